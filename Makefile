@@ -1,0 +1,66 @@
+# Everything starts here. Each target sets itself up: missing Debian packages are installed
+# (tools/setup.sh), the build folder is configured, and only what is needed is built.
+#
+#   make run     play (headless demo with screenshots when there is no display)
+#   make test    sanitizer build of everything, then every test through CTest
+#   make demo    headless showcase run; screenshots land in build/demo/
+#   make bench   optimised build and the benchmarks
+#   make format  clang-format the sources
+
+JOBS      ?= $(shell nproc)
+BUILD     := build
+DEV_DIR   := $(BUILD)/dev
+TEST_DIR  := $(BUILD)/test
+BENCH_DIR := $(BUILD)/bench
+DEMO_DIR  := $(BUILD)/demo
+CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+.PHONY: setup build-dev run demo test bench format clean
+
+setup:
+	@bash tools/setup.sh
+
+$(DEV_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(DEV_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTINSELLE_BUILD_TESTS=OFF
+
+build-dev: setup $(DEV_DIR)/CMakeCache.txt
+	cmake --build $(DEV_DIR) -j $(JOBS) --target tinselle tinselle-tool
+
+run: build-dev
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(DEV_DIR)/apps/tinselle; \
+	else \
+	  echo "No display found: running the headless demo instead."; \
+	  $(MAKE) --no-print-directory demo; \
+	fi
+
+demo: build-dev
+	@rm -rf $(DEMO_DIR) && mkdir -p $(DEMO_DIR)/data
+	@for script in tests/scenarios/demo*.txt; do \
+	  $(DEV_DIR)/apps/tinselle --headless --fixed-dt 0.0166667 --seed 1 \
+	    --data-dir $(DEMO_DIR)/data --shots $(DEMO_DIR) --script $$script || exit 1; \
+	done
+	@echo "Demo screenshots are in $(abspath $(DEMO_DIR)):"; ls -1 $(DEMO_DIR)/*.png
+
+$(TEST_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTINSELLE_SANITIZE=ON \
+	  -DTINSELLE_WERROR=ON -DTINSELLE_BUILD_TESTS=ON
+
+test: setup $(TEST_DIR)/CMakeCache.txt
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+$(BENCH_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTINSELLE_BUILD_TESTS=OFF \
+	  -DTINSELLE_BUILD_BENCH=ON
+
+bench: setup $(BENCH_DIR)/CMakeCache.txt
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

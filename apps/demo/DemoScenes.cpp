@@ -1,0 +1,7 @@
+#include "apps/demo/DemoScenes.h"
+
+namespace Demo {
+
+void RegisterDemoScenes() { RegisterPictureScene(); }
+
+}  // namespace Demo

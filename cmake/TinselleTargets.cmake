@@ -1,0 +1,37 @@
+# Helpers that keep each folder's CMakeLists.txt to one or two lines.
+#
+#   tinselle_library(NAME DEPS <targets...>)
+#     A static library of every .cpp in the calling folder (recursively), with the
+#     project root on the include path, so headers are included as "engine/scene/Transform.h".
+#
+#   tinselle_tests(NAME DEPS <targets...>)
+#     A GoogleTest executable of every .cpp in the calling folder, registered with CTest.
+
+function(tinselle_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC tinselle_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE tinselle_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+function(tinselle_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE tinselle_options tinselle_test_support ${ARG_DEPS}
+                        GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINSELLE_TEST=1")
+endfunction()

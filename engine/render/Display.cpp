@@ -1,0 +1,126 @@
+#include "engine/render/Display.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/app/Debug.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+struct DisplayState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool headless = false;
+  int width = 0;
+  int height = 0;
+  Color clear{0, 0, 0, 1};
+  std::vector<std::string> screenshots;
+  std::vector<int> systems;
+};
+
+DisplayState& D() {
+  static DisplayState state;
+  return state;
+}
+
+void BeginFrame() {
+  auto& d = D();
+  const Color32 c = Color32::From(d.clear);
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  SDL_SetRenderDrawColor(d.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(d.renderer);
+}
+
+void EndFrame() {
+  auto& d = D();
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  std::vector<std::string> shots;
+  shots.swap(d.screenshots);
+  for (auto& path : shots) Display::SaveScreenshot(path);
+  SDL_RenderPresent(d.renderer);
+}
+
+}  // namespace
+
+bool Display::Open(const DisplayOptions& options) {
+  auto& d = D();
+  if (d.renderer) return true;
+  d.headless = options.headless;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!options.headless) flags |= SDL_WINDOW_SHOWN;
+  d.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!d.window) {
+    Debug::LogError(std::string("could not open a window: ") + SDL_GetError());
+    return false;
+  }
+  // Headless runs use the software renderer: no GPU needed and the same pixels every run.
+  const Uint32 rendererFlags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  d.renderer = SDL_CreateRenderer(d.window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE);
+  if (!d.renderer && !options.headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!d.renderer) {
+    Debug::LogError(std::string("could not create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(d.renderer, &info);
+  Debug::Log(std::string("display ") + std::to_string(d.width) + "x" + std::to_string(d.height) + " on the " +
+             info.name + " renderer" + (options.headless ? " (headless)" : ""));
+
+  d.systems.push_back(FrameLoop::AddSystem(FramePhase::Render, "display.begin", BeginFrame, -1000000));
+  d.systems.push_back(FrameLoop::AddSystem(FramePhase::Render, "display.present", EndFrame, 1000000));
+  return true;
+}
+
+void Display::Close() {
+  auto& d = D();
+  for (int id : d.systems) FrameLoop::RemoveSystem(id);
+  d.systems.clear();
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.window) SDL_DestroyWindow(d.window);
+  d.renderer = nullptr;
+  d.window = nullptr;
+}
+
+bool Display::IsOpen() { return D().renderer != nullptr; }
+bool Display::IsHeadless() { return D().headless; }
+SDL_Window* Display::Window() { return D().window; }
+SDL_Renderer* Display::Renderer() { return D().renderer; }
+int Display::Width() { return D().width; }
+int Display::Height() { return D().height; }
+void Display::SetClearColor(Color color) { D().clear = color; }
+void Display::RequestScreenshot(const std::string& path) { D().screenshots.push_back(path); }
+bool Display::ScreenshotPending() { return !D().screenshots.empty(); }
+
+bool Display::SaveScreenshot(const std::string& path) {
+  auto& d = D();
+  if (!d.renderer) {
+    Debug::LogError("no display to take a screenshot of");
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;
+  if (ok) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  }
+  if (!ok)
+    Debug::LogError("could not save the screenshot " + path + ": " + SDL_GetError());
+  else
+    Debug::Log("screenshot saved: " + path);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace Engine

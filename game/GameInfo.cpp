@@ -1,0 +1,17 @@
+#include "game/GameInfo.h"
+
+#include <cstdlib>
+
+namespace Tinselle {
+
+Engine::AppInfo GameAppInfo() { return {"com.nimbra.tinselle", "1.0.0", "Nimbra", "Tinselle"}; }
+
+void ConfigureApplication() {
+  Engine::Application::Configure(GameAppInfo());
+  // Content is read from the source tree's assets/ (an installed game would point elsewhere);
+  // TINSELLE_DATA_DIR overrides it.
+  const char* override = std::getenv("TINSELLE_DATA_DIR");
+  Engine::Application::SetDataPath(override && *override ? override : TINSELLE_SOURCE_ASSETS);
+}
+
+}  // namespace Tinselle

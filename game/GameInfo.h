@@ -1,0 +1,12 @@
+#pragma once
+// Who the game is: the facts both binaries report and the cipher keys are derived from.
+#include "engine/app/Application.h"
+
+namespace Tinselle {
+
+/// Identifier, version, company and product of the game.
+Engine::AppInfo GameAppInfo();
+/// Tells the engine who we are and where the installed content is. Call first in main().
+void ConfigureApplication();
+
+}  // namespace Tinselle

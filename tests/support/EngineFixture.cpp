@@ -1,0 +1,67 @@
+#include "tests/support/EngineFixture.h"
+
+#include <mutex>
+
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneModel.h"
+#include "engine/scene/Time.h"
+
+namespace Testing {
+
+namespace {
+std::mutex& CaptureMutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
+LogCapture::LogCapture() {
+  id_ = Engine::Debug::AddListener([this](Engine::LogType type, std::string_view message) {
+    std::lock_guard lock(CaptureMutex());
+    entries_.push_back({type, std::string(message)});
+  });
+}
+
+LogCapture::~LogCapture() { Engine::Debug::RemoveListener(id_); }
+
+bool LogCapture::Contains(Engine::LogType type, const std::string& text) const {
+  std::lock_guard lock(CaptureMutex());
+  for (const auto& e : entries_)
+    if (e.type == type && e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(Engine::LogType type) const {
+  std::lock_guard lock(CaptureMutex());
+  int n = 0;
+  for (const auto& e : entries_) n += e.type == type;
+  return n;
+}
+
+void EngineFixture::SetUp() {
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::SceneManager::UnloadAll();
+  clock = std::make_shared<Engine::SteppingClock>(kFrame);
+  Engine::FrameLoop::SetClock(clock);
+  Engine::FrameLoop::ResetTime();
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+void EngineFixture::TearDown() {
+  Engine::SceneManager::UnloadAll();
+  Engine::FrameLoop::SetClock(nullptr);
+  Engine::Debug::SetConsoleEnabled(true);
+}
+
+void EngineFixture::Step(int frames) {
+  for (int i = 0; i < frames; ++i) Engine::FrameLoop::Tick();
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+  const double end = Engine::Time::GameTime() + seconds - 1e-9;
+  int guard = 0;
+  while (Engine::Time::GameTime() < end && guard++ < 1000000) Engine::FrameLoop::Tick();
+}
+
+}  // namespace Testing
