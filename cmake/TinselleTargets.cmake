@@ -5,7 +5,8 @@
 #     project root on the include path, so headers are included as "engine/scene/Transform.h".
 #
 #   tinselle_tests(NAME DEPS <targets...>)
-#     A GoogleTest executable of every .cpp in the calling folder, registered with CTest.
+#     A GoogleTest executable of every .cpp in the calling folder (not its subfolders),
+#     registered with CTest.
 
 function(tinselle_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -23,7 +24,7 @@ endfunction()
 
 function(tinselle_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

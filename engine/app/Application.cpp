@@ -105,8 +105,8 @@ void Application::SetFocused(bool focused) { State().focused = focused; }
 
 void Application::OpenURL(std::string_view url) {
   const std::string address(url);
-  const bool allowed = address.starts_with("http://") || address.starts_with("https://") ||
-                       address.starts_with("mailto:");
+  const bool allowed =
+      address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
   if (!allowed) {
     Debug::LogWarning("refused to open an address that is not http, https or mailto: " + address);
     return;

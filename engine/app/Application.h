@@ -12,8 +12,8 @@ enum class RuntimePlatform { LinuxPlayer, Android };
 
 /// What the game tells the engine about itself at start-up.
 struct AppInfo {
-  std::string identifier;   ///< package name, e.g. "com.example.game"
-  std::string version;      ///< e.g. "1.0.0"
+  std::string identifier;  ///< package name, e.g. "com.example.game"
+  std::string version;     ///< e.g. "1.0.0"
   std::string companyName;
   std::string productName;
 };

@@ -34,10 +34,14 @@ LogState& State() {
 
 spdlog::level::level_enum LevelOf(LogType type) {
   switch (type) {
-    case LogType::Log: return spdlog::level::info;
-    case LogType::Warning: return spdlog::level::warn;
-    case LogType::Error: return spdlog::level::err;
-    case LogType::Exception: return spdlog::level::critical;
+    case LogType::Log:
+      return spdlog::level::info;
+    case LogType::Warning:
+      return spdlog::level::warn;
+    case LogType::Error:
+      return spdlog::level::err;
+    case LogType::Exception:
+      return spdlog::level::critical;
   }
   return spdlog::level::info;
 }

@@ -39,7 +39,9 @@ void ScriptCommands::RegisterInstant(std::string name, std::string usage,
            });
 }
 
-void ScriptCommands::Declare(std::string name, std::string needs) { Reg().declared[std::move(name)] = std::move(needs); }
+void ScriptCommands::Declare(std::string name, std::string needs) {
+  Reg().declared[std::move(name)] = std::move(needs);
+}
 
 const ScriptCommands::Entry* ScriptCommands::Find(const std::string& name) {
   auto it = Reg().entries.find(name);

@@ -31,7 +31,8 @@ class ScriptAction {
 class ScriptCommands {
  public:
   /// Makes an action from the command's arguments, or sets error and returns null.
-  using Factory = std::function<std::unique_ptr<ScriptAction>(const std::vector<std::string>& args, std::string& error)>;
+  using Factory =
+      std::function<std::unique_ptr<ScriptAction>(const std::vector<std::string>& args, std::string& error)>;
 
   struct Entry {
     std::string name;

@@ -98,4 +98,3 @@ class Behaviour : public Component {
 };
 
 }  // namespace Engine
-

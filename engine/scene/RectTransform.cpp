@@ -112,7 +112,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = static_cast<int>(axis);
   const Vector2 parentSize = ParentRect().size();
   Vector2 sd = sizeDelta_;
-  const float stretch = (i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y));
+  const float stretch =
+      (i == 0 ? parentSize.x * (anchorMax_.x - anchorMin_.x) : parentSize.y * (anchorMax_.y - anchorMin_.y));
   (i == 0 ? sd.x : sd.y) = size - stretch;
   SetSizeDelta(sd);
 }

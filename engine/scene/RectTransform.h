@@ -54,8 +54,8 @@ class RectTransform : public Transform {
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference() const;
-  void ApplyPlacement();       // recompute local position from anchors and anchored position
-  void DimensionsChanged();    // notify own components and re-place rectangle children
+  void ApplyPlacement();     // recompute local position from anchors and anchored position
+  void DimensionsChanged();  // notify own components and re-place rectangle children
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -15,7 +15,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit, like a null pointer
+  Ref(std::nullptr_t) {}                                     // NOLINT: implicit, like a null pointer
   Ref(T* target) : ptr_(target), token_(TokenOf(target)) {}  // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : ptr_(other.RawUnchecked()), token_(other.TokenUnchecked()) {}  // NOLINT

@@ -15,8 +15,8 @@ struct ManagerState {
   std::unique_ptr<Scene> active;
   std::unique_ptr<Scene> survivors;
   int nextHandle = 1;
-  std::vector<std::string> pendingLoads;                     // synchronous loads asked for during a frame
-  std::vector<std::shared_ptr<AsyncOperation>> asyncLoads;   // in the order they were started
+  std::vector<std::string> pendingLoads;                    // synchronous loads asked for during a frame
+  std::vector<std::shared_ptr<AsyncOperation>> asyncLoads;  // in the order they were started
   Event<Scene*> sceneLoaded;
 };
 

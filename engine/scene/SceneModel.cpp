@@ -314,8 +314,8 @@ void SceneModel::DestroyNow(Object* object) {
     Waker::DestroyHook(c);
     LiveList::Remove(c);
     SceneObject* owner = c->GetSceneObject();
-    auto it = std::find_if(owner->components_.begin(), owner->components_.end(),
-                           [c](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(owner->components_.begin(), owner->components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it != owner->components_.end()) owner->components_.erase(it);
     LiveList::Compact();
     return;

@@ -12,15 +12,15 @@ namespace Engine {
 
 struct HostOptions {
   bool headless = false;
-  std::string scriptPath;           ///< automation script to run, or empty
-  std::string shotsDir;             ///< where relative screenshot paths of the script go
-  double fixedDt = 0.0;             ///< seconds per frame; 0 = real time
+  std::string scriptPath;  ///< automation script to run, or empty
+  std::string shotsDir;    ///< where relative screenshot paths of the script go
+  double fixedDt = 0.0;    ///< seconds per frame; 0 = real time
   std::optional<std::uint64_t> seed;
   int width = 540;
   int height = 960;
-  int maxFrames = -1;               ///< stop after this many frames (-1 = no limit)
-  bool touch = false;               ///< the mouse acts as one finger
-  std::string dataDir;              ///< persistent data folder, or empty for the default
+  int maxFrames = -1;   ///< stop after this many frames (-1 = no limit)
+  bool touch = false;   ///< the mouse acts as one finger
+  std::string dataDir;  ///< persistent data folder, or empty for the default
   std::string title = "Window";
 };
 

@@ -87,8 +87,7 @@ bool ScriptRunner::Tick() {
     const ScriptCommands::Entry* entry = ScriptCommands::Find(command);
     if (!entry) {
       const std::string needs = ScriptCommands::MissingReason(command);
-      Fail(*currentLine_, needs.empty() ? "unknown command"
-                                        : "not available in this build yet: it needs " + needs);
+      Fail(*currentLine_, needs.empty() ? "unknown command" : "not available in this build yet: it needs " + needs);
       return false;
     }
     std::vector<std::string> args(currentLine_->words.begin() + 1, currentLine_->words.end());
@@ -183,17 +182,19 @@ class Shot final : public ScriptAction {
 }  // namespace
 
 void RegisterBasicScriptCommands(const std::string& shotsDir) {
-  ScriptCommands::Register("wait", "wait SECONDS", [](const auto& args, std::string& error) -> std::unique_ptr<ScriptAction> {
-    double s = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], s) || s < 0) return nullptr;
-    (void)error;
-    return std::make_unique<WaitSeconds>(s);
-  });
-  ScriptCommands::Register("frames", "frames COUNT", [](const auto& args, std::string&) -> std::unique_ptr<ScriptAction> {
-    double n = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], n) || n < 1) return nullptr;
-    return std::make_unique<WaitFrames>(static_cast<int>(n));
-  });
+  ScriptCommands::Register("wait", "wait SECONDS",
+                           [](const auto& args, std::string& error) -> std::unique_ptr<ScriptAction> {
+                             double s = 0;
+                             if (args.size() != 1 || !ParseNumber(args[0], s) || s < 0) return nullptr;
+                             (void)error;
+                             return std::make_unique<WaitSeconds>(s);
+                           });
+  ScriptCommands::Register("frames", "frames COUNT",
+                           [](const auto& args, std::string&) -> std::unique_ptr<ScriptAction> {
+                             double n = 0;
+                             if (args.size() != 1 || !ParseNumber(args[0], n) || n < 1) return nullptr;
+                             return std::make_unique<WaitFrames>(static_cast<int>(n));
+                           });
   ScriptCommands::Register("expect-scene", "expect-scene NAME [TIMEOUT_SECONDS=5]",
                            [](const auto& args, std::string&) -> std::unique_ptr<ScriptAction> {
                              double timeout = 5.0;
@@ -201,12 +202,13 @@ void RegisterBasicScriptCommands(const std::string& shotsDir) {
                              if (args.size() == 2 && !ParseNumber(args[1], timeout)) return nullptr;
                              return std::make_unique<ExpectScene>(args[0], timeout);
                            });
-  ScriptCommands::Register("shot", "shot FILE.png", [shotsDir](const auto& args, std::string&) -> std::unique_ptr<ScriptAction> {
-    if (args.size() != 1) return nullptr;
-    std::filesystem::path p(args[0]);
-    if (p.is_relative() && !shotsDir.empty()) p = std::filesystem::path(shotsDir) / p;
-    return std::make_unique<Shot>(p.string());
-  });
+  ScriptCommands::Register("shot", "shot FILE.png",
+                           [shotsDir](const auto& args, std::string&) -> std::unique_ptr<ScriptAction> {
+                             if (args.size() != 1) return nullptr;
+                             std::filesystem::path p(args[0]);
+                             if (p.is_relative() && !shotsDir.empty()) p = std::filesystem::path(shotsDir) / p;
+                             return std::make_unique<Shot>(p.string());
+                           });
   ScriptCommands::RegisterInstant("load-scene", "load-scene NAME", [](const auto& args) {
     if (args.size() != 1) return std::string("usage: load-scene NAME");
     return SceneManager::LoadScene(args[0]) ? std::string() : "no scene named '" + args[0] + "'";
