@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/assets/Resources.h"
+
 namespace Tinselle {
 
 Engine::AppInfo GameAppInfo() { return {"com.nimbra.tinselle", "1.0.0", "Nimbra", "Tinselle"}; }
@@ -12,6 +14,8 @@ void ConfigureApplication() {
   // TINSELLE_DATA_DIR overrides it.
   const char* override = std::getenv("TINSELLE_DATA_DIR");
   Engine::Application::SetDataPath(override && *override ? override : TINSELLE_SOURCE_ASSETS);
+  // Baked art (PNG and its manifest) is written by the build next to its other outputs.
+  Engine::Resources::AddSearchRoot(TINSELLE_BUILD_ASSETS);
 }
 
 }  // namespace Tinselle

@@ -9,8 +9,8 @@ namespace Tinselle {
 
 struct ToolCommand {
   std::string name;
-  std::string usage;    ///< e.g. "save dump FILE"
-  std::string summary;  ///< one line for --help
+  std::string usage;                                             ///< e.g. "save dump FILE"
+  std::string summary;                                           ///< one line for --help
   std::function<int(const std::vector<std::string>& args)> run;  ///< returns the exit status
 
   static const std::vector<ToolCommand>& All();

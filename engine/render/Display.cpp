@@ -20,6 +20,7 @@ struct DisplayState {
   Color clear{0, 0, 0, 1};
   std::vector<std::string> screenshots;
   std::vector<int> systems;
+  unsigned generation = 0;
 };
 
 DisplayState& D() {
@@ -59,7 +60,8 @@ bool Display::Open(const DisplayOptions& options) {
     return false;
   }
   // Headless runs use the software renderer: no GPU needed and the same pixels every run.
-  const Uint32 rendererFlags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  const Uint32 rendererFlags =
+      options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   d.renderer = SDL_CreateRenderer(d.window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE);
   if (!d.renderer && !options.headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
   if (!d.renderer) {
@@ -69,6 +71,7 @@ bool Display::Open(const DisplayOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  ++d.generation;
   SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(d.renderer, &info);
@@ -94,6 +97,7 @@ bool Display::IsOpen() { return D().renderer != nullptr; }
 bool Display::IsHeadless() { return D().headless; }
 SDL_Window* Display::Window() { return D().window; }
 SDL_Renderer* Display::Renderer() { return D().renderer; }
+unsigned Display::Generation() { return D().generation; }
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
 void Display::SetClearColor(Color color) { D().clear = color; }

@@ -30,6 +30,8 @@ class Display {
 
   static SDL_Window* Window();
   static SDL_Renderer* Renderer();
+  /// Changes each time a renderer is opened; textures made under an older one are gone.
+  static unsigned Generation();
   /// Size of the drawing surface in pixels.
   static int Width();
   static int Height();

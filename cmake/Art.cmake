@@ -1,0 +1,56 @@
+# The art pipeline: every SVG under assets/art/ is baked to a PNG under
+# ${TINSELLE_ASSETS_BUILD_DIR}/art/ with rsvg-convert, and a manifest (art/manifest.json) lists
+# every baked sprite for the resources and the sprite library.
+#
+# Each SVG is its own build step that depends only on that file, so an unchanged source is
+# never baked again (and ccache-like reuse comes for free from the build tool).
+#
+# Optional sidecar next to a source, <name>.sprite.json:
+#   { "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "pixelsPerUnit": 100,
+#     "category": "HairItems", "label": "clothes0" }
+# A source under a folder library/<Category>/<label>.svg (anywhere under assets/art/) joins the sprite library as
+# (Category, label) without a sidecar.
+
+set(TINSELLE_ART_SOURCE_DIR ${TINSELLE_ASSETS_SOURCE_DIR}/art)
+set(TINSELLE_ART_BUILD_DIR ${TINSELLE_ASSETS_BUILD_DIR}/art)
+
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS RELATIVE ${TINSELLE_ART_SOURCE_DIR} ${TINSELLE_ART_SOURCE_DIR}/*.svg)
+file(GLOB_RECURSE art_sidecars CONFIGURE_DEPENDS ${TINSELLE_ART_SOURCE_DIR}/*.sprite.json)
+list(SORT art_sources)
+
+set(art_outputs)
+if(NOT RSVG_CONVERT)
+  message(WARNING "rsvg-convert not found: the art is not baked (install librsvg2-bin)")
+else()
+  foreach(rel ${art_sources})
+    string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
+    get_filename_component(png_dir ${TINSELLE_ART_BUILD_DIR}/${png} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${TINSELLE_ART_BUILD_DIR}/${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+      COMMAND ${RSVG_CONVERT} --format=png --output=${TINSELLE_ART_BUILD_DIR}/${png} ${TINSELLE_ART_SOURCE_DIR}/${rel}
+      DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel}
+      COMMENT "Baking art/${rel}"
+      VERBATIM)
+    list(APPEND art_outputs ${TINSELLE_ART_BUILD_DIR}/${png})
+  endforeach()
+endif()
+
+# The manifest depends on the list of sources (written at configure time) and the sidecars.
+set(art_list_file ${CMAKE_BINARY_DIR}/art-sources.txt)
+string(REPLACE ";" "\n" art_list_text "${art_sources}")
+file(CONFIGURE OUTPUT ${art_list_file} CONTENT "${art_list_text}\n")
+add_custom_command(
+  OUTPUT ${TINSELLE_ART_BUILD_DIR}/manifest.json
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TINSELLE_ART_SOURCE_DIR} -DLIST_FILE=${art_list_file}
+          -DOUTPUT=${TINSELLE_ART_BUILD_DIR}/manifest.json -P ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
+  DEPENDS ${art_list_file} ${art_sidecars} ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
+  COMMENT "Writing the art manifest"
+  VERBATIM)
+
+add_custom_target(tinselle_art ALL DEPENDS ${art_outputs} ${TINSELLE_ART_BUILD_DIR}/manifest.json)
+foreach(user tinselle game)
+  if(TARGET ${user})
+    add_dependencies(${user} tinselle_art)
+  endif()
+endforeach()

@@ -1,0 +1,62 @@
+#include "core/app/AppStartup.h"
+
+#include "core/app/Consts.h"
+#include "core/app/Log.h"
+#include "engine/app/Application.h"
+
+namespace Nimbra {
+namespace {
+
+std::function<void()>& AnalyticsStarter() {
+  static std::function<void()> starter;
+  return starter;
+}
+std::function<void()>& SaveCacheLoader() {
+  static std::function<void()> loader;
+  return loader;
+}
+
+}  // namespace
+
+void AppStartup::SetAnalyticsStarter(std::function<void()> starter) { AnalyticsStarter() = std::move(starter); }
+void AppStartup::SetSaveCacheLoader(std::function<void()> loader) { SaveCacheLoader() = std::move(loader); }
+
+// The order matters: the attribution SDK (step 5) is configured from the token copied in
+// step 4, and every later load of the run is served from the cache filled in step 6. An
+// exception from a service escapes to the engine, which logs it; the later steps then do not run.
+void AppStartup::Awake() {
+  Engine::Application::SetTargetFrameRate(kTargetFrameRate);
+  Engine::Application::SetRunInBackground(true);
+  ReserveTweenCapacity();
+  CopyIdentifiersToConsts();
+  InitAnalytics();
+  LoadSaveCache();
+}
+
+void AppStartup::CopyIdentifiersToConsts() const {
+  Consts::appLovinSdkKey = adsSdkKey;
+  Consts::appID = appID;
+  Consts::bannerID = bannerID;
+  Consts::interstitialID = interstitialID;
+  Consts::rewardVideoID = rewardVideoID;
+  Consts::rewardVideo2ID = rewardVideo2ID;
+  Consts::attributionAppToken = attributionAppToken;
+}
+
+void AppStartup::ReserveTweenCapacity() {
+  // The tween package sizes its pools here: kTweenCapacity tweens, kSequenceCapacity sequences.
+}
+
+void AppStartup::InitAnalytics() {
+  if (auto& starter = AnalyticsStarter()) starter();
+}
+
+void AppStartup::LoadSaveCache() {
+  if (auto& loader = SaveCacheLoader()) {
+    loader();
+  } else {
+    Log::Warning("AppStartup: no save service installed; the save file was not read");
+  }
+}
+
+}  // namespace Nimbra

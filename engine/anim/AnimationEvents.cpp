@@ -1,0 +1,45 @@
+#include "engine/anim/AnimationEvents.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/app/Debug.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+std::map<std::string, std::vector<AnimationEvents::Handler>>& Handlers() {
+  static std::map<std::string, std::vector<AnimationEvents::Handler>> handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void AnimationEvents::Register(const std::string& functionName, Handler handler) {
+  Handlers()[functionName].push_back(std::move(handler));
+}
+
+bool AnimationEvents::Send(SceneObject& target, const AnimationEvent& event) {
+  auto it = Handlers().find(event.functionName);
+  bool handled = false;
+  if (it != Handlers().end()) {
+    // Handlers may add or destroy components: walk handles taken before the first call.
+    std::vector<Ref<Component>> components;
+    for (const auto& c : target.Components()) components.emplace_back(c.get());
+    const auto handlers = it->second;
+    for (const auto& ref : components) {
+      for (const auto& handler : handlers) {
+        Component* c = ref.Get();
+        if (c && !c->IsDestroyPending() && handler(*c, event)) handled = true;
+      }
+    }
+  }
+  if (!handled)
+    Debug::LogWarning("Animation event '" + event.functionName + "' on " + target.Name() + " has no receiver");
+  return handled;
+}
+
+void AnimationEvents::Reset() { Handlers().clear(); }
+
+}  // namespace Engine

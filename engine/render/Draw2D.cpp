@@ -1,0 +1,199 @@
+#include "engine/render/Draw2D.h"
+
+#include <cmath>
+
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+
+namespace Engine::Draw2D {
+namespace {
+
+Stats& St() {
+  static Stats s;
+  return s;
+}
+
+SDL_Color ToSdl(Color c) {
+  const Color32 c32 = Color32::From(c);
+  return {c32.r, c32.g, c32.b, c32.a};
+}
+
+/// Sets (and on destruction restores) the clip rectangle for one draw.
+class ClipScope {
+ public:
+  ClipScope(SDL_Renderer* r, const std::optional<SDL_Rect>& clip) : r_(r), active_(clip.has_value()) {
+    if (!active_) return;
+    hadClip_ = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    if (hadClip_) {
+      SDL_RenderGetClipRect(r, &old_);
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&old_, &*clip, &both)) both = {0, 0, 0, 0};
+      empty_ = both.w <= 0 || both.h <= 0;
+      SDL_RenderSetClipRect(r, &both);
+    } else {
+      empty_ = clip->w <= 0 || clip->h <= 0;
+      SDL_RenderSetClipRect(r, &*clip);
+    }
+  }
+  ~ClipScope() {
+    if (active_) SDL_RenderSetClipRect(r_, hadClip_ ? &old_ : nullptr);
+  }
+  bool Empty() const { return empty_; }
+
+ private:
+  SDL_Renderer* r_;
+  bool active_;
+  bool hadClip_ = false;
+  bool empty_ = false;
+  SDL_Rect old_{};
+};
+
+SDL_Rect SourceOf(const Quad2D& q, int texW, int texH) {
+  if (q.source.w > 0 && q.source.h > 0) return q.source;
+  return {0, 0, texW, texH};
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* tex, const Affine2D& m, const float* xs, const float* ys, const float* us,
+              const float* vs, int cols, int rows, SDL_Color color) {
+  // cols x rows grid of vertices; each cell becomes two triangles.
+  SDL_Vertex verts[16];
+  int idx[54];
+  int n = 0;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const Vector2 p = m.Apply({xs[i], ys[j]});
+      verts[j * cols + i] = SDL_Vertex{{p.x, p.y}, color, {us[i], vs[j]}};
+    }
+  for (int j = 0; j + 1 < rows; ++j)
+    for (int i = 0; i + 1 < cols; ++i) {
+      const int a = j * cols + i, b = a + 1, c = a + cols, d = c + 1;
+      idx[n++] = a;
+      idx[n++] = b;
+      idx[n++] = d;
+      idx[n++] = a;
+      idx[n++] = d;
+      idx[n++] = c;
+    }
+  SDL_RenderGeometry(r, tex, verts, cols * rows, idx, n);
+  ++St().geometries;
+}
+
+}  // namespace
+
+void Quad(const Quad2D& q) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r || q.size.x == 0 || q.size.y == 0 || q.tint.a <= 0.0f) return;
+  SDL_Texture* tex = q.texture ? q.texture->Handle() : nullptr;
+  if (q.texture && !tex) return;
+  ClipScope clip(r, q.clip);
+  if (clip.Empty()) return;
+
+  // Flips mirror the quad inside its own rectangle; fold them into the transform.
+  Affine2D m = q.transform;
+  if (q.flipX) m = m * Affine2D{-1, 0, 0, 1, q.size.x, 0};
+  if (q.flipY) m = m * Affine2D{1, 0, 0, -1, 0, q.size.y};
+
+  const int texW = q.texture ? q.texture->Width() : 1;
+  const int texH = q.texture ? q.texture->Height() : 1;
+  const SDL_Rect src = SourceOf(q, texW, texH);
+  const bool sliced = q.border.x > 0 || q.border.y > 0 || q.border.z > 0 || q.border.w > 0;
+
+  Vector2 col0{m.a * q.size.x, m.b * q.size.x};
+  const Vector2 col1{m.c * q.size.y, m.d * q.size.y};
+  const float len0 = col0.Magnitude(), len1 = col1.Magnitude();
+  if (len0 < 1e-4f || len1 < 1e-4f) return;
+  const bool rectangular = std::fabs(Vector2::Dot(col0, col1)) <= 1e-4f * len0 * len1;
+
+  if (!sliced && rectangular) {
+    // Rotation + scale (+ mirror): one RenderCopyExF.
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (col0.x * col1.y - col0.y * col1.x < 0) {
+      col0 = -col0;
+      flip = SDL_FLIP_HORIZONTAL;
+    }
+    const float angle = std::atan2(col0.y, col0.x) * 57.29577951308232f;
+    const Vector2 c = m.Apply(q.size * 0.5f);
+    const SDL_FRect dst{c.x - len0 * 0.5f, c.y - len1 * 0.5f, len0, len1};
+    if (!tex) {
+      if (std::fabs(angle) < 1e-3f) {
+        const SDL_Color k = ToSdl(q.tint);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
+        SDL_RenderFillRectF(r, &dst);
+        ++St().copies;
+        return;
+      }
+    } else {
+      const SDL_Color k = ToSdl(q.tint);
+      SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
+      SDL_SetTextureAlphaMod(tex, k.a);
+      if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r, tex, &src, &dst);
+      else
+        SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, flip);
+      ++St().copies;
+      return;
+    }
+  }
+
+  // Skewed quads, rotated solid quads and 9-slices: triangles.
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  const SDL_Color color = ToSdl(q.tint);
+  const float u0 = static_cast<float>(src.x) / texW, u1 = static_cast<float>(src.x + src.w) / texW;
+  const float v0 = static_cast<float>(src.y) / texH, v1 = static_cast<float>(src.y + src.h) / texH;
+  if (!sliced) {
+    const float xs[2] = {0, q.size.x}, ys[2] = {0, q.size.y}, us[2] = {u0, u1}, vs[2] = {v0, v1};
+    Geometry(r, tex, m, xs, ys, us, vs, 2, 2, color);
+    return;
+  }
+  // Borders that do not fit shrink in proportion, as a frame smaller than its corners does.
+  float l = q.border.x, t = q.border.y, rr = q.border.z, b = q.border.w;
+  if (l + rr > q.size.x && l + rr > 0) {
+    const float k = q.size.x / (l + rr);
+    l *= k;
+    rr *= k;
+  }
+  if (t + b > q.size.y && t + b > 0) {
+    const float k = q.size.y / (t + b);
+    t *= k;
+    b *= k;
+  }
+  const float sl = q.sliceSource.x / texW, st = q.sliceSource.y / texH;
+  const float sr = q.sliceSource.z / texW, sb = q.sliceSource.w / texH;
+  const float xs[4] = {0, l, q.size.x - rr, q.size.x};
+  const float ys[4] = {0, t, q.size.y - b, q.size.y};
+  const float us[4] = {u0, u0 + sl, u1 - sr, u1};
+  const float vs[4] = {v0, v0 + st, v1 - sb, v1};
+  Geometry(r, tex, m, xs, ys, us, vs, 4, 4, color);
+}
+
+void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[4], Color tint,
+                 std::optional<SDL_Rect> clip) {
+  Quad2D q;
+  q.texture = texture;
+  q.source = source;
+  q.size = {1, 1};
+  const Vector2 x = corners[1] - corners[0];
+  const Vector2 y = corners[3] - corners[0];
+  q.transform = Affine2D{x.x, x.y, y.x, y.y, corners[0].x, corners[0].y};
+  q.tint = tint;
+  q.clip = clip;
+  Quad(q);
+}
+
+void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip) {
+  Quad2D q;
+  q.size = {rect.w, rect.h};
+  q.transform = Affine2D::Translation(rect.x, rect.y);
+  q.tint = color;
+  q.clip = clip;
+  Quad(q);
+}
+
+Stats GetStats() { return St(); }
+void ResetStats() { St() = {}; }
+
+}  // namespace Engine::Draw2D

@@ -1,0 +1,33 @@
+#pragma once
+// PNG and JPEG coding (SDL2_image) between files or memory and RGBA images or textures.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class ImageCodec {
+ public:
+  /// Decodes a PNG or JPEG file. nullopt (error logged) when missing or unreadable.
+  static std::optional<Image> DecodeFile(const std::string& path);
+  /// Decodes PNG or JPEG bytes.
+  static std::optional<Image> DecodeMemory(const void* data, std::size_t size);
+
+  static bool EncodePngFile(const Image& image, const std::string& path);
+  static bool EncodeJpgFile(const Image& image, const std::string& path, int quality = 90);
+  /// Encoded bytes; empty on failure.
+  static std::vector<std::uint8_t> EncodePng(const Image& image);
+  static std::vector<std::uint8_t> EncodeJpg(const Image& image, int quality = 90);
+
+  /// Decodes a file into a new texture; null (error logged) on failure.
+  static TexturePtr LoadTexture(const std::string& path);
+  static TexturePtr LoadTextureFromMemory(const void* data, std::size_t size, std::string name = {});
+  /// Reads the texture back and encodes it.
+  static bool SaveTexturePng(const Texture& texture, const std::string& path);
+  static bool SaveTextureJpg(const Texture& texture, const std::string& path, int quality = 90);
+};
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderRegistryState.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+struct Keyed {
+  RenderSortKey key;
+  IRenderable* renderable;
+};
+
+std::vector<IRenderable*> SortedBy(std::vector<Keyed> items) {
+  std::sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) { return DrawsBefore(a.key, b.key); });
+  std::vector<IRenderable*> out;
+  out.reserve(items.size());
+  for (auto& k : items) out.push_back(k.renderable);
+  return out;
+}
+
+void DrawGuarded(IRenderable* r, const RenderContext& ctx) {
+  try {
+    r->Draw(ctx);
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  }
+}
+
+}  // namespace
+
+void RenderSystem::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  FrameLoop::AddSystem(FramePhase::Render, "render.cameras", [] { RenderFrame(); }, 0);
+}
+
+std::vector<IRenderable*> RenderSystem::VisibleSorted(const Camera& camera) {
+  std::vector<Keyed> items;
+  for (const auto& [r, seq] : RenderRegistryState::Get().entries) {
+    if (r->Space() != RenderSpace::World || !r->IsVisibleTo(camera)) continue;
+    RenderSortKey key = r->SortKey(&camera);
+    key.sequence = seq;
+    items.push_back({key, r});
+  }
+  return SortedBy(std::move(items));
+}
+
+std::vector<IRenderable*> RenderSystem::OverlaysSorted() {
+  std::vector<Keyed> items;
+  for (const auto& [r, seq] : RenderRegistryState::Get().entries) {
+    if (r->Space() != RenderSpace::ScreenOverlay) continue;
+    RenderSortKey key = r->SortKey(nullptr);
+    key.sequence = seq;
+    items.push_back({key, r});
+  }
+  return SortedBy(std::move(items));
+}
+
+void RenderSystem::RenderCamera(const Camera& camera) {
+  SDL_Renderer* sdl = Display::Renderer();
+  if (!sdl) return;
+  ScopedRenderTarget target(camera.TargetTexture().get());
+  const Vector2Int size = camera.TargetSize();
+  const Rect p = camera.PixelRect();
+  const int x0 = static_cast<int>(std::lround(p.x)), x1 = static_cast<int>(std::lround(p.x + p.width));
+  const int yTop = static_cast<int>(std::lround(size.y - p.y - p.height)),
+            yBottom = static_cast<int>(std::lround(size.y - p.y));
+  const SDL_Rect viewport{x0, yTop, x1 - x0, yBottom - yTop};
+  if (viewport.w <= 0 || viewport.h <= 0) return;
+
+  if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+    const Color32 c = Color32::From(camera.BackgroundColor());
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &viewport);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  }
+  RenderContext ctx;
+  ctx.camera = &camera;
+  ctx.worldToTarget = camera.WorldToTargetPixels();
+  ctx.viewport = viewport;
+  ctx.targetWidth = size.x;
+  ctx.targetHeight = size.y;
+  for (IRenderable* r : VisibleSorted(camera)) DrawGuarded(r, ctx);
+}
+
+void RenderSystem::RenderFrame() {
+  if (!Display::Renderer()) return;
+  for (Camera* c : Camera::AllCameras()) RenderCamera(*c);
+  const auto overlays = OverlaysSorted();
+  if (overlays.empty()) return;
+  ScopedRenderTarget screen(nullptr);
+  RenderContext ctx;
+  ctx.viewport = {0, 0, Display::Width(), Display::Height()};
+  ctx.targetWidth = Display::Width();
+  ctx.targetHeight = Display::Height();
+  for (IRenderable* r : overlays) DrawGuarded(r, ctx);
+}
+
+}  // namespace Engine

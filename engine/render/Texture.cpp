@@ -1,0 +1,201 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+#include "engine/app/Debug.h"
+#include "engine/render/Display.h"
+
+namespace Engine {
+
+Color32 Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+  const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::Set(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+Image Image::Filled(int width, int height, Color32 c) {
+  Image img;
+  img.width = width;
+  img.height = height;
+  img.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+    img.rgba[i] = c.r;
+    img.rgba[i + 1] = c.g;
+    img.rgba[i + 2] = c.b;
+    img.rgba[i + 3] = c.a;
+  }
+  return img;
+}
+
+Texture::Texture(SDL_Texture* texture, std::string name) : Object(std::move(name)), texture_(texture) {
+  if (texture_) {
+    SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  }
+}
+
+Texture::~Texture() {
+  if (!texture_ || !Display::Renderer()) return;
+  // Textures belong to the renderer that made them; once it is closed SDL has freed them.
+  if (generation_ == Display::Generation()) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture, std::string name) {
+  if (!texture) return nullptr;
+  auto t = std::shared_ptr<Texture>(new Texture(texture, std::move(name)));
+  t->generation_ = Display::Generation();
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r) {
+    Debug::LogError("cannot make a texture without a display");
+    return nullptr;
+  }
+  if (!surface) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surface);
+  if (!tex) {
+    Debug::LogError(std::string("could not create a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  return Adopt(tex, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+  if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+    Debug::LogError("cannot make a texture of an empty image");
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto t = FromSurface(s, std::move(name));
+  SDL_FreeSurface(s);
+  return t;
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+  filter_ = mode;
+  if (texture_)
+    SDL_SetTextureScaleMode(texture_, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+bool Texture::SetPixels(const Image& image) {
+  if (!texture_ || IsRenderTarget() || image.width != width_ || image.height != height_) return false;
+  Uint32 format = 0;
+  SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr);
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(width_) * height_ * 4);
+  if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4, format,
+                        converted.data(), width_ * 4) != 0)
+    return false;
+  return SDL_UpdateTexture(texture_, nullptr, converted.data(), width_ * 4) == 0;
+}
+
+namespace {
+Image ReadTarget(SDL_Renderer* r, int w, int h) {
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  SDL_Rect all{0, 0, w, h};
+  if (SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) {
+    Debug::LogError(std::string("could not read pixels back: ") + SDL_GetError());
+    return {};
+  }
+  return img;
+}
+}  // namespace
+
+Image Texture::ReadPixels() const {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r || !texture_) return {};
+  if (IsRenderTarget()) {
+    ScopedRenderTarget scope(static_cast<const RenderTexture*>(this));
+    return ReadTarget(r, width_, height_);
+  }
+  // Static textures cannot be read directly: copy them unblended into a scratch target.
+  auto scratch = RenderTexture::Create(width_, height_);
+  if (!scratch) return {};
+  ScopedRenderTarget scope(scratch.get());
+  SDL_BlendMode old;
+  SDL_GetTextureBlendMode(texture_, &old);
+  Uint8 cr, cg, cb, ca;
+  SDL_GetTextureColorMod(texture_, &cr, &cg, &cb);
+  SDL_GetTextureAlphaMod(texture_, &ca);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture_, 255);
+  SDL_ScaleMode oldScale;
+  SDL_GetTextureScaleMode(texture_, &oldScale);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_RenderCopy(r, texture_, nullptr, nullptr);
+  SDL_SetTextureScaleMode(texture_, oldScale);
+  SDL_SetTextureBlendMode(texture_, old);
+  SDL_SetTextureColorMod(texture_, cr, cg, cb);
+  SDL_SetTextureAlphaMod(texture_, ca);
+  return ReadTarget(r, width_, height_);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std::string name) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r) {
+    Debug::LogError("cannot make a render texture without a display");
+    return nullptr;
+  }
+  if (width <= 0 || height <= 0) {
+    Debug::LogError("a render texture needs a positive size");
+    return nullptr;
+  }
+  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!tex) {
+    Debug::LogError(std::string("could not create a render texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto t = std::shared_ptr<RenderTexture>(new RenderTexture(tex, std::move(name)));
+  t->generation_ = Display::Generation();
+  t->Clear(Color::clear());
+  return t;
+}
+
+void RenderTexture::Clear(Color color) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r || !texture_) return;
+  ScopedRenderTarget scope(this);
+  const Color32 c = Color32::From(color);
+  SDL_BlendMode old;
+  SDL_GetRenderDrawBlendMode(r, &old);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, old);
+}
+
+ScopedRenderTarget::ScopedRenderTarget(const RenderTexture* target) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r) return;
+  previous_ = SDL_GetRenderTarget(r);
+  hadClip_ = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+  if (hadClip_) SDL_RenderGetClipRect(r, &clip_);
+  SDL_SetRenderTarget(r, target ? target->Handle() : nullptr);
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+ScopedRenderTarget::~ScopedRenderTarget() {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r) return;
+  SDL_SetRenderTarget(r, previous_);
+  SDL_RenderSetClipRect(r, hadClip_ ? &clip_ : nullptr);
+}
+
+}  // namespace Engine

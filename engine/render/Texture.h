@@ -1,0 +1,101 @@
+#pragma once
+// Texture: a picture that lives in the display's renderer (an SDL_Texture it owns), with its
+// size in pixels. Made from decoded images, from raw RGBA pixels or as a render target
+// (RenderTexture). Pixels can be read back to memory for encoding or tests. Textures are
+// shared (std::shared_ptr) by the sprites that show parts of them.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+/// RGBA pixels in memory, 4 bytes per pixel (R, G, B, A), rows top to bottom, no padding.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  /// Pixel at (x, y) counted from the top-left; black transparent outside.
+  Color32 At(int x, int y) const;
+  void Set(int x, int y, Color32 c);
+  /// A width x height image filled with one colour.
+  static Image Filled(int width, int height, Color32 c);
+};
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture : public Object {
+ public:
+  ~Texture() override;
+
+  /// A texture holding a copy of image. Null (error logged) without a display or on failure.
+  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {});
+  /// A texture of an SDL surface (any format; the surface is not taken over).
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+  /// Takes over an existing SDL texture (destroyed with this object).
+  static std::shared_ptr<Texture> Adopt(SDL_Texture* texture, std::string name = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  SDL_Texture* Handle() const { return texture_; }
+  FilterMode GetFilterMode() const { return filter_; }
+  void SetFilterMode(FilterMode mode);
+
+  /// Replaces the pixels (same size only); false when the sizes differ or this is a target.
+  bool SetPixels(const Image& image);
+  /// Reads the pixels back from the renderer (draws the texture into a scratch target for
+  /// static textures). Empty image on failure.
+  Image ReadPixels() const;
+  virtual bool IsRenderTarget() const { return false; }
+
+ protected:
+  Texture(SDL_Texture* texture, std::string name);
+
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  FilterMode filter_ = FilterMode::Bilinear;
+  unsigned generation_ = 0;  // Display::Generation() when made
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture that cameras and code can draw into.
+class RenderTexture final : public Texture {
+ public:
+  /// A transparent width x height target; null (error logged) without a display.
+  static std::shared_ptr<RenderTexture> Create(int width, int height, std::string name = {});
+
+  bool IsRenderTarget() const override { return true; }
+  /// Fills the whole texture with one colour.
+  void Clear(Color color);
+
+ private:
+  using Texture::Texture;
+};
+
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+/// While it lives, the renderer draws into target (null = the screen); the previous target
+/// and clip rectangle come back when it ends.
+class ScopedRenderTarget {
+ public:
+  explicit ScopedRenderTarget(const RenderTexture* target);
+  ~ScopedRenderTarget();
+  ScopedRenderTarget(const ScopedRenderTarget&) = delete;
+  ScopedRenderTarget& operator=(const ScopedRenderTarget&) = delete;
+
+ private:
+  SDL_Texture* previous_ = nullptr;
+  SDL_Rect clip_{};
+  bool hadClip_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+// The per-application preference store: strings by key, kept in memory and persisted to one
+// SQLite file by the store itself. Changes are written together, in one transaction, when
+// Save is called, when the application pauses or quits (see Preferences), and a short while
+// after a change (SaveIfDue), so a crash loses at most that short window.
+//
+// A file that cannot be read is moved aside under a dated name with a logged error and the
+// store starts empty; it is never overwritten.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+namespace Sqlite {
+class Database;
+}
+
+/// The result of reading a preference file without touching it (tools and checks).
+struct PreferenceFileContents {
+  bool ok = false;
+  std::string error;
+  std::vector<std::pair<std::string, std::string>> entries;  ///< sorted by key
+};
+
+class PreferenceStore {
+ public:
+  /// The file name of the game's preference store inside the persistent data folder.
+  static constexpr const char* kDefaultFileName = "preferences.sqlite";
+  /// Seconds a change may wait before SaveIfDue writes it.
+  static constexpr double kAutoSaveDelay = 1.0;
+  /// Seconds on a monotonic clock; used to time the automatic save.
+  using Clock = std::function<double()>;
+
+  /// Opens the store at path and reads it (a missing file gives an empty store). clock defaults
+  /// to the steady clock.
+  explicit PreferenceStore(std::string path, Clock clock = {});
+  /// Saves pending changes.
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  bool HasKey(std::string_view key) const;
+  /// The text under key, or defaultValue when there is none.
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  /// The text under key, or nothing; the pointer form avoids a copy (valid until the key changes).
+  const std::string* Find(std::string_view key) const;
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes every pending change now. Returns true when the file equals the memory copy.
+  bool Save();
+  /// Saves when the oldest pending change is at least kAutoSaveDelay old.
+  void SaveIfDue();
+  bool HasUnsavedChanges() const { return !dirty_.empty() || cleared_; }
+
+  /// Every entry, sorted by key.
+  const std::map<std::string, std::string, std::less<>>& Entries() const { return values_; }
+  const std::string& Path() const { return path_; }
+  /// Where an unreadable file was moved at opening, or empty.
+  const std::string& MovedAsidePath() const { return movedAside_; }
+
+  /// Reads a preference file without changing or moving it (for tools).
+  static PreferenceFileContents Inspect(const std::string& path);
+
+ private:
+  void Read();
+  void MarkDirty(std::string_view key);
+  bool OpenForWriting();
+
+  std::string path_;
+  Clock clock_;
+  std::unique_ptr<Sqlite::Database> db_;
+  std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;  // set or deleted since the last save
+  bool cleared_ = false;                      // DeleteAll since the last save
+  std::optional<double> firstChange_;         // clock time of the oldest unsaved change
+  std::string movedAside_;
+  bool prepared_ = false;
+  bool blocked_ = false;  // an unreadable file could not be moved: never write over it
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#pragma once
+// The key-value save package: one SQLite file of top-level keys, each holding a record or a
+// single value. ReadFile loads the whole file into memory once; every read, save, existence
+// test and deletion then works on that memory copy, and only WriteFile touches the device. A
+// write commits, in one transaction, exactly the keys that changed since the last write, so
+// its cost follows the size of the change, not of the file, and a crash or kill during a write
+// leaves the previous copy intact (SQLite's write-ahead log).
+//
+// A file that cannot be read (damaged, not ours, a newer format) is moved aside under a dated
+// name with a logged error, and the game starts with an empty store; it is never overwritten.
+// If it cannot even be moved, writes are refused for the rest of the run.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/storage/SaveRecord.h"
+
+namespace Engine {
+
+namespace Sqlite {
+class Database;
+}
+
+/// What a top-level key holds: a record or one value.
+using SaveEntry = std::variant<SaveRecord, SaveValue>;
+
+/// The result of reading a save file without touching it (tools and checks).
+struct SaveFileContents {
+  bool ok = false;
+  std::string error;  ///< why the file is unreadable, when not ok
+  /// Top-level keys in the order they were first written.
+  std::vector<std::pair<std::string, SaveEntry>> entries;
+};
+
+class SaveFile {
+ public:
+  /// The file name of the game's save file inside the persistent data folder.
+  static constexpr const char* kDefaultFileName = "SaveFile.sqlite";
+
+  /// A store for the file at path; nothing is read until ReadFile.
+  explicit SaveFile(std::string path);
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  /// The process-wide save file in Application::PersistentDataPath() (created on first use; a
+  /// changed data folder opens the file there on the next call).
+  static SaveFile& Default();
+
+  /// Reads the whole file into memory, replacing the memory copy. A missing file gives an empty
+  /// store. Returns false when the file was unreadable and moved aside (logged; store empty).
+  bool ReadFile();
+  /// Commits every key changed since the last write in one transaction. Returns true when the
+  /// device copy now equals the memory copy. Does nothing (false) before ReadFile.
+  bool WriteFile();
+
+  /// True once ReadFile has run.
+  bool IsLoaded() const { return loaded_; }
+  /// True when the file exists on the device.
+  bool FileExists() const;
+  /// True when the memory copy holds key.
+  bool KeyExists(std::string_view key) const;
+
+  /// Stores a record (replacing whatever key held; a new key goes last).
+  void Save(std::string_view key, SaveRecord record);
+  /// Stores one value under a top-level key.
+  void Save(std::string_view key, SaveValue value);
+  /// A copy of the record under key; nothing when absent or when key holds a single value.
+  std::optional<SaveRecord> Load(std::string_view key) const;
+  /// The record under key, or nullptr; valid until the key is saved or deleted again.
+  const SaveRecord* FindRecord(std::string_view key) const;
+  /// The single value under key; nothing when absent or when key holds a record.
+  std::optional<SaveValue> LoadValue(std::string_view key) const;
+  /// Removes key from the memory copy. Returns false when it was absent.
+  bool DeleteKey(std::string_view key);
+
+  /// Top-level keys in the order they were first written.
+  std::vector<std::string> Keys() const;
+  /// True when the memory copy holds changes WriteFile has not committed.
+  bool HasUnwrittenChanges() const { return !dirty_.empty(); }
+  const std::string& Path() const { return path_; }
+  /// Where the last unreadable file was moved, or empty.
+  const std::string& MovedAsidePath() const { return movedAside_; }
+
+  /// Reads a save file without changing it or moving it (for tools). Opens read-only.
+  static SaveFileContents Inspect(const std::string& path);
+
+ private:
+  struct Slot {
+    std::int64_t position = 0;
+    SaveEntry entry;
+  };
+
+  void Put(std::string_view key, SaveEntry entry);
+  bool OpenForWriting();
+
+  std::string path_;
+  std::unique_ptr<Sqlite::Database> db_;
+  std::map<std::string, Slot, std::less<>> slots_;
+  std::set<std::string, std::less<>> dirty_;  // changed or deleted since the last write
+  std::int64_t nextPosition_ = 1;
+  std::string movedAside_;
+  bool loaded_ = false;
+  bool prepared_ = false;  // the open connection has its pragmas and table
+  bool blocked_ = false;   // an unreadable file could not be moved: never write over it
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/ui/UiPainter.h"
+
+namespace Engine {
+
+float Text::PixelsPerUnit() const {
+  const RectTransform* rt = GetRectTransform();
+  const float s = rt ? std::fabs(rt->LossyScale().x) : 1.0f;
+  return s > 0.0001f ? s : 1.0f;
+}
+
+TextStyle Text::StyleFor(float ppu) const {
+  TextStyle style;
+  style.fontPath = fontPath_;
+  style.language = language_;
+  style.pixelSize = std::max(1, Mathf::RoundToInt(fontSize_ * ppu));
+  style.weight = weight_;
+  const float x = AnchorFractionX(alignment_);
+  style.align = x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Center);
+  if (overflow_ == Overflow::Wrap && GetRectTransform())
+    style.wrapWidth = std::max(1, static_cast<int>(GetRectTransform()->GetRect().width * ppu));
+  return style;
+}
+
+Vector2 Text::PreferredSize() const {
+  if (text_.empty()) return {};
+  const float ppu = PixelsPerUnit();
+  TextStyle style = StyleFor(ppu);
+  style.wrapWidth = 0;
+  const Vector2Int px = TextRenderer::Measure(text_, style);
+  return {px.x / ppu, px.y / ppu};
+}
+
+Rect Text::TextRect() const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return {};
+  const Rect r = rt->GetRect();
+  const float ppu = PixelsPerUnit();
+  const Vector2Int px = text_.empty() ? Vector2Int{0, TextRenderer::Measure("Ag", StyleFor(ppu)).y}
+                                      : TextRenderer::Measure(text_, StyleFor(ppu));
+  const float w = px.x / ppu, h = px.y / ppu;
+  const float fx = AnchorFractionX(alignment_), fy = AnchorFractionFromTop(alignment_);
+  const float x = r.xMin() + (r.width - w) * fx;
+  const float top = r.yMax() - (r.height - h) * fy;
+  return {x, top - h, w, h};
+}
+
+float Text::CaretX(size_t byteIndex) const {
+  byteIndex = std::min(byteIndex, text_.size());
+  const float ppu = PixelsPerUnit();
+  TextStyle style = StyleFor(ppu);
+  style.wrapWidth = 0;
+  return TextRenderer::Measure(std::string_view(text_).substr(0, byteIndex), style).x / ppu;
+}
+
+void Text::OnDraw(UiPainter& painter) {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt || text_.empty()) return;
+  const float ppu = PixelsPerUnit();
+  const TextImage img = TextRenderer::Render(text_, StyleFor(ppu));
+  if (!img.texture) return;
+  const Rect r = rt->GetRect();
+  const float w = img.width / ppu, h = img.height / ppu;
+  const float fx = AnchorFractionX(alignment_), fy = AnchorFractionFromTop(alignment_);
+  // Snap to whole pixels so glyphs stay crisp.
+  const float x = std::round((r.xMin() + (r.width - w) * fx) * ppu) / ppu;
+  const float top = std::round((r.yMax() - (r.height - h) * fy) * ppu) / ppu;
+  painter.DrawRect(*rt, Rect{x, top - h, w, h}, img.texture.get(), SDL_Rect{0, 0, img.width, img.height},
+                   EffectiveColor());
+}
+
+}  // namespace Engine

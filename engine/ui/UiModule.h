@@ -1,0 +1,20 @@
+#pragma once
+// Hooks the toolkit into the host: SDL pointer events feed the event system, and automation
+// scripts get "tap-object PATH".
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// Installs the SDL feed and the script command. With mouseIsTouch the mouse acts as finger 0.
+void InstallUiModule(bool mouseIsTouch);
+/// The object at a hierarchy path ("Canvas/Panel/Button") in the open scene or the survivors.
+SceneObject* FindObjectByPath(const std::string& path);
+/// Where an object is on screen (bottom-left origin): a rectangle's centre through its canvas,
+/// other objects through the main camera. False when it cannot be placed.
+bool ScreenPositionOf(const SceneObject& object, Vector2& screen);
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+"""User-interface pictures: round buttons with white glyphs, badges, panels and tabs."""
+from svgkit import E, OUTLINE, P, R, circle_d, flat, fmt, heart, light_of, line, part, rounded_star, shade_of
+from clothes import BUTTER, GOLD, LAV, LILAC, MINT, PEACH, PINK, RED, ROSE, SKY, TEAL, WHITE, BROWN
+
+BTN = 160  # round buttons are 160 x 160
+
+
+def button(d, col, glyph):
+    return part(d, E(80, 80, 70), col, sw=6, inner=flat(E(80, 60, 52, 34), WHITE, outline=None, opacity=0.25)) + glyph
+
+
+def g(d_, w=14):
+    """A white glyph stroke with a plum edge, so it reads on any button colour."""
+    return line(d_, OUTLINE, w + 8) + line(d_, WHITE, w)
+
+
+def gf(shape):
+    return flat(shape, WHITE, sw=5)
+
+
+GLYPHS = {
+    "undo": (SKY, lambda d: g("M104 104 Q118 60 80 50 Q56 46 46 62") + gf(P("M30 48 L62 40 L56 76 Z"))),
+    "random": (LAV, lambda d: gf(R(42, 42, 76, 76, 16)) + "".join(flat(E(x, y, 8), OUTLINE, outline=None) for x, y in
+                                                                  ((60, 60), (100, 60), (80, 80), (60, 100), (100, 100)))),
+    "reset": (PEACH, lambda d: g("M112 80 A32 32 0 1 1 98 54") + gf(P("M92 34 L116 52 L88 66 Z"))),
+    "save": (MINT, lambda d: gf(P(heart(80, 84, 40)))),
+    "back": (PINK, lambda d: g("M112 80 L52 80") + g("M76 54 L50 80 L76 106")),
+    "delete": (RED, lambda d: gf(R(54, 58, 52, 60, 8)) + gf(R(44, 44, 72, 14, 6)) + g("M70 70 L70 106 M90 70 L90 106", 6)),
+    "flip": (TEAL, lambda d: gf(P("M74 40 L74 120 L34 120 Z")) + gf(P("M86 40 L86 120 L126 120 Z")).replace(WHITE, "#d9f5ef", 1)),
+    "rotate": (BUTTER, lambda d: g("M52 100 A34 34 0 1 1 106 104") + gf(P("M112 86 L116 118 L88 108 Z"))),
+    "duplicate": (LILAC, lambda d: gf(R(40, 40, 56, 56, 10)) + gf(R(64, 64, 56, 56, 10)) + g("M92 80 L92 104 M80 92 L104 92", 6)),
+    "camera": (ROSE, lambda d: gf(R(34, 54, 92, 64, 14)) + gf(R(58, 42, 40, 16, 6)) + flat(E(80, 86, 20), SKY, sw=5)),
+    "share": (SKY, lambda d: g("M56 80 L104 56 M56 80 L104 104", 8) + gf(E(56, 80, 16)) + gf(E(104, 54, 16)) + gf(E(104, 106, 16))),
+    "settings": (LAV, lambda d: flat(P(rounded_star(80, 80, 50, 38, 8, -90)), WHITE, sw=5) + flat(E(80, 80, 16), LAV, sw=5)),
+    "sound": (MINT, lambda d: gf(P("M42 66 L62 66 L86 44 L86 116 L62 94 L42 94 Z")) + g("M100 62 Q114 80 100 98", 7) +
+              g("M110 50 Q134 80 110 110", 7)),
+    "sound_off": (MINT, lambda d: gf(P("M42 66 L62 66 L86 44 L86 116 L62 94 L42 94 Z")) + g("M100 64 L126 96 M126 64 L100 96", 7)),
+    "music": (PINK, lambda d: g("M64 108 L64 50 L112 40 L112 98", 9) + gf(E(56, 110, 16, 13)) + gf(E(104, 100, 16, 13))),
+    "music_off": (PINK, lambda d: g("M64 108 L64 50 L112 40 L112 98", 9) + gf(E(56, 110, 16, 13)) + gf(E(104, 100, 16, 13)) +
+                  g("M38 38 L122 122", 8)),
+    "close": (RED, lambda d: g("M54 54 L106 106 M106 54 L54 106")),
+    "ok": (MINT, lambda d: g("M48 82 L72 106 L114 56")),
+    "plus": (BUTTER, lambda d: g("M80 46 L80 114 M46 80 L114 80")),
+    "next": (SKY, lambda d: g("M66 48 L98 80 L66 112")),
+    "gift": (ROSE, lambda d: gf(R(44, 72, 72, 48, 8)) + gf(R(38, 56, 84, 20, 6)) + g("M80 56 L80 120", 8) +
+             gf(P("M80 56 Q56 26 48 44 Q46 56 80 56 Z M80 56 Q104 26 112 44 Q114 56 80 56 Z"))),
+    "palette": (PEACH, lambda d: gf(P("M80 36 Q130 36 128 82 Q126 104 104 100 Q88 98 92 114 Q94 126 78 126 Q34 124 34 80 Q36 36 80 36 Z")) +
+                "".join(flat(E(x, y, 9), c, outline=None) for x, y, c in ((62, 64, RED), (86, 54, SKY), (108, 70, MINT), (56, 92, BUTTER)))),
+    "sort": (TEAL, lambda d: g("M56 110 L56 50 M42 64 L56 50 L70 64 M104 50 L104 110 M90 96 L104 110 L118 96", 8)),
+    "hide": (LILAC, lambda d: g("M48 70 L80 102 L112 70")),
+    "clear": (PEACH, lambda d: gf(P("M60 40 L100 40 L96 70 L118 118 L42 118 L64 70 Z")) + g("M60 100 L60 118 M80 96 L80 118 M100 100 L100 118", 5)),
+}
+
+
+def lock_badge(d):
+    """The video mark on locked items: a padlock with a play sign."""
+    return (line("M38 46 L38 34 A22 22 0 0 1 82 34 L82 46", OUTLINE, 18) + line("M38 46 L38 34 A22 22 0 0 1 82 34 L82 46", GOLD, 10) +
+            part(d, R(22, 44, 76, 60, 14), GOLD, sw=6) + flat(P("M52 58 L52 90 L78 74 Z"), WHITE, sw=4))
+
+
+def video_badge(d):
+    return part(d, R(8, 20, 104, 80, 22), ROSE, sw=6) + flat(P("M48 40 L48 80 L82 60 Z"), WHITE, sw=5)
+
+
+def red_point(d):
+    return part(d, E(24, 24, 18), RED, sw=5)
+
+
+def check(d):
+    return part(d, E(32, 32, 26), MINT, sw=5) + line("M18 33 L28 43 L46 22", WHITE, 7)
+
+
+def star_on(d):
+    return part(d, P(rounded_star(60, 64, 54, 26)), GOLD, sw=6)
+
+
+def star_off(d):
+    return part(d, P(rounded_star(60, 64, 54, 26)), "#e6e0ee", sw=6)
+
+
+def parachute(d):
+    """A striped parachute carrying a gift box (256 x 320)."""
+    canopy = "M28 130 Q30 20 128 16 Q226 20 228 130 Q200 112 178 130 Q153 112 128 130 Q103 112 78 130 Q56 112 28 130 Z"
+    stripes = "".join(flat(P("M%d 20 Q%d 70 %d 130 L%d 130 Q%d 70 %d 20 Z" % (x, x - 6, x - 2, x + 48, x + 46, x + 40)), WHITE,
+                           outline=None, opacity=0.8) for x in (54, 154))
+    strings = line("M30 130 L104 214 M78 130 L112 214 M178 130 L144 214 M226 130 L152 214", OUTLINE, 4)
+    box = (part(d, R(92, 210, 72, 64, 8), PINK, sw=6) + part(d, R(84, 196, 88, 22, 6), ROSE, sw=6) +
+           flat(R(120, 196, 16, 78), BUTTER, sw=4) +
+           part(d, P("M128 196 Q106 168 98 182 Q96 194 128 196 Z M128 196 Q150 168 158 182 Q160 194 128 196 Z"), BUTTER, sw=4, depth=0.2))
+    return strings + part(d, P(canopy), SKY, inner=stripes) + box
+
+
+def panel(d):
+    """9-slice panel (256 x 256, 64 px border): cream card with a pink rim."""
+    return part(d, R(8, 8, 240, 240, 48), "#fff8fb", sw=8) + flat(R(26, 26, 204, 204, 32), "none", outline="#ffd1e0", sw=6)
+
+
+def tab_on(d):
+    return part(d, R(6, 6, 188, 108, 30), PINK, sw=6)
+
+
+def tab_off(d):
+    return part(d, R(6, 6, 188, 108, 30), "#f4eef8", sw=6)
+
+
+def item_tile(d, selected=False):
+    return part(d, R(8, 8, 240, 240, 48), "#fff6fb", outline=ROSE if selected else "#e9d3e6", sw=10 if selected else 6, depth=0.4)
+
+
+def progress_bar(d):
+    return part(d, R(6, 6, 500, 52, 26), "#f4eef8", sw=6)
+
+
+def progress_fill(d):
+    return part(d, R(6, 6, 500, 52, 26), ROSE, sw=0, depth=0.5)
+
+
+OTHER = [
+    ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
+    ("check", (64, 64), check), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
+    ("parachute", (256, 320), parachute), ("panel", (256, 256), panel), ("tab_on", (200, 120), tab_on),
+    ("tab_off", (200, 120), tab_off), ("item_tile", (256, 256), item_tile),
+    ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("progress_bar", (512, 64), progress_bar),
+    ("progress_fill", (512, 64), progress_fill),
+]

@@ -1,0 +1,44 @@
+#pragma once
+// The payloads of the undo records other than Trans: each holds the state before a change.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "undo/IDURevocation.h"
+
+/// The picture flip before a flip.
+class DuFlipAttributes : public IAttributes {
+ public:
+  explicit DuFlipAttributes(bool flipx_ = false) : flipx(flipx_) {}
+  bool flipx;
+};
+
+/// The picture key a background or frame showed before a change.
+class DUBackGroundRevocationAttributes : public IAttributes {
+ public:
+  explicit DUBackGroundRevocationAttributes(std::string key = {}) : _key(std::move(key)) {}
+  std::string _key;
+};
+
+/// One slot change of the character: which set operation, and the values before it.
+class DuChangeClothAttributes : public IAttributes {
+ public:
+  DuChangeClothAttributes() = default;
+  DuChangeClothAttributes(std::string objEvent, std::string key, Engine::Color color, std::int32_t hairIndex)
+      : _objEvent(std::move(objEvent)), _key(std::move(key)), _color(color), _hairIndex(hairIndex) {}
+  std::string _objEvent;  ///< e.g. "SetShoe"
+  std::string _key;       ///< item label or value
+  Engine::Color _color = Engine::Color::white();
+  std::int32_t _hairIndex = 0;
+};
+
+/// A whole outfit, as worn before a suit or a random outfit replaced it.
+class DuSuitAttributes : public IAttributes {
+ public:
+  std::string setHeadgear, setHair, setNecklace, setGlasses, setLegAccessories, setFaceAccessories, setShoe,
+      setEarrings, setDownClothes, setUpClothes, setBody, setBackOrnament, setVest, setSock, setBags, setEyebrow,
+      setBlush, setMouth, setEye;
+  std::int32_t hairIndex = 0;
+  Engine::Color setEyebrowColor;
+  Engine::Color setHandColor;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// What the undo records call on the objects they restore. The objects themselves (placed
+// draggables, the background and frame, the character) live in the screens above this layer and
+// implement these small interfaces; the records only know them through these.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "undo/RevocationAttributes.h"
+#include "undo/Trans.h"
+
+/// A placed object of the main screen (plain draggable or box object).
+class IDUDraggableRevocationItem {
+ public:
+  virtual ~IDUDraggableRevocationItem() = default;
+  /// Undoes placing or duplicating: the object goes away.
+  virtual void RevocationInit() = 0;
+  /// Puts the object back where trans says.
+  virtual void RevocationTransform(const Trans& trans) = 0;
+  /// Undoes a removal: the object returns under the screen's object parent.
+  virtual void RevocationRemove() = 0;
+};
+
+/// A box object whose picture can be flipped.
+class IDUFlipRevocationItem {
+ public:
+  virtual ~IDUFlipRevocationItem() = default;
+  virtual void RevocationFlip(const DuFlipAttributes& attributes) = 0;
+};
+
+/// The background or the frame: shows the picture registered under a key.
+class IDUSpriteKeyRevocationItem {
+ public:
+  virtual ~IDUSpriteKeyRevocationItem() = default;
+  virtual void LoadSprite(const std::string& key) = 0;
+};
+
+/// The character: applies one recorded slot change without recording a new one.
+class IDUChangeClothRevocationItem {
+ public:
+  virtual ~IDUChangeClothRevocationItem() = default;
+  virtual void Revocation(const std::string& objEvent, const std::string& key, Engine::Color color,
+                          std::int32_t hairIndex) = 0;
+};
+
+/// The character as a whole outfit: the plain (non-recording) setters of every slot.
+class IDUSuitTarget {
+ public:
+  virtual ~IDUSuitTarget() = default;
+  virtual void SetHeadgear(const std::string& label) = 0;
+  virtual void SetHair(const std::string& label, std::int32_t hairIndex) = 0;
+  virtual void SetNecklace(const std::string& label) = 0;
+  virtual void SetFaceAccessories(const std::string& label) = 0;
+  virtual void SetShoe(const std::string& label) = 0;
+  virtual void SetEarrings(const std::string& label) = 0;
+  virtual void SetDownClothes(const std::string& label) = 0;
+  virtual void SetUpClothes(const std::string& label) = 0;
+  virtual void SetBody(const std::string& label) = 0;
+  virtual void SetBackOrnament(const std::string& label) = 0;
+  virtual void SetVest(const std::string& label) = 0;
+  virtual void SetSock(const std::string& label) = 0;
+  virtual void SetBags(const std::string& label) = 0;
+  virtual void SetEyebrow(const std::string& label) = 0;
+  virtual void SetBlush(const std::string& label) = 0;
+  virtual void SetMouth(const std::string& label) = 0;
+  virtual void SetEye(const std::string& label) = 0;
+  virtual void SetGlasses(const std::string& label) = 0;
+  virtual void SetLegAccessories(const std::string& label) = 0;
+  virtual void SetEyebrowColor(Engine::Color color) = 0;
+  virtual void SetHandColor(Engine::Color color) = 0;
+};
