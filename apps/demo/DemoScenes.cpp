@@ -2,6 +2,13 @@
 
 namespace Demo {
 
-void RegisterDemoScenes() { RegisterPictureScene(); }
+void RegisterDemoScenes() {
+  RegisterPictureScene();
+  RegisterUiSamplerScene();
+  RegisterShowcaseScene();
+  RegisterMotionScene();
+  RegisterAdsScene();
+  RegisterTouchScene();
+}
 
 }  // namespace Demo

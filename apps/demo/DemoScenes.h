@@ -10,5 +10,18 @@ void RegisterDemoScenes();
 inline constexpr const char* kFirstDemoScene = "Demo";
 
 void RegisterPictureScene();
+void RegisterUiSamplerScene();
+/// "Showcase": sprites, text and a render texture through the engine's drawing layer.
+inline constexpr const char* kShowcaseScene = "Showcase";
+void RegisterShowcaseScene();
+/// "Motion": a tween, an animation whose event bursts particles, the skeletal view, video, audio.
+inline constexpr const char* kMotionScene = "Motion";
+void RegisterMotionScene();
+/// "Ads": the simulated ad network's interstitial and rewarded overlays and their events.
+inline constexpr const char* kAdsScene = "Ads";
+void RegisterAdsScene();
+/// "Touch": taps and drags find shapes by ray cast, bounce them with tweens, name them for a while.
+inline constexpr const char* kTouchScene = "Touch";
+void RegisterTouchScene();
 
 }  // namespace Demo

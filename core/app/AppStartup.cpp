@@ -3,6 +3,7 @@
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
 #include "engine/app/Application.h"
+#include "engine/tween/Tweens.h"
 
 namespace Nimbra {
 namespace {
@@ -43,9 +44,7 @@ void AppStartup::CopyIdentifiersToConsts() const {
   Consts::attributionAppToken = attributionAppToken;
 }
 
-void AppStartup::ReserveTweenCapacity() {
-  // The tween package sizes its pools here: kTweenCapacity tweens, kSequenceCapacity sequences.
-}
+void AppStartup::ReserveTweenCapacity() { Engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity); }
 
 void AppStartup::InitAnalytics() {
   if (auto& starter = AnalyticsStarter()) starter();

@@ -57,7 +57,9 @@ class Log {
  private:
   template <class T>
   static std::string ToText(const T& message) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    if constexpr (std::is_pointer_v<T> && std::is_convertible_v<const T&, std::string_view>) {
+      return message ? std::string(message) : std::string("null");
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       return std::string(std::string_view(message));
     } else if constexpr (requires { message.ToString(); }) {
       return std::string(message.ToString());

@@ -26,7 +26,9 @@ struct DelegateTarget {
   /// True when the target is an engine object that the engine has destroyed.
   bool IsDestroyed() const { return token && !token->alive; }
   bool IsEngineObject() const { return token != nullptr; }
-  bool operator==(const DelegateTarget& o) const { return identity == o.identity; }
+  /// The same object: same address and, for engine objects, the same life (a new object at the
+  /// address of a destroyed one is another target).
+  bool operator==(const DelegateTarget& o) const { return identity == o.identity && token == o.token; }
 };
 
 namespace BusDetail {

@@ -84,15 +84,15 @@ class MessagerCenter {
       return;
     }
     std::lock_guard lock(mutex_);
-    auto it = eventTable_.find(eventType);
-    if (it == eventTable_.end()) it = eventTable_.emplace(std::string(eventType), List{}).first;
+    auto it = eventTable.find(eventType);
+    if (it == eventTable.end()) it = eventTable.emplace(std::string(eventType), List{}).first;
     it->second.push_back(EventHelper<Args...>{handler.Target(), handler});
   }
 
   void DoUnRegister(std::string_view eventType, const Handler& handler) {
     std::lock_guard lock(mutex_);
-    auto it = eventTable_.find(eventType);
-    if (it == eventTable_.end()) return;
+    auto it = eventTable.find(eventType);
+    if (it == eventTable.end()) return;
     List& list = it->second;
     for (std::size_t i = list.size(); i-- > 0;) {
       if (list[i].obj == handler.Target() && list[i].handler == handler) {
@@ -103,17 +103,17 @@ class MessagerCenter {
   }
 
   void DoBroadcast(std::string_view eventType, const Args&... payload) {
-    auto it = eventTable_.find(eventType);
-    if (it == eventTable_.end()) return;
+    auto it = eventTable.find(eventType);
+    if (it == eventTable.end()) return;
     // Node-based map: the list stays where it is even if handlers register new names.
     List& list = it->second;
-    for (std::size_t i = list.size(); i-- > 0;)
-      if (list[i].obj.IsDestroyed()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    std::erase_if(list, [](const EventHelper<Args...>& record) { return record.obj.IsDestroyed(); });
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (list[i].obj.IsDestroyed()) continue;  // destroyed by an earlier handler of this broadcast
-      const Handler handler = list[i].handler;  // the list may grow (and move) during the call
+      // Copied: the list may grow (and move) during the call.
+      const typename Handler::Call call = list[i].handler.GetCall();
       try {
-        handler(payload...);
+        call(payload...);
       } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
       } catch (...) {
@@ -124,12 +124,12 @@ class MessagerCenter {
 
   std::size_t DoCount(std::string_view eventType) {
     std::lock_guard lock(mutex_);
-    auto it = eventTable_.find(eventType);
-    return it == eventTable_.end() ? 0 : it->second.size();
+    auto it = eventTable.find(eventType);
+    return it == eventTable.end() ? 0 : it->second.size();
   }
 
   std::recursive_mutex mutex_;
-  std::unordered_map<std::string, List, NameHash, std::equal_to<>> eventTable_;
+  std::unordered_map<std::string, List, NameHash, std::equal_to<>> eventTable;
 };
 
 }  // namespace Nimbra

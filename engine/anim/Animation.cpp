@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 LiveSet<Animation>& Live() {
-  static LiveSet<Animation> live;
-  return live;
+  static auto* live = new LiveSet<Animation>();  // outlives every component
+  return *live;
 }
 
 }  // namespace
@@ -148,8 +148,8 @@ void Animation::Step(float seconds) {
   std::vector<Pending> pending;
   for (auto& s : states_) {
     if (!s->enabled_) continue;
-    s->playback_.wrapMode = EffectiveWrapMode(s->wrapMode_ != WrapMode::Default ? s->wrapMode_ : wrapMode_,
-                                              s->playback_.clip.get());
+    s->playback_.wrapMode =
+        EffectiveWrapMode(s->wrapMode_ != WrapMode::Default ? s->wrapMode_ : wrapMode_, s->playback_.clip.get());
     auto result = s->playback_.Advance(seconds);
     pending.push_back({s->name_, std::move(result.events), result.finished});
   }

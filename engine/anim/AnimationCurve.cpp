@@ -38,8 +38,8 @@ AnimationCurve AnimationCurve::Polyline(std::vector<Keyframe> keys) {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   return static_cast<int>(keys_.insert(at, key) - keys_.begin());
 }
 

@@ -9,15 +9,29 @@
 namespace Engine {
 namespace {
 
-std::map<std::string, std::vector<AnimationEvents::Handler>>& Handlers() {
-  static std::map<std::string, std::vector<AnimationEvents::Handler>> handlers;
+struct Entry {
+  std::string key;
+  AnimationEvents::Handler handler;
+};
+
+std::map<std::string, std::vector<Entry>>& Handlers() {
+  static std::map<std::string, std::vector<Entry>> handlers;
   return handlers;
 }
 
 }  // namespace
 
-void AnimationEvents::Register(const std::string& functionName, Handler handler) {
-  Handlers()[functionName].push_back(std::move(handler));
+void AnimationEvents::Register(const std::string& functionName, Handler handler, const std::string& key) {
+  auto& list = Handlers()[functionName];
+  if (!key.empty()) {
+    for (auto& e : list) {
+      if (e.key == key) {
+        e.handler = std::move(handler);
+        return;
+      }
+    }
+  }
+  list.push_back({key, std::move(handler)});
 }
 
 bool AnimationEvents::Send(SceneObject& target, const AnimationEvent& event) {
@@ -29,9 +43,9 @@ bool AnimationEvents::Send(SceneObject& target, const AnimationEvent& event) {
     for (const auto& c : target.Components()) components.emplace_back(c.get());
     const auto handlers = it->second;
     for (const auto& ref : components) {
-      for (const auto& handler : handlers) {
+      for (const auto& entry : handlers) {
         Component* c = ref.Get();
-        if (c && !c->IsDestroyPending() && handler(*c, event)) handled = true;
+        if (c && !c->IsDestroyPending() && entry.handler(*c, event)) handled = true;
       }
     }
   }

@@ -5,6 +5,7 @@
 // in component order. An event nobody handles logs a warning, as a typo in a clip would.
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/Component.h"
@@ -16,25 +17,32 @@ class AnimationEvents {
   /// Calls the handler if component is of the handler's type; returns whether it was.
   using Handler = std::function<bool(Component&, const AnimationEvent&)>;
 
-  static void Register(const std::string& functionName, Handler handler);
+  /// Adds a handler for functionName. A non-empty key replaces the earlier handler of that key.
+  static void Register(const std::string& functionName, Handler handler, const std::string& key = {});
 
-  /// Registers T::method (no arguments) under functionName.
+  /// Registers T::method (no arguments) under functionName; registering T again replaces it.
   template <class T>
   static void Register(const std::string& functionName, void (T::*method)()) {
-    Register(functionName, [method](Component& c, const AnimationEvent&) {
-      auto* t = dynamic_cast<T*>(&c);
-      if (t) (t->*method)();
-      return t != nullptr;
-    });
+    Register(
+        functionName,
+        [method](Component& c, const AnimationEvent&) {
+          auto* t = dynamic_cast<T*>(&c);
+          if (t) (t->*method)();
+          return t != nullptr;
+        },
+        typeid(T).name());
   }
   /// Registers T::method taking the event (for its parameters) under functionName.
   template <class T>
   static void Register(const std::string& functionName, void (T::*method)(const AnimationEvent&)) {
-    Register(functionName, [method](Component& c, const AnimationEvent& e) {
-      auto* t = dynamic_cast<T*>(&c);
-      if (t) (t->*method)(e);
-      return t != nullptr;
-    });
+    Register(
+        functionName,
+        [method](Component& c, const AnimationEvent& e) {
+          auto* t = dynamic_cast<T*>(&c);
+          if (t) (t->*method)(e);
+          return t != nullptr;
+        },
+        typeid(T).name());
   }
 
   /// Calls the event's handlers on target's components; false (warning logged) when none took it.

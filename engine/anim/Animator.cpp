@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 LiveSet<Animator>& Live() {
-  static LiveSet<Animator> live;
-  return live;
+  static auto* live = new LiveSet<Animator>();  // outlives every component
+  return *live;
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 namespace Engine {
 
 struct AnimatorStateInfo {
-  std::string name;            ///< "" when the layer plays nothing
-  float normalizedTime = 0.0f; ///< unwrapped: 1.5 = halfway through the second pass
-  float length = 0.0f;         ///< seconds of the clip
+  std::string name;             ///< "" when the layer plays nothing
+  float normalizedTime = 0.0f;  ///< unwrapped: 1.5 = halfway through the second pass
+  float length = 0.0f;          ///< seconds of the clip
   float speed = 1.0f;
   bool loop = false;
   bool IsName(const std::string& n) const { return !name.empty() && name == n; }

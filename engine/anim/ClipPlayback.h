@@ -14,7 +14,7 @@ struct ClipPlayback {
   WrapMode wrapMode = WrapMode::Once;  ///< never Default here
   float time = 0.0f;                   ///< unwrapped seconds
   float speed = 1.0f;
-  bool fresh = true;                   ///< no step taken since (re)start
+  bool fresh = true;  ///< no step taken since (re)start
 
   struct StepResult {
     std::vector<AnimationEvent> events;  ///< in the order they were passed

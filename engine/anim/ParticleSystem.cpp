@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/SortingLayers.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr float kGravity = 9.81f;
 
 LiveSet<ParticleSystem>& Live() {
-  static LiveSet<ParticleSystem> live;
-  return live;
+  static auto* live = new LiveSet<ParticleSystem>();  // outlives every component
+  return *live;
 }
 
 // A soft round dot, made once the first time a particle without a sprite is drawn.
@@ -92,6 +93,15 @@ void ParticleSystem::TriggerModule::SetCollider(int index, ParticleTriggerZone z
   if (index < 0) return;
   if (static_cast<int>(zones.size()) <= index) zones.resize(static_cast<size_t>(index) + 1);
   zones[static_cast<size_t>(index)] = std::move(zone);
+}
+
+void ParticleSystem::TriggerModule::SetCollider(int index, Collider2D* collider) {
+  if (!collider) return;
+  Ref<Collider2D> ref(collider);
+  SetCollider(index, ParticleTriggerZone{[ref](Vector2 p) {
+                Collider2D* c = ref.Get();
+                return c && c->IsActiveAndEnabled() && c->OverlapPoint(p);
+              }});
 }
 
 ParticleSystem::ParticleSystem() {
@@ -223,6 +233,7 @@ void ParticleSystem::Simulate(float seconds) {
     const float duration = std::max(main.duration, 0.0001f);
     const float a = time_;
     const float b = std::min(duration, a + left);
+    if (b <= a && a < duration) break;  // what is left is too small to move the cycle
     left -= b - a;
     if (emission.enabled) {
       emitAccumulator_ += main.duration > 0 ? emission.rateOverTime.Evaluate(a / duration, 0.5f) * (b - a) : 0.0f;
@@ -326,8 +337,8 @@ void ParticleSystem::Draw(const RenderContext& context) {
   quad.texture = sprite_ ? sprite_->GetTexture().get() : DefaultDot();
   if (sprite_) {
     const Rect r = sprite_->GetRect();
-    quad.source = SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                           static_cast<int>(r.height)};
+    quad.source =
+        SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
   }
   const float scale = main.simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->LossyScale().x : 1.0f;
   for (const auto& p : particles_) {

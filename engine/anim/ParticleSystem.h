@@ -20,6 +20,8 @@
 
 namespace Engine {
 
+class Collider2D;
+
 enum class ParticleCurveMode { Constant, Curve, TwoCurves, TwoConstants };
 /// "Constant", "Curve", "TwoCurves", "TwoConstants".
 const char* ToString(ParticleCurveMode mode);
@@ -40,9 +42,9 @@ struct MinMaxCurve {
 };
 
 struct ParticleBurst {
-  float time = 0.0f;      ///< seconds into the cycle
+  float time = 0.0f;  ///< seconds into the cycle
   int count = 1;
-  int cycleCount = 1;     ///< how many times it fires per cycle (0 = every interval, forever)
+  int cycleCount = 1;  ///< how many times it fires per cycle (0 = every interval, forever)
   float repeatInterval = 0.01f;
 };
 
@@ -52,11 +54,11 @@ enum class ParticleTriggerAction { Ignore, Kill, Callback };
 enum class ParticleTriggerEventType { Enter, Exit, Inside, Outside };
 
 struct Particle {
-  Vector3 position;          ///< in the simulation space
-  Vector3 velocity;          ///< units per second
-  float rotation = 0.0f;     ///< degrees
+  Vector3 position;       ///< in the simulation space
+  Vector3 velocity;       ///< units per second
+  float rotation = 0.0f;  ///< degrees
   float angularVelocity = 0.0f;
-  float startSize = 0.1f;    ///< world units
+  float startSize = 0.1f;  ///< world units
   Color32 startColor;
   float startLifetime = 1.0f;
   float remainingLifetime = 1.0f;
@@ -81,7 +83,7 @@ class ParticleSystem : public Behaviour, public IRenderable {
     MinMaxCurve startSize = 1.0f;
     MinMaxCurve startRotation = 0.0f;  ///< degrees
     Color startColor = Color::white();
-    float gravityModifier = 0.0f;      ///< times 9.81 units/s² downwards
+    float gravityModifier = 0.0f;  ///< times 9.81 units/s² downwards
     int maxParticles = 1000;
     bool playOnAwake = true;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
@@ -108,6 +110,9 @@ class ParticleSystem : public Behaviour, public IRenderable {
     ParticleTriggerAction outside = ParticleTriggerAction::Ignore;
     /// Puts zone in slot index (slots are added as needed).
     void SetCollider(int index, ParticleTriggerZone zone);
+    /// Puts a 2D collider's shape in slot index; null changes nothing. A destroyed or disabled
+    /// collider contains nothing.
+    void SetCollider(int index, Collider2D* collider);
     std::vector<ParticleTriggerZone> zones;
   };
 

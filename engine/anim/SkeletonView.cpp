@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 LiveSet<SkeletonView>& Live() {
-  static LiveSet<SkeletonView> live;
-  return live;
+  static auto* live = new LiveSet<SkeletonView>();  // outlives every component
+  return *live;
 }
 
 }  // namespace
@@ -116,8 +116,7 @@ TrackEntryPtr SkeletonView::AddAnimation(int track, const std::string& name, boo
 }
 
 TrackEntryPtr SkeletonView::GetCurrent(int track) const {
-  return track >= 0 && track < static_cast<int>(tracks_.size()) ? tracks_[static_cast<size_t>(track)].current
-                                                                 : nullptr;
+  return track >= 0 && track < static_cast<int>(tracks_.size()) ? tracks_[static_cast<size_t>(track)].current : nullptr;
 }
 
 void SkeletonView::ClearTrack(int track) {

@@ -113,7 +113,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     e.file = a.value("file", "");
     e.sha256 = a.value("sha256", "");
     e.json = a;
-    if (e.type != "template" && e.file.empty()) return fail("the asset \"" + a["name"].get<std::string>() + "\" names no file");
+    if (e.type != "template" && e.file.empty())
+      return fail("the asset \"" + a["name"].get<std::string>() + "\" names no file");
     if (!key.empty() && e.type != "template" && e.sha256.empty())
       return fail("the asset \"" + a["name"].get<std::string>() + "\" has no checksum");
     bundle->entries_[a["name"].get<std::string>()] = std::move(e);
@@ -200,8 +201,8 @@ std::shared_ptr<void> AssetBundle::LoadNow(const std::string& asset, std::type_i
         if (e.json.contains("pivot") && e.json["pivot"].is_array() && e.json["pivot"].size() == 2)
           pivot = {e.json["pivot"][0].get<float>(), e.json["pivot"][1].get<float>()};
         if (e.json.contains("border") && e.json["border"].is_array() && e.json["border"].size() == 4)
-          border = {e.json["border"][0].get<float>(), e.json["border"][1].get<float>(), e.json["border"][2].get<float>(),
-                    e.json["border"][3].get<float>()};
+          border = {e.json["border"][0].get<float>(), e.json["border"][1].get<float>(),
+                    e.json["border"][2].get<float>(), e.json["border"][3].get<float>()};
         value = Sprite::Create(tex, {}, pivot, e.json.value("pixelsPerUnit", 100.0f), border, asset);
       }
     } else if (type == typeid(TextAsset)) {

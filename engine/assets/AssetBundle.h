@@ -20,11 +20,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetLoader.h"

@@ -68,7 +68,8 @@ void AssetLoader::RegisterTemplate(const std::string& key, const std::string& te
 
 void AssetLoader::RegisterSprite(const std::string& key, const std::string& resourcePath,
                                  std::vector<std::string> labels) {
-  Register<Sprite>(key, [resourcePath] { return Resources::LoadSprite(resourcePath); }, std::move(labels));
+  Register<Sprite>(
+      key, [resourcePath] { return Resources::LoadSprite(resourcePath); }, std::move(labels));
 }
 
 void AssetLoader::RegisterScene(const std::string& key, const std::string& sceneName) {
@@ -140,7 +141,8 @@ AssetHandle<Ref<SceneObject>> AssetLoader::InstantiateAsync(const std::string& k
     if (made)
       handle.Finish(AsyncOperationStatus::Succeeded, Ref<SceneObject>(made));
     else
-      handle.Finish(AsyncOperationStatus::Failed, nullptr, error.empty() ? "could not instantiate \"" + key + "\"" : error);
+      handle.Finish(AsyncOperationStatus::Failed, nullptr,
+                    error.empty() ? "could not instantiate \"" + key + "\"" : error);
     return true;
   });
   return handle;

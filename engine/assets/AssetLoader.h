@@ -48,8 +48,8 @@ class AssetLoader {
   template <class T>
   static void Register(const std::string& key, std::function<std::shared_ptr<T>()> load,
                        std::vector<std::string> labels = {}) {
-    RegisterAny(key, typeid(T), [load = std::move(load)]() -> std::shared_ptr<void> { return load(); },
-                std::move(labels));
+    RegisterAny(
+        key, typeid(T), [load = std::move(load)]() -> std::shared_ptr<void> { return load(); }, std::move(labels));
   }
   /// An object template (by its Templates name) under key.
   static void RegisterTemplate(const std::string& key, const std::string& templateName,

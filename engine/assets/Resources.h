@@ -5,11 +5,10 @@
 // too. Object templates by path are the registered Templates. Loaded sprites and textures are
 // cached until UnloadUnusedAssets.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +26,7 @@ struct ArtEntry {
   std::string name;  ///< "samples/star" (resource path "art/samples/star")
   std::string file;  ///< absolute path of the PNG
   Vector2 pivot{0.5f, 0.5f};
-  Vector4 border;    ///< left, bottom, right, top in pixels
+  Vector4 border;  ///< left, bottom, right, top in pixels
   float pixelsPerUnit = 100.0f;
   std::string category;
   std::string label;

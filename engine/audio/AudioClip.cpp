@@ -16,8 +16,8 @@ namespace Engine {
 namespace {
 
 std::vector<AudioClip*>& LiveClips() {
-  static std::vector<AudioClip*> clips;
-  return clips;
+  static auto* clips = new std::vector<AudioClip*>();  // outlives every clip
+  return *clips;
 }
 
 std::uint32_t ReadLe32(const std::uint8_t* p) {

@@ -14,15 +14,15 @@ namespace Engine {
 namespace {
 
 std::vector<AudioSource*>& Sources() {
-  static std::vector<AudioSource*> sources;
-  return sources;
+  static auto* sources = new std::vector<AudioSource*>();  // outlives every component
+  return *sources;
 }
 
 // Which voice last started on each mixer channel, so a voice never stops a channel the mixer
 // has since given to another sound.
 std::vector<unsigned>& ChannelOwners() {
-  static std::vector<unsigned> owners;
-  return owners;
+  static auto* owners = new std::vector<unsigned>();
+  return *owners;
 }
 
 unsigned NextSerial() {

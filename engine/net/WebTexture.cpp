@@ -59,12 +59,17 @@ Decoded Fetch(const std::string& url, const WebRequestOptions& options, Cancella
   return out;
 }
 
+// Not a coroutine on purpose: g++ 12 destroys a lambda with captures that is made inside a
+// coroutine and passed on by value twice.
+Task<Decoded> FetchOnWorker(const std::string& url, const WebRequestOptions& options, CancellationToken token) {
+  return RunOnWorker([url, options](CancellationToken t) { return Fetch(url, options, std::move(t)); }, token);
+}
+
 }  // namespace
 
 Task<WebTextureResult> WebTexture::Get(std::string url, WebRequestOptions options, CancellationToken token) {
   if (options.maxBytes > 16u * 1024u * 1024u) options.maxBytes = 16u * 1024u * 1024u;
-  Decoded decoded =
-      co_await RunOnWorker([url, options](CancellationToken t) { return Fetch(url, options, std::move(t)); }, token);
+  Decoded decoded = co_await FetchOnWorker(url, options, token);
   WebTextureResult result;
   result.result = decoded.result;
   result.status = decoded.status;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Debug.h"
+#include "engine/render/Text.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -87,6 +88,7 @@ void Display::Close() {
   auto& d = D();
   for (int id : d.systems) FrameLoop::RemoveSystem(id);
   d.systems.clear();
+  Fonts::CloseAll();  // cached text textures and open fonts go with the renderer
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
   if (d.window) SDL_DestroyWindow(d.window);
   d.renderer = nullptr;

@@ -38,8 +38,8 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& what) {
 /// A surface view of an image (valid while the image lives).
 SDL_Surface* View(const Image& image) {
   if (image.Empty()) return nullptr;
-  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height,
-                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 /// An SDL_RWops that appends everything written to a byte vector.
@@ -56,9 +56,12 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>* out) {
   rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
     auto* v = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
     auto pos = static_cast<Sint64>(reinterpret_cast<std::uintptr_t>(ctx->hidden.unknown.data2));
-    if (whence == RW_SEEK_SET) pos = offset;
-    else if (whence == RW_SEEK_CUR) pos += offset;
-    else pos = static_cast<Sint64>(v->size()) + offset;
+    if (whence == RW_SEEK_SET)
+      pos = offset;
+    else if (whence == RW_SEEK_CUR)
+      pos += offset;
+    else
+      pos = static_cast<Sint64>(v->size()) + offset;
     if (pos < 0) return -1;
     ctx->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(pos));
     return pos;

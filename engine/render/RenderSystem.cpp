@@ -40,7 +40,8 @@ void RenderSystem::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  FrameLoop::AddSystem(FramePhase::Render, "render.cameras", [] { RenderFrame(); }, 0);
+  FrameLoop::AddSystem(
+      FramePhase::Render, "render.cameras", [] { RenderFrame(); }, 0);
 }
 
 std::vector<IRenderable*> RenderSystem::VisibleSorted(const Camera& camera) {
@@ -68,6 +69,8 @@ std::vector<IRenderable*> RenderSystem::OverlaysSorted() {
 void RenderSystem::RenderCamera(const Camera& camera) {
   SDL_Renderer* sdl = Display::Renderer();
   if (!sdl) return;
+  // A target left over from a closed renderer must not turn into drawing on the screen.
+  if (camera.TargetTexture() && !camera.TargetTexture()->Handle()) return;
   ScopedRenderTarget target(camera.TargetTexture().get());
   const Vector2Int size = camera.TargetSize();
   const Rect p = camera.PixelRect();
@@ -84,6 +87,9 @@ void RenderSystem::RenderCamera(const Camera& camera) {
     SDL_RenderFillRect(sdl, &viewport);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   }
+  // Everything this camera draws stays inside its viewport; draws that pass the same clip
+  // then change nothing, so the renderer keeps batching.
+  SDL_RenderSetClipRect(sdl, &viewport);
   RenderContext ctx;
   ctx.camera = &camera;
   ctx.worldToTarget = camera.WorldToTargetPixels();
@@ -91,6 +97,16 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   ctx.targetWidth = size.x;
   ctx.targetHeight = size.y;
   for (IRenderable* r : VisibleSorted(camera)) DrawGuarded(r, ctx);
+}
+
+RenderTexturePtr RenderSystem::Capture(Camera& camera, int width, int height) {
+  auto target = RenderTexture::Create(width, height, "capture");
+  if (!target) return nullptr;
+  RenderTexturePtr own = camera.TargetTexture();
+  camera.SetTargetTexture(target);
+  RenderCamera(camera);
+  camera.SetTargetTexture(std::move(own));
+  return target;
 }
 
 void RenderSystem::RenderFrame() {

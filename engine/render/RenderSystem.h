@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -19,6 +20,9 @@ class RenderSystem {
   static void RenderFrame();
   /// Draws one camera into its target (the screen or its target texture).
   static void RenderCamera(const Camera& camera);
+  /// Renders camera once into a new width x height render texture (its own target is kept)
+  /// and returns it, e.g. to encode a capture. Null without a display.
+  static RenderTexturePtr Capture(Camera& camera, int width, int height);
   /// The renderables camera would draw, in draw order (for tests and tools).
   static std::vector<IRenderable*> VisibleSorted(const Camera& camera);
   /// Overlays in draw order.

@@ -1,6 +1,7 @@
 #include "engine/render/Renderable.h"
 
 #include "engine/render/RenderRegistryState.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ void RenderRegistry::Register(IRenderable* renderable) {
   auto& s = RenderRegistryState::Get();
   if (!renderable || s.entries.count(renderable)) return;
   s.entries[renderable] = s.nextSequence++;
+  RenderSystem::Install();
 }
 
 void RenderRegistry::Unregister(IRenderable* renderable) { RenderRegistryState::Get().entries.erase(renderable); }

@@ -17,10 +17,10 @@ class Camera;
 /// What decides the draw order: sorting layer position, then order in layer, then distance
 /// from the camera (farther first), then registration order.
 struct RenderSortKey {
-  int layerValue = 0;    ///< SortingLayers::GetLayerValueFromID
+  int layerValue = 0;  ///< SortingLayers::GetLayerValueFromID
   int orderInLayer = 0;
-  float distance = 0;    ///< along the camera's view direction; larger draws first
-  long long sequence = 0; ///< filled in by the registry
+  float distance = 0;      ///< along the camera's view direction; larger draws first
+  long long sequence = 0;  ///< filled in by the registry
 };
 
 /// True when a draws before b.
@@ -51,7 +51,8 @@ class IRenderable {
   virtual void Draw(const RenderContext& context) = 0;
 };
 
-/// Renderables known to the render system. Register while enabled; unregister before dying.
+/// Renderables known to the render system. Register while enabled (this also starts the
+/// render system); unregister before dying.
 class RenderRegistry {
  public:
   static void Register(IRenderable* renderable);

@@ -5,7 +5,6 @@
 #include "engine/app/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/SceneObject.h"
 
@@ -105,10 +104,7 @@ void SpriteRenderer::Draw(const RenderContext& context) {
   Draw2D::Quad(q);
 }
 
-void SpriteRenderer::OnEnable() {
-  RenderRegistry::Register(this);
-  RenderSystem::Install();
-}
+void SpriteRenderer::OnEnable() { RenderRegistry::Register(this); }
 
 void SpriteRenderer::OnDisable() { RenderRegistry::Unregister(this); }
 

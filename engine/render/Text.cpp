@@ -115,7 +115,7 @@ SDL_Surface* RenderSurface(const std::string& text, const std::string& fontPath,
   TTF_Font* font = Fonts::Get(fontPath, st.pixelSize);
   if (!font || text.empty()) return nullptr;
   *lineHeight = TTF_FontLineSkip(font);
-  const int align = st.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+  const int align = st.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                     : st.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_LEFT;
   TTF_SetFontWrappedAlign(font, align);
@@ -129,7 +129,8 @@ SDL_Surface* RenderSurface(const std::string& text, const std::string& fontPath,
 }  // namespace
 
 std::string Fonts::DefaultFontPath(FontWeight weight) {
-  const std::string path = std::string(kQuicksandDir) + (weight == FontWeight::Bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf");
+  const std::string path =
+      std::string(kQuicksandDir) + (weight == FontWeight::Bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf");
   return Exists(path) ? path : std::string(kLastResort);
 }
 

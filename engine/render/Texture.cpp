@@ -50,6 +50,8 @@ Texture::~Texture() {
   if (generation_ == Display::Generation()) SDL_DestroyTexture(texture_);
 }
 
+SDL_Texture* Texture::Handle() const { return generation_ == Display::Generation() ? texture_ : nullptr; }
+
 std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture, std::string name) {
   if (!texture) return nullptr;
   auto t = std::shared_ptr<Texture>(new Texture(texture, std::move(name)));
@@ -87,12 +89,12 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
 
 void Texture::SetFilterMode(FilterMode mode) {
   filter_ = mode;
-  if (texture_)
+  if (Handle())
     SDL_SetTextureScaleMode(texture_, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 bool Texture::SetPixels(const Image& image) {
-  if (!texture_ || IsRenderTarget() || image.width != width_ || image.height != height_) return false;
+  if (!Handle() || IsRenderTarget() || image.width != width_ || image.height != height_) return false;
   Uint32 format = 0;
   SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr);
   std::vector<std::uint8_t> converted(static_cast<std::size_t>(width_) * height_ * 4);
@@ -119,7 +121,7 @@ Image ReadTarget(SDL_Renderer* r, int w, int h) {
 
 Image Texture::ReadPixels() const {
   SDL_Renderer* r = Display::Renderer();
-  if (!r || !texture_) return {};
+  if (!r || !Handle()) return {};
   if (IsRenderTarget()) {
     ScopedRenderTarget scope(static_cast<const RenderTexture*>(this));
     return ReadTarget(r, width_, height_);
@@ -170,7 +172,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
 
 void RenderTexture::Clear(Color color) {
   SDL_Renderer* r = Display::Renderer();
-  if (!r || !texture_) return;
+  if (!r || !Handle()) return;
   ScopedRenderTarget scope(this);
   const Color32 c = Color32::From(color);
   SDL_BlendMode old;

@@ -44,7 +44,8 @@ class Texture : public Object {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  SDL_Texture* Handle() const { return texture_; }
+  /// The SDL texture; null once the renderer that made it has been closed.
+  SDL_Texture* Handle() const;
   FilterMode GetFilterMode() const { return filter_; }
   void SetFilterMode(FilterMode mode);
 

@@ -52,7 +52,7 @@ RemoteConfigService& RemoteConfigService::Instance() {
 }
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseValues(const std::string& body,
-                                                                                    std::string& error) {
+                                                                                   std::string& error) {
   const auto json = nlohmann::json::parse(body, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error = "the answer is not a JSON object";
@@ -108,7 +108,8 @@ Task<> RemoteConfigService::Fetch(double cacheExpirationSeconds) {
   if (CacheIsFresh(cacheExpirationSeconds)) co_return;
   if (address_.empty()) throw std::runtime_error("no remote configuration address is set");
   ++networkFetches_;
-  const WebResponse response = co_await WebRequest::Get(address_, options_);
+  auto request = WebRequest::Get(address_, options_);
+  const WebResponse response = co_await request;
   if (!response.Ok())
     throw std::runtime_error(std::string("remote configuration request failed (") + WebResultName(response.result) +
                              "): " + response.error);

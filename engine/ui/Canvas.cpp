@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -65,12 +65,20 @@ void Canvas::UpdateScreenRect() {
   if (!rt) return;
   const Vector2 screen = ScreenSize();
   const Vector2 size{screen.x / scaleFactor_, screen.y / scaleFactor_};
+  const Vector3 scale{scaleFactor_, scaleFactor_, 1.0f};
+  const Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+  // Called every frame by the scaler: touch nothing when nothing changed, so the transforms
+  // below do not look moved.
+  if (rt->SizeDelta() == size && rt->LocalScale() == scale && rt->LocalPosition() == position &&
+      rt->AnchorMin() == Vector2{0.5f, 0.5f} && rt->AnchorMax() == Vector2{0.5f, 0.5f} &&
+      rt->Pivot() == Vector2{0.5f, 0.5f})
+    return;
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetLocalRotation(Quaternion::identity());
-  rt->SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+  rt->SetLocalScale(scale);
   rt->SetSizeDelta(size);
-  rt->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+  rt->SetLocalPosition(position);
 }
 
 std::vector<Graphic*> Canvas::CollectGraphics() const {
@@ -99,7 +107,6 @@ Vector2 Canvas::ScreenSize() {
 }
 
 void Canvas::SetScreenSizeOverride(Vector2 size) { R().screenOverride = size; }
-
 
 void Canvas::OnEnable() {
   R().enabled.push_back(this);
@@ -133,8 +140,10 @@ RenderSortKey Canvas::SortKey(const Camera* camera) const {
   RenderSortKey key;
   key.layerValue = SortingLayers::GetLayerValueFromName(sortingLayerName_);
   key.orderInLayer = sortingOrder_;
-  if (renderMode_ == RenderMode::ScreenSpaceCamera) key.distance = planeDistance_;
-  else if (camera) key.distance = GetTransform()->Position().z - camera->GetTransform()->Position().z;
+  if (renderMode_ == RenderMode::ScreenSpaceCamera)
+    key.distance = planeDistance_;
+  else if (camera)
+    key.distance = GetTransform()->Position().z - camera->GetTransform()->Position().z;
   return key;
 }
 

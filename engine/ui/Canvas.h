@@ -55,7 +55,6 @@ class Canvas : public Behaviour, public IRenderable {
   /// Overrides the screen size (tests without a display); (0,0) goes back to the display's.
   static void SetScreenSizeOverride(Vector2 size);
 
-
   // IRenderable: overlay canvases draw over the screen, the others with the sprites.
   RenderSpace Space() const override;
   bool IsVisibleTo(const Camera& camera) const override;
@@ -84,15 +83,24 @@ class CanvasScaler : public Behaviour {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode UiScaleMode() const { return mode_; }
-  void SetUiScaleMode(ScaleMode m) { mode_ = m; Apply(); }
+  void SetUiScaleMode(ScaleMode m) {
+    mode_ = m;
+    Apply();
+  }
   Vector2 ReferenceResolution() const { return reference_; }
-  void SetReferenceResolution(Vector2 r) { reference_ = r; Apply(); }
+  void SetReferenceResolution(Vector2 r) {
+    reference_ = r;
+    Apply();
+  }
   /// 0 matches the width, 1 the height, between blends them logarithmically.
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
   /// The factor for ConstantPixelSize.
   float ConstantScaleFactor() const { return constant_; }
-  void SetConstantScaleFactor(float f) { constant_ = f; Apply(); }
+  void SetConstantScaleFactor(float f) {
+    constant_ = f;
+    Apply();
+  }
 
   /// The scale factor for a screen of this size.
   float ScaleFactorFor(Vector2 screen) const;

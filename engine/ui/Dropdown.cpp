@@ -41,7 +41,8 @@ void Dropdown::SetCaptionText(Text* text) {
 
 void Dropdown::RefreshShownValue() {
   if (Text* t = caption_.Get())
-    t->SetText(value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<size_t>(value_)].text : "");
+    t->SetText(value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<size_t>(value_)].text
+                                                                         : "");
 }
 
 void Dropdown::Set(int index, bool notify) {
@@ -176,11 +177,7 @@ void Dropdown::Show() {
       auto* dot = check->AddComponent<UiImage>();
       dot->SetColor(style_.checkColor);
       dot->SetRaycastTarget(false);
-      if (style_.backgroundSprite) {
-        dot->SetSprite(style_.backgroundSprite);
-        dot->SetType(UiImage::Type::Sliced);
-        dot->SetPixelsPerUnitMultiplier(4.0f);
-      }
+      dot->SetSprite(style_.checkSprite);
     }
   }
   // Keep the chosen option in view.

@@ -29,7 +29,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     Color selectedItem{0.90f, 0.93f, 1.0f, 1};
     Color checkColor{0.36f, 0.47f, 0.95f, 1};
     Color shade{0, 0, 0, 0.25f};  ///< the blocker behind the list
-    SpritePtr backgroundSprite;    ///< sliced; plain rectangle when null
+    SpritePtr backgroundSprite;   ///< sliced; plain rectangle when null
+    SpritePtr checkSprite;        ///< mark of the chosen option; a small square when null
   };
 
   /// Raised with the new index when the player (or SetValue) changes the choice.

@@ -10,7 +10,6 @@
 
 namespace Engine {
 
-
 class IPointerEnterHandler {
  public:
   virtual ~IPointerEnterHandler() = default;

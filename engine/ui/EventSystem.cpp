@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +21,8 @@ EventSystem& EventSystem::Current() {
 }
 
 EventSystem::EventSystem() {
-  FrameLoop::AddSystem(FramePhase::Update, "ui.events", [] { Current().Process(); }, 100);
+  FrameLoop::AddSystem(
+      FramePhase::Update, "ui.events", [] { Current().Process(); }, 100);
 }
 
 void EventSystem::InjectPointerDown(int id, Vector2 pos) {
@@ -37,59 +37,8 @@ void EventSystem::InjectPointerUp(int id, Vector2 pos) {
   queue_.push_back({Kind::Up, id, pos, {}});
   latest_[id] = pos;
 }
-void EventSystem::InjectScroll(Vector2 pos, Vector2 delta) { queue_.push_back({Kind::Scroll, kMousePointerId, pos, delta}); }
-
-int EventSystem::FingerSlot(SDL_FingerID finger, bool create) {
-  if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
-  if (!create) return -2;
-  int slot = 0;
-  for (bool taken = true; taken; ++slot) {
-    taken = false;
-    for (auto& [f, s] : fingers_) taken = taken || s == slot;
-    if (!taken) break;
-  }
-  fingers_[finger] = slot;
-  return slot;
-}
-
-void EventSystem::HandleSdlEvent(const SDL_Event& e, bool mouseIsTouch) {
-  const float h = static_cast<float>(Canvas::ScreenSize().y), w = static_cast<float>(Canvas::ScreenSize().x);
-  const int mouseId = mouseIsTouch ? 0 : kMousePointerId;
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      if (e.type == SDL_MOUSEBUTTONDOWN) InjectPointerDown(mouseId, {float(e.button.x), h - float(e.button.y)});
-      else InjectPointerUp(mouseId, {float(e.button.x), h - float(e.button.y)});
-      return;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      if (mouseIsTouch && !(e.motion.state & SDL_BUTTON_LMASK)) return;  // a finger does not hover
-      InjectPointerMove(mouseId, {float(e.motion.x), h - float(e.motion.y)});
-      return;
-    case SDL_MOUSEWHEEL: {
-      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
-      const auto it = latest_.find(kMousePointerId);
-      const Vector2 at = it != latest_.end() ? it->second : Vector2{w * 0.5f, h * 0.5f};
-      InjectScroll(at, {float(e.wheel.x), float(e.wheel.y)});
-      return;
-    }
-    case SDL_FINGERDOWN:
-      InjectPointerDown(FingerSlot(e.tfinger.fingerId, true), {e.tfinger.x * w, h - e.tfinger.y * h});
-      return;
-    case SDL_FINGERMOTION:
-      if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0)
-        InjectPointerMove(slot, {e.tfinger.x * w, h - e.tfinger.y * h});
-      return;
-    case SDL_FINGERUP:
-      if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0) {
-        InjectPointerUp(slot, {e.tfinger.x * w, h - e.tfinger.y * h});
-        fingers_.erase(e.tfinger.fingerId);
-      }
-      return;
-    default:
-      return;
-  }
+void EventSystem::InjectScroll(Vector2 pos, Vector2 delta) {
+  queue_.push_back({Kind::Scroll, kMousePointerId, pos, delta});
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
@@ -130,7 +79,6 @@ void EventSystem::Reset() {
   queue_.clear();
   pointers_.clear();
   latest_.clear();
-  fingers_.clear();
   selected_.Reset();
 }
 
@@ -205,7 +153,8 @@ void EventSystem::UpdateHover(PointerState& p, SceneObject* over) {
       ExecuteEvents::Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler* h) { h->OnPointerExit(p.data); });
   for (auto o = chain.rbegin(); o != chain.rend(); ++o)
     if (*o && !contains(old, *o))
-      ExecuteEvents::Execute<IPointerEnterHandler>(o->Get(), [&](IPointerEnterHandler* h) { h->OnPointerEnter(p.data); });
+      ExecuteEvents::Execute<IPointerEnterHandler>(o->Get(),
+                                                   [&](IPointerEnterHandler* h) { h->OnPointerEnter(p.data); });
 }
 
 void EventSystem::HandleDown(PointerState& p, Vector2 pos) {
@@ -223,16 +172,19 @@ void EventSystem::HandleDown(PointerState& p, Vector2 pos) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
 
   // Pressing outside the selected object's selection chain clears the selection.
-  if (selected_ && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
+  if (selected_ && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
+    SetSelectedGameObject(nullptr);
 
-  SceneObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
+  SceneObject* press =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
   SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
   if (!press) press = click;
 
   const float now = static_cast<float>(Time::UnscaledTime());
-  if (press && press == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds) ++d.clickCount;
-  else d.clickCount = 1;
+  if (press && press == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds)
+    ++d.clickCount;
+  else
+    d.clickCount = 1;
   d.clickTime = now;
 
   d.pointerPress = Ref<SceneObject>(press);
@@ -265,8 +217,7 @@ void EventSystem::HandleMove(PointerState& p, Vector2 pos) {
     d.rawPointerPress = nullptr;
   }
   d.eligibleForClick = false;
-  if (d.pointerDrag)
-    ExecuteEvents::Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler* h) { h->OnDrag(d); });
+  if (d.pointerDrag) ExecuteEvents::Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler* h) { h->OnDrag(d); });
 }
 
 void EventSystem::HandleUp(PointerState& p, Vector2 pos) {

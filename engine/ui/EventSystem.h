@@ -13,11 +13,10 @@
 //   press on A, move past the threshold, no drag
 //   handler, release on A                             -> down A, up A, click A
 //
-// Pointers arrive through Inject* (tests, scripts, the SDL feed); they are queued and handled
+// Pointers arrive through Inject* (tests, and the feed from the input module that the host
+// installs, see UiModule.h); they are queued and handled
 // in order in the Update phase, after the components' Update. Screen points are pixels from
 // the bottom-left corner of the display.
-#include <SDL.h>
-
 #include <deque>
 #include <map>
 #include <vector>
@@ -37,9 +36,6 @@ class EventSystem {
   void InjectPointerUp(int pointerId, Vector2 position);
   /// Wheel or two-finger scroll at a screen point (y > 0 scrolls content down / shows above).
   void InjectScroll(Vector2 position, Vector2 delta);
-  /// Turns an SDL mouse, wheel or finger event into pointer input. With mouseIsTouch the
-  /// left mouse button acts as finger 0.
-  void HandleSdlEvent(const SDL_Event& event, bool mouseIsTouch = false);
 
   /// Handles every queued pointer event now (the frame loop calls this each frame).
   void Process();
@@ -85,12 +81,10 @@ class EventSystem {
   void HandleScroll(Vector2 pos, Vector2 delta);
   void UpdateHover(PointerState& p, SceneObject* over);
   void Cast(PointerState& p, Vector2 pos);
-  int FingerSlot(SDL_FingerID finger, bool create);
 
   std::deque<Pending> queue_;
   std::map<int, PointerState> pointers_;
   std::map<int, Vector2> latest_;  // last injected position per known pointer
-  std::map<SDL_FingerID, int> fingers_;
   Ref<SceneObject> selected_;
   int dragThreshold_ = 10;
   bool processing_ = false;

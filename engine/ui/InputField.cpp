@@ -239,8 +239,10 @@ void InputField::Insert(const std::string& utf8) {
   DeleteSelection();
   if (characterLimit_ > 0) {
     const int room = characterLimit_ - Length();
-    if (room <= 0) add.clear();
-    else if (CodepointCount(add) > room) add.resize(ByteOf(add, room));
+    if (room <= 0)
+      add.clear();
+    else if (CodepointCount(add) > room)
+      add.resize(ByteOf(add, room));
   }
   if (add.empty()) {
     Refresh();

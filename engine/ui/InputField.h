@@ -38,7 +38,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int n) { characterLimit_ = n < 0 ? 0 : n; }
   ContentType GetContentType() const { return contentType_; }
-  void SetContentType(ContentType t) { contentType_ = t; Refresh(); }
+  void SetContentType(ContentType t) {
+    contentType_ = t;
+    Refresh();
+  }
   LineType GetLineType() const { return lineType_; }
   void SetLineType(LineType t) { lineType_ = t; }
   Color CaretColor() const { return caretColor_; }

@@ -346,8 +346,8 @@ void ContentSizeFitter::SetDirty() {
 void ContentSizeFitter::SetLayout(int axis) {
   RectTransform* rt = GetRectTransform();
   if (!rt || fit_[axis] == FitMode::Unconstrained) return;
-  const float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
-                                                    : LayoutUtility::GetPreferredSize(rt, axis);
+  const float size =
+      fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
@@ -378,7 +378,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
   if (s.rebuilding || !rect) return;
   if (!s.installed) {
     s.installed = true;
-    FrameLoop::AddSystem(FramePhase::LateUpdate, "ui.layout", [] { RebuildPending(); }, 1000);
+    FrameLoop::AddSystem(
+        FramePhase::LateUpdate, "ui.layout", [] { RebuildPending(); }, 1000);
   }
   // The root is the topmost ancestor in an unbroken chain of layout controllers.
   RectTransform* root = rect;

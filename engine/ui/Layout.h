@@ -21,17 +21,35 @@ class LayoutElement : public Behaviour {
   bool IgnoreLayout() const { return ignoreLayout_; }
   void SetIgnoreLayout(bool v);
   float MinWidth() const { return min_.x; }
-  void SetMinWidth(float v) { min_.x = v; Dirty(); }
+  void SetMinWidth(float v) {
+    min_.x = v;
+    Dirty();
+  }
   float MinHeight() const { return min_.y; }
-  void SetMinHeight(float v) { min_.y = v; Dirty(); }
+  void SetMinHeight(float v) {
+    min_.y = v;
+    Dirty();
+  }
   float PreferredWidth() const { return preferred_.x; }
-  void SetPreferredWidth(float v) { preferred_.x = v; Dirty(); }
+  void SetPreferredWidth(float v) {
+    preferred_.x = v;
+    Dirty();
+  }
   float PreferredHeight() const { return preferred_.y; }
-  void SetPreferredHeight(float v) { preferred_.y = v; Dirty(); }
+  void SetPreferredHeight(float v) {
+    preferred_.y = v;
+    Dirty();
+  }
   float FlexibleWidth() const { return flexible_.x; }
-  void SetFlexibleWidth(float v) { flexible_.x = v; Dirty(); }
+  void SetFlexibleWidth(float v) {
+    flexible_.x = v;
+    Dirty();
+  }
   float FlexibleHeight() const { return flexible_.y; }
-  void SetFlexibleHeight(float v) { flexible_.y = v; Dirty(); }
+  void SetFlexibleHeight(float v) {
+    flexible_.y = v;
+    Dirty();
+  }
 
  private:
   void Dirty();
@@ -43,9 +61,15 @@ class LayoutElement : public Behaviour {
 class LayoutGroup : public Behaviour {
  public:
   const RectOffset& Padding() const { return padding_; }
-  void SetPadding(RectOffset p) { padding_ = p; SetDirty(); }
+  void SetPadding(RectOffset p) {
+    padding_ = p;
+    SetDirty();
+  }
   TextAnchor ChildAlignment() const { return childAlignment_; }
-  void SetChildAlignment(TextAnchor a) { childAlignment_ = a; SetDirty(); }
+  void SetChildAlignment(TextAnchor a) {
+    childAlignment_ = a;
+    SetDirty();
+  }
 
   /// Sizes computed by the last gathering pass (axis 0 = width, 1 = height).
   float TotalMinSize(int axis) const { return totalMin_[axis]; }
@@ -86,16 +110,31 @@ class LayoutGroup : public Behaviour {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float s) { spacing_ = s; SetDirty(); }
+  void SetSpacing(float s) {
+    spacing_ = s;
+    SetDirty();
+  }
   bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-  void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; SetDirty(); }
+  void SetChildForceExpandWidth(bool v) {
+    forceExpand_[0] = v;
+    SetDirty();
+  }
   bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-  void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; SetDirty(); }
+  void SetChildForceExpandHeight(bool v) {
+    forceExpand_[1] = v;
+    SetDirty();
+  }
   /// When true the group sets the children's sizes too, not just their positions.
   bool ChildControlWidth() const { return control_[0]; }
-  void SetChildControlWidth(bool v) { control_[0] = v; SetDirty(); }
+  void SetChildControlWidth(bool v) {
+    control_[0] = v;
+    SetDirty();
+  }
   bool ChildControlHeight() const { return control_[1]; }
-  void SetChildControlHeight(bool v) { control_[1] = v; SetDirty(); }
+  void SetChildControlHeight(bool v) {
+    control_[1] = v;
+    SetDirty();
+  }
 
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
@@ -127,17 +166,35 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vector2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 s) { cellSize_ = s; SetDirty(); }
+  void SetCellSize(Vector2 s) {
+    cellSize_ = s;
+    SetDirty();
+  }
   Vector2 Spacing() const { return spacing_; }
-  void SetSpacing(Vector2 s) { spacing_ = s; SetDirty(); }
+  void SetSpacing(Vector2 s) {
+    spacing_ = s;
+    SetDirty();
+  }
   Corner StartCorner() const { return startCorner_; }
-  void SetStartCorner(Corner c) { startCorner_ = c; SetDirty(); }
+  void SetStartCorner(Corner c) {
+    startCorner_ = c;
+    SetDirty();
+  }
   Axis StartAxis() const { return startAxis_; }
-  void SetStartAxis(Axis a) { startAxis_ = a; SetDirty(); }
+  void SetStartAxis(Axis a) {
+    startAxis_ = a;
+    SetDirty();
+  }
   Constraint GetConstraint() const { return constraint_; }
-  void SetConstraint(Constraint c) { constraint_ = c; SetDirty(); }
+  void SetConstraint(Constraint c) {
+    constraint_ = c;
+    SetDirty();
+  }
   int ConstraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; SetDirty(); }
+  void SetConstraintCount(int n) {
+    constraintCount_ = n < 1 ? 1 : n;
+    SetDirty();
+  }
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
@@ -157,9 +214,15 @@ class ContentSizeFitter : public Behaviour {
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   FitMode HorizontalFit() const { return fit_[0]; }
-  void SetHorizontalFit(FitMode m) { fit_[0] = m; SetDirty(); }
+  void SetHorizontalFit(FitMode m) {
+    fit_[0] = m;
+    SetDirty();
+  }
   FitMode VerticalFit() const { return fit_[1]; }
-  void SetVerticalFit(FitMode m) { fit_[1] = m; SetDirty(); }
+  void SetVerticalFit(FitMode m) {
+    fit_[1] = m;
+    SetDirty();
+  }
   /// Applies the fit along axis (called by the rebuild).
   void SetLayout(int axis);
   void SetDirty();

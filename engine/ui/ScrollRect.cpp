@@ -79,13 +79,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   const Rect cb = ContentBounds(), vb = ViewBounds();
   if (horizontal_) {
     const float lo = cb.xMin() + delta.x, hi = cb.xMax() + delta.x;
-    if (lo > vb.xMin()) offset.x = vb.xMin() - lo;
-    else if (hi < vb.xMax()) offset.x = vb.xMax() - hi;
+    if (lo > vb.xMin())
+      offset.x = vb.xMin() - lo;
+    else if (hi < vb.xMax())
+      offset.x = vb.xMax() - hi;
   }
   if (vertical_) {
     const float lo = cb.yMin() + delta.y, hi = cb.yMax() + delta.y;
-    if (hi < vb.yMax()) offset.y = vb.yMax() - hi;
-    else if (lo > vb.yMin()) offset.y = vb.yMin() - lo;
+    if (hi < vb.yMax())
+      offset.y = vb.yMax() - hi;
+    else if (lo > vb.yMin())
+      offset.y = vb.yMin() - lo;
   }
   return offset;
 }
@@ -106,8 +110,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content_) return;
+  // Measured from where the finger went down, so the content stays under it once the drag
+  // threshold has been crossed.
   pointerStartLocal_ = {};
-  UiGeometry::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, pointerStartLocal_);
+  UiGeometry::ScreenPointToLocalPointInRectangle(*ViewRect(), e.pressPosition, pointerStartLocal_);
   contentStartPosition_ = content_->AnchoredPosition();
   dragging_ = true;
 }
@@ -145,7 +151,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     delta.y = 0;
   }
   Vector2 position = content_->AnchoredPosition() + delta * scrollSensitivity_;
-  if (movementType_ == MovementType::Clamped) position = position + CalculateOffset(position - content_->AnchoredPosition());
+  if (movementType_ == MovementType::Clamped)
+    position = position + CalculateOffset(position - content_->AnchoredPosition());
   SetContentAnchoredPosition(position);
 }
 
@@ -184,7 +191,8 @@ void ScrollRect::LateUpdate() {
     velocity_ = Vector2::Lerp(velocity_, now, dt * 10.0f);
   }
   const Rect cb = ContentBounds(), vb = ViewBounds();
-  if (!prevValid_ || cb != prevContentBounds_ || vb != prevViewBounds_ || content->AnchoredPosition() != prevPosition_) {
+  if (!prevValid_ || cb != prevContentBounds_ || vb != prevViewBounds_ ||
+      content->AnchoredPosition() != prevPosition_) {
     UpdateScrollbars(offset);
     onValueChanged.Invoke(NormalizedPosition());
     prevContentBounds_ = cb;

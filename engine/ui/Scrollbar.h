@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler {
+class Scrollbar : public Selectable,
+                  public IInitializePotentialDragHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler {
  public:
   Event<float> onValueChanged;
 
@@ -18,11 +21,20 @@ class Scrollbar : public Selectable, public IInitializePotentialDragHandler, pub
   void SetSize(float s);
   /// 0 = any position; n > 1 = the value snaps to n evenly spaced steps.
   int NumberOfSteps() const { return steps_; }
-  void SetNumberOfSteps(int n) { steps_ = n; Set(value_, false); }
+  void SetNumberOfSteps(int n) {
+    steps_ = n;
+    Set(value_, false);
+  }
   SliderDirection Direction() const { return direction_; }
-  void SetDirection(SliderDirection d) { direction_ = d; UpdateVisuals(); }
+  void SetDirection(SliderDirection d) {
+    direction_ = d;
+    UpdateVisuals();
+  }
   RectTransform* HandleRect() const { return handle_.Get(); }
-  void SetHandleRect(RectTransform* r) { handle_ = Ref<RectTransform>(r); UpdateVisuals(); }
+  void SetHandleRect(RectTransform* r) {
+    handle_ = Ref<RectTransform>(r);
+    UpdateVisuals();
+  }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override;

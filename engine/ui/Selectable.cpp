@@ -57,11 +57,21 @@ void Selectable::ApplyTransition(bool instant) {
   if (!g || transition_ != Transition::ColorTint) return;
   Color want;
   switch (CurrentVisualState()) {
-    case VisualState::Normal: want = colors_.normalColor; break;
-    case VisualState::Highlighted: want = colors_.highlightedColor; break;
-    case VisualState::Pressed: want = colors_.pressedColor; break;
-    case VisualState::Selected: want = colors_.selectedColor; break;
-    case VisualState::Disabled: want = colors_.disabledColor; break;
+    case VisualState::Normal:
+      want = colors_.normalColor;
+      break;
+    case VisualState::Highlighted:
+      want = colors_.highlightedColor;
+      break;
+    case VisualState::Pressed:
+      want = colors_.pressedColor;
+      break;
+    case VisualState::Selected:
+      want = colors_.selectedColor;
+      break;
+    case VisualState::Disabled:
+      want = colors_.disabledColor;
+      break;
   }
   want = want * colors_.colorMultiplier;
   if (!shownValid_ || instant || colors_.fadeDuration <= 0.0f) {

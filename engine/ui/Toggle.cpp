@@ -65,8 +65,7 @@ std::vector<Toggle*> ToggleGroup::Live() const {
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-  if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end())
-    toggles_.emplace_back(toggle);
+  if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end()) toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {

@@ -83,6 +83,13 @@ void UiImage::OnDraw(UiPainter& painter) {
         return;
       }
       const Rect part = FilledRect();
+      if (sprite_ && sprite_->HasBorder()) {
+        // A 9-sliced sprite fills by growing: a progress bar keeps its rounded ends.
+        const Vector4 b = sprite_->Border();
+        const float k = 100.0f / sprite_->PixelsPerUnit() / ppuMultiplier_;
+        painter.DrawSliced(*rt, part, tex, source, {b.x * k, b.y * k, b.z * k, b.w * k}, b, tint);
+        return;
+      }
       // Show the same fraction of the sprite, from the same side.
       Rect src = spriteRect;
       if (sprite_ && full.width > 0 && full.height > 0) {

@@ -1,6 +1,7 @@
 #pragma once
-// UiImage (an image of the toolkit; Engine::Image is a picture in memory): shows a sprite (or a plain colour without one) over its rectangle: stretched, as a
-// 9-slice that keeps its corners, or partly filled for progress bars and timers.
+// UiImage (an image of the toolkit; Engine::Image is a picture in memory): shows a sprite (or a plain colour without
+// one) over its rectangle: stretched, as a 9-slice that keeps its corners, or partly filled for progress bars and
+// timers.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,8 +1,9 @@
 #include "engine/ui/UiModule.h"
 
 #include "engine/app/ScriptCommands.h"
-#include "engine/app/SdlEvents.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -29,57 +30,79 @@ bool ScreenPositionOf(const SceneObject& object, Vector2& screen) {
 }
 
 namespace {
-// Presses at a screen point on the first frame and releases on the next, as SDL mouse events,
-// so everything that listens to SDL sees the same tap a player would make.
+// Taps at the object's screen point through the input module, like a player's finger, and
+// waits until the release has been seen.
 class TapAction : public ScriptAction {
  public:
   explicit TapAction(std::string path) : path_(std::move(path)) {}
   ScriptResult Tick() override {
-    if (frame_ == 0) {
+    if (frame_++ == 0) {
       SceneObject* o = FindObjectByPath(path_);
       if (!o) return ScriptResult::Fail("tap-object: no object at \"" + path_ + "\"");
       if (!o->ActiveInHierarchy()) return ScriptResult::Fail("tap-object: \"" + path_ + "\" is not active");
-      if (!ScreenPositionOf(*o, at_)) return ScriptResult::Fail("tap-object: \"" + path_ + "\" is not on screen");
-      Send(SDL_MOUSEBUTTONDOWN);
-      ++frame_;
-      return ScriptResult::Running();
+      Vector2 at;
+      if (!ScreenPositionOf(*o, at)) return ScriptResult::Fail("tap-object: \"" + path_ + "\" is not on screen");
+      Input::InjectTap(at);
     }
-    Send(SDL_MOUSEBUTTONUP);
-    return ScriptResult::Done();
+    return frame_ < 3 ? ScriptResult::Running() : ScriptResult::Done();  // down, then up, then seen
   }
 
  private:
-  void Send(Uint32 type) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    const float h = Canvas::ScreenSize().y;
-    e.button.x = static_cast<Sint32>(at_.x);
-    e.button.y = static_cast<Sint32>(h - at_.y);
-    SdlEvents::Dispatch(e);
-  }
   std::string path_;
-  Vector2 at_;
   int frame_ = 0;
 };
+
+// Turns this frame's input picture into pointer events: fingers when the game reads touches,
+// otherwise the mouse (which also hovers) and its wheel.
+void FeedFromInput() {
+  EventSystem& es = EventSystem::Current();
+  if (Input::TouchSupported()) {
+    for (const Touch& t : Input::Touches()) {
+      switch (t.phase) {
+        case TouchPhase::Began:
+          es.InjectPointerDown(t.fingerId, t.position);
+          break;
+        case TouchPhase::Moved:
+          es.InjectPointerMove(t.fingerId, t.position);
+          break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+          es.InjectPointerUp(t.fingerId, t.position);
+          break;
+        case TouchPhase::Stationary:
+          break;
+      }
+    }
+    return;
+  }
+  static Vector2 last{-1, -1};
+  const Vector3 m = Input::MousePosition();
+  const Vector2 pos{m.x, m.y};
+  if (pos != last) es.InjectPointerMove(kMousePointerId, pos);
+  last = pos;
+  if (Input::GetMouseButtonDown(0)) es.InjectPointerDown(kMousePointerId, pos);
+  if (Input::GetMouseButtonUp(0)) es.InjectPointerUp(kMousePointerId, pos);
+  const float wheel = Input::GetAxis("Mouse ScrollWheel");
+  if (wheel != 0.0f) es.InjectScroll(pos, {0, wheel * 10.0f});  // back to wheel notches
+}
 }  // namespace
 
-void InstallUiModule(bool mouseIsTouch) {
+void InstallUiModule() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   EventSystem::Current();
-  SdlEvents::AddHandler([mouseIsTouch](const SDL_Event& e) { EventSystem::Current().HandleSdlEvent(e, mouseIsTouch); });
-  ScriptCommands::Register("tap-object", "tap-object PATH",
-                           [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<ScriptAction> {
-                             if (args.size() != 1) {
-                               error = "usage: tap-object PATH";
-                               return nullptr;
-                             }
-                             return std::make_unique<TapAction>(args[0]);
-                           });
+  // Pointers come from the input module's per-frame picture, read right after it is made.
+  FrameLoop::AddSystem(FramePhase::Input, "ui.pointers", &FeedFromInput, 0);
+  ScriptCommands::Register(
+      "tap-object", "tap-object PATH",
+      [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<ScriptAction> {
+        if (args.size() != 1) {
+          error = "usage: tap-object PATH";
+          return nullptr;
+        }
+        return std::make_unique<TapAction>(args[0]);
+      });
 }
 
 }  // namespace Engine

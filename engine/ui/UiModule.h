@@ -1,6 +1,6 @@
 #pragma once
-// Hooks the toolkit into the host: SDL pointer events feed the event system, and automation
-// scripts get "tap-object PATH".
+// Hooks the toolkit into the host: the input module's touches and mouse feed the event system
+// every frame, and automation scripts get "tap-object PATH".
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -9,8 +9,8 @@ namespace Engine {
 
 class SceneObject;
 
-/// Installs the SDL feed and the script command. With mouseIsTouch the mouse acts as finger 0.
-void InstallUiModule(bool mouseIsTouch);
+/// Installs the pointer feed and the script command (once). Call after InstallInput.
+void InstallUiModule();
 /// The object at a hierarchy path ("Canvas/Panel/Button") in the open scene or the survivors.
 SceneObject* FindObjectByPath(const std::string& path);
 /// Where an object is on screen (bottom-left origin): a rectangle's centre through its canvas,

@@ -51,13 +51,27 @@ void UiPainter::DrawSliced(const RectTransform& rt, Rect local, const Texture* t
   q.transform = LocalToTarget(rt) * Affine2D{1, 0, 0, -1, local.xMin(), local.yMax()};
   q.tint = tint;
   q.border = {borderLocal.x * s, borderLocal.w * s, borderLocal.z * s, borderLocal.y * s};
+  const Affine2D& m = q.transform;
+  if (m.b == 0.0f && m.c == 0.0f && m.a > 0.0f && m.d > 0.0f) {
+    // Axis-aligned: put the edges and the slice lines on whole pixels. Triangles meeting on a
+    // fractional pixel column can leave a hairline seam on the software renderer.
+    const float x0 = std::round(m.tx), y0 = std::round(m.ty);
+    const float x1 = std::round(m.tx + m.a * q.size.x), y1 = std::round(m.ty + m.d * q.size.y);
+    Vector4 px{std::round(q.border.x * m.a), std::round(q.border.y * m.d), std::round(q.border.z * m.a),
+               std::round(q.border.w * m.d)};
+    if (px.x + px.z > x1 - x0) px.z = std::max(0.0f, x1 - x0 - px.x);
+    if (px.y + px.w > y1 - y0) px.w = std::max(0.0f, y1 - y0 - px.y);
+    q.size = {x1 - x0, y1 - y0};
+    q.transform = Affine2D::Translation(x0, y0);
+    q.border = px;
+  }
   q.sliceSource = {borderSource.x, borderSource.w, borderSource.z, borderSource.y};
   q.clip = clip_;
   Draw2D::Quad(q);
 }
 
-void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source,
-                           float fraction, bool clockwise, Color tint) {
+void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, float fraction,
+                           bool clockwise, Color tint) {
   fraction = Mathf::Clamp01(fraction);
   if (tint.a <= 0.0f || fraction <= 0.0f) return;
   if (fraction >= 1.0f) return DrawRect(rt, local, texture, source, tint);
@@ -73,13 +87,14 @@ void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* t
   const float sign = clockwise ? 1.0f : -1.0f;
   const float tw = texture ? static_cast<float>(texture->Width()) : 1.0f;
   const float th = texture ? static_cast<float>(texture->Height()) : 1.0f;
-  const SDL_Rect full = (source.w > 0 && source.h > 0) ? source : SDL_Rect{0, 0, static_cast<int>(tw), static_cast<int>(th)};
+  const SDL_Rect full =
+      (source.w > 0 && source.h > 0) ? source : SDL_Rect{0, 0, static_cast<int>(tw), static_cast<int>(th)};
   const Color32 c32 = Color32::From(tint);
   auto vertex = [&](Vector2 p) {
     const Vector2 t = m.Apply(p);
     const float u = (p.x - local.xMin()) / local.width, v = 1.0f - (p.y - local.yMin()) / local.height;
-    return SDL_Vertex{{t.x, t.y}, {c32.r, c32.g, c32.b, c32.a},
-                      {(full.x + u * full.w) / tw, (full.y + v * full.h) / th}};
+    return SDL_Vertex{
+        {t.x, t.y}, {c32.r, c32.g, c32.b, c32.a}, {(full.x + u * full.w) / tw, (full.y + v * full.h) / th}};
   };
   auto edge = [&](float a) {  // angle 0 points up; the ray from the centre to the rectangle's edge
     const float dx = std::sin(a) * sign, dy = std::cos(a);

@@ -24,7 +24,7 @@ def capsule(x1, y1, x2, y2, r):
     """A rounded bar from (x1, y1) to (x2, y2) with radius r."""
     a = math.atan2(y2 - y1, x2 - x1)
     nx, ny = -math.sin(a) * r, math.cos(a) * r
-    return ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s A%s %s 0 0 1 %s %s Z" % (
+    return ("M%s %s L%s %s A%s %s 0 0 0 %s %s L%s %s A%s %s 0 0 0 %s %s Z" % (
         fmt(x1 + nx), fmt(y1 + ny), fmt(x2 + nx), fmt(y2 + ny), fmt(r), fmt(r), fmt(x2 - nx), fmt(y2 - ny),
         fmt(x1 - nx), fmt(y1 - ny), fmt(r), fmt(r), fmt(x1 + nx), fmt(y1 + ny)))
 
@@ -36,6 +36,8 @@ TORSO = ("M432 742 Q512 730 592 742 Q640 750 648 796 L630 958 Q628 1052 512 1054
 ARM_L = capsule(412, 780, 346, 972, 30)
 HAND_L = (338, 992)
 NECK = R(478, 640, 68, 128, 24)
+UNDER_TOP = "M404 800 Q420 770 452 766 Q512 790 572 766 Q604 770 620 800 L612 930 Q512 944 412 930 Z"
+UNDER_SHORTS = "M398 940 Q512 952 626 940 L632 1070 L526 1082 L512 1040 L498 1082 L392 1070 Z"
 EAR_L = E(274, 505, 36, 44)
 
 
@@ -49,7 +51,7 @@ def hands(doc, tone):
         x = HAND_L[0] if sx == 1 else W - HAND_L[0]
         out.append(skin(doc, E(x, HAND_L[1], 33, 34), tone, 0.6))
         out.append(line("M%s %s q%s 10 %s 22" % (fmt(x - 14 * sx), fmt(HAND_L[1] + 6), fmt(6 * sx), fmt(4 * sx)),
-                        multiply(OUTLINE, (1, 1, 1)), 4, 0.5))
+                        OUTLINE, 4, 0.5))
     return "".join(out)
 
 
@@ -63,8 +65,9 @@ def body(doc, tone):
     out.append(mirror(skin(doc, P(ARM_L), tone, 0.8)))
     out.append(hands(doc, tone))
     out.append(skin(doc, P(TORSO), tone))
-    # belly button and collar bones, very light
-    out.append(line("M512 980 q0 8 0 10", multiply(tone, (0.7, 0.55, 0.6)), 5))
+    # plain cream underclothes, so the empty looks are never bare
+    out.append(part(doc, P(UNDER_TOP), "#fff4e4", depth=0.6))
+    out.append(part(doc, P(UNDER_SHORTS), "#fff4e4", depth=0.6))
     out.append(skin(doc, NECK, tone, 0.5))
     out.append(skin(doc, EAR_L, tone, 0.6))
     out.append(mirror(skin(doc, EAR_L, tone, 0.6)))
@@ -172,12 +175,9 @@ def brow_path(style, x, side):
         "high": ((-46, 12), (-4, -26), (46, 0), 10),
     }
     (ax, ay), (mx, my), (bx, by), t = shapes[style]
-    # the inner end of each brow is the one nearest the face centre
-    if side > 0:
-        ax, ay, bx, by = ax, ay, bx, by
-    else:
+    # shapes are given for the right brow (inner end first); the left one is its mirror
+    if side < 0:
         ax, ay, bx, by, mx = -bx, by, -ax, ay, -mx
-        ax, bx = ax, bx
     p = lambda dx, dy: "%s %s" % (fmt(x + dx), fmt(y + dy))
     return P("M%s Q%s %s Q%s %s Z" % (p(ax, ay), p(mx, my - t), p(bx, by), p(mx, my + t), p(ax, ay)))
 
@@ -260,7 +260,7 @@ def blush(doc, style):
         elif style == "lines":
             out.append(flat(E(x, y, 44, 22), "#ff9db5", outline=None, opacity=0.4))
             for k in (-14, 0, 14):
-                out.append(line("M%s %s l%s 0" % (fmt(x - 16), fmt(y + k)), "#ff6f91", 5, 0.7))
+                out.append(line("M%s %s l32 0" % (fmt(x - 16), fmt(y + k)), "#ff6f91", 5, 0.7))
         else:
             raise ValueError(style)
     return "".join(out)

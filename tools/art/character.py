@@ -8,6 +8,19 @@ import clothes
 import hair
 
 CANVAS = (body.W, body.H)
+# Layers are drawn in 1024 x 1536 coordinates and baked at half that size: a character
+# shows about twenty layers at once, and half size keeps them small in memory.
+BAKED_SIZE = (512, 768)
+
+
+def layer_file(category, label):
+    """Source file of a layer under assets/art/."""
+    return "character/library/%s/%s.svg" % (category, label)
+
+
+def layer_resource(category, label):
+    """Resource path of a baked layer (what the sprite library loads)."""
+    return "art/character/library/%s/%s" % (category, label)
 
 # Sprite-library categories with the sorting order each part is drawn at. The down
 # clothes sit at 65 so that the shoes (64 or 66) and the tops (vest part, 64 or 66) can
@@ -74,8 +87,9 @@ def layers():
         yield "upClothesBack", key, back
     for i, (_, front, back) in enumerate(clothes.dress_items()):
         yield "upClothes", dress_key(i), front
-        if back:
-            yield "upClothesBack", dress_key(i), back
+        # the back part always shows the same label as the front one, so every label needs a
+        # picture there (an empty one when the dress has no back), or the last back would stay
+        yield "upClothesBack", dress_key(i), back or (lambda d: "")
     for cat, items in (("sock", clothes.sock_items()), ("shoe", clothes.shoe_items()),
                        ("headgear", clothes.headgear_items()), ("earrings", clothes.earring_items()),
                        ("faceAccessories", clothes.face_items()), ("necklace", clothes.necklace_items()),

@@ -3,6 +3,8 @@
 Each catalogue lists (key, draw function); a draw function takes the document and returns
 SVG for the front part (and, for coats and dresses, a second function draws the back part
 that sits behind the body)."""
+import math
+
 from body import CX, EYE_L, EYE_R, capsule
 from svgkit import (E, OUTLINE, P, R, circle_d, flat, flower, fmt, heart, light_of, line, mirror, part, rounded_star,
                     shade_of, smooth_closed, star_points)
@@ -41,10 +43,11 @@ CUFF_L = E(348, 958, 40, 18, -18)
 
 
 def top_with(doc, col, sleeve=SLEEVE_SHORT, inner="", neck=None, cuff=None):
-    out = both(doc, lambda d: part(d, P(sleeve), col, depth=0.8, inner=inner))
+    # sleeves over the body of the top: the arms hang in front of the torso's sides
+    out = part(doc, P(TOP), col, inner=inner)
+    out += both(doc, lambda d: part(d, P(sleeve), col, depth=0.8, inner=inner))
     if cuff:
         out += both(doc, lambda d: part(d, cuff, shade_of(col, 0.1), depth=0.3))
-    out += part(doc, P(TOP), col, inner=inner)
     if neck:
         out += neck
     return out
@@ -74,7 +77,7 @@ def vest_items():
 
     def crop(doc):
         shape = "M372 800 Q380 748 440 738 Q512 796 584 738 Q644 748 652 800 L640 930 Q512 946 384 930 Z"
-        return both(doc, lambda d: part(d, P(SLEEVE_SHORT), MINT, depth=0.8)) + part(doc, P(shape), MINT) + \
+        return part(doc, P(shape), MINT) + both(doc, lambda d: part(d, P(SLEEVE_SHORT), MINT, depth=0.8)) + \
             part(doc, P(rounded_star(512, 850, 42, 20)), BUTTER, depth=0.4)
 
     def tank(doc):
@@ -97,8 +100,6 @@ def vest_items():
 
 # ------------------------------------------------------------------ bottoms (down clothes)
 def down_items():
-    band = lambda col: part_band(col)
-
     def pleated(doc):
         shape = "M394 930 L630 930 L694 1150 Q512 1176 330 1150 Z"
         pleats = "".join(line("M%d 940 L%d 1160" % (x, x + (x - 512) * 0.35), shade_of(PINK, 0.3), 5, 0.7)
@@ -149,10 +150,6 @@ def down_items():
             ("clothes5", plaid), ("clothes6", bloomers), ("clothes7", maxi)]
 
 
-def part_band(col):
-    return col
-
-
 # ------------------------------------------------------------------ dresses (up clothes, front and back)
 DRESS_TOP = "M366 800 Q376 746 440 738 Q512 796 584 738 Q648 746 658 800 L640 952"
 
@@ -178,19 +175,19 @@ def petticoat(hem_y=1200, flare=216, col=WHITE):
 def dress_items():
     def lolita(doc):
         apron = P("M444 960 L580 960 L604 1160 Q512 1180 420 1160 Z")
-        return (both(doc, lambda d: part(d, P(SLEEVE_SHORT), PINK, depth=0.8)) + part(doc, P(dress_shape()), PINK,
+        return ( part(doc, P(dress_shape()), PINK,
                 inner=stripes(WHITE, 1170, 1240, 60, 14, 0.9)) + part(doc, apron, WHITE, depth=0.5) +
                 part(doc, R(384, 940, 256, 30, 14), ROSE, depth=0.3) + part(doc, P(heart(512, 1040, 24)), ROSE, depth=0.3))
 
     def sailor(doc):
         collar = P("M440 738 Q512 796 584 738 L640 760 L560 860 L512 820 L464 860 L384 760 Z")
-        return (both(doc, lambda d: part(d, P(SLEEVE_SHORT), WHITE, depth=0.8)) +
+        return (
                 part(doc, P(dress_shape(1180, 200)), WHITE, inner=stripes(NAVY, 1140, 1200, 24, 10)) +
                 part(doc, collar, NAVY, depth=0.5, inner=line("M400 770 L464 848 L512 812 L560 848 L624 770", WHITE, 5)) +
                 part(doc, P("M512 826 L548 880 L512 900 L476 880 Z"), RED, depth=0.3))
 
     def gown(doc):
-        return (both(doc, lambda d: part(d, P(SLEEVE_SHORT), LILAC, depth=0.8)) +
+        return (
                 part(doc, P(dress_shape(1340, 290)), LAV, inner="".join(
                     flat(P(rounded_star(x, y, 14, 6)), GOLD, outline=None) for x, y in
                     ((420, 1120), (560, 1180), (470, 1260), (640, 1280), (360, 1290), (600, 1060)))) +
@@ -200,7 +197,7 @@ def dress_items():
         seeds = "".join(flat(E(x, y, 5, 8), BUTTER, outline=None) for x, y in
                         ((430, 1040), (500, 1080), (580, 1030), (620, 1120), (460, 1150), (540, 1160), (390, 1110), (560, 990)))
         leaves = both(doc, lambda d: part(d, P("M512 760 L470 742 L440 780 L480 790 Z"), "#8fd694", depth=0.3))
-        return (both(doc, lambda d: part(d, P(SLEEVE_SHORT), WHITE, depth=0.8)) +
+        return (
                 part(doc, P(dress_shape(1190, 210)), RED, inner=seeds) + leaves)
 
     def sundress(doc):
@@ -212,7 +209,7 @@ def dress_items():
             for x, y in ((450, 900), (580, 980), (470, 1100), (620, 1150), (380, 1160), (540, 1060))))
 
     def starry(doc):
-        return (both(doc, lambda d: part(d, P(SLEEVE_LONG), NAVY, depth=0.8)) +
+        return (
                 part(doc, P(dress_shape(1220, 230)), NAVY, inner="".join(
                     flat(P(rounded_star(x, y, r, r * 0.45)), BUTTER, outline=None) for x, y, r in
                     ((430, 880, 16), (580, 930, 12), (470, 1050, 18), (620, 1110, 14), (380, 1160, 12), (540, 1180, 16), (500, 960, 10))) +
@@ -220,14 +217,20 @@ def dress_items():
 
     def sunflower(doc):
         collar = both(doc, lambda d: part(d, P("M440 738 Q470 790 512 780 L512 800 Q450 820 412 760 Z"), WHITE, depth=0.3))
-        return (both(doc, lambda d: part(d, P(SLEEVE_SHORT), BUTTER, depth=0.8)) +
+        return (
                 part(doc, P(dress_shape(1180, 206)), BUTTER, inner=dots(WHITE, 380, 980, 720, 1220, 52, 8)) + collar +
                 "".join(flat(E(512, y, 9), BROWN, sw=4) for y in (830, 880)))
 
-    return [("clothes1", lolita, petticoat()), ("clothes2", sailor, petticoat(1180, 200, "#dfe6ff")),
-            ("clothes3", gown, petticoat(1340, 290, LILAC)), ("clothes4", strawberry, petticoat(1190, 210)),
-            ("clothes5", sundress, None), ("clothes6", starry, petticoat(1220, 230, LAV)),
-            ("clothes7", sunflower, petticoat(1180, 206))]
+    def sleeved(fn, sleeve, col):
+        # sleeves go over the dress: the arms hang in front of the torso's sides
+        return lambda doc: fn(doc) + both(doc, lambda d: part(d, P(sleeve), col, depth=0.8))
+
+    return [("clothes1", sleeved(lolita, SLEEVE_SHORT, PINK), petticoat()),
+            ("clothes2", sleeved(sailor, SLEEVE_SHORT, WHITE), petticoat(1180, 200, "#dfe6ff")),
+            ("clothes3", sleeved(gown, SLEEVE_SHORT, LILAC), petticoat(1340, 290, LILAC)),
+            ("clothes4", sleeved(strawberry, SLEEVE_SHORT, WHITE), petticoat(1190, 210)),
+            ("clothes5", sundress, None), ("clothes6", sleeved(starry, SLEEVE_LONG, NAVY), petticoat(1220, 230, LAV)),
+            ("clothes7", sleeved(sunflower, SLEEVE_SHORT, BUTTER), petticoat(1180, 206))]
 
 
 # ------------------------------------------------------------------ coats (up clothes, front and back)
@@ -460,7 +463,6 @@ def necklace_items():
     arc = "M448 742 Q512 812 576 742"
 
     def beads(col, r, n=9):
-        import math
         out = []
         for i in range(n):
             t = i / (n - 1)
@@ -520,10 +522,19 @@ def bag_items():
 # ------------------------------------------------------------------ wings (back ornament)
 def wing_items():
     def angel(d):
-        pts = [(470, 860), (380, 760), (250, 660), (130, 620), (150, 700), (110, 740), (160, 800), (130, 860),
-               (200, 900), (180, 960), (300, 950), (420, 920)]
-        return part(d, P(smooth_closed(pts, 0.4)), WHITE, inner="".join(
-            line("M%d %d Q%d %d %d %d" % (430, 880, 330, y, 200, y + 20), "#dcdcf0", 6) for y in (760, 830, 900)))
+        feathers = []
+        for i, (ang, ln) in enumerate(((-58, 330), (-40, 380), (-22, 390), (-4, 350), (14, 290))):
+            a = math.radians(180 + ang)
+            cx, cy = 480 + math.cos(a) * ln * 0.5, 850 + math.sin(a) * ln * 0.5
+            r = math.radians(ang)
+            rx = ln * 0.5
+            p1 = (cx + rx * math.cos(r), cy + rx * math.sin(r))
+            p2 = (cx - rx * math.cos(r), cy - rx * math.sin(r))
+            feathers.append("M%s %s A%s 58 %s 1 0 %s %s A%s 58 %s 1 0 %s %s Z" % (
+                fmt(p1[0]), fmt(p1[1]), fmt(rx), fmt(ang), fmt(p2[0]), fmt(p2[1]), fmt(rx), fmt(ang), fmt(p1[0]), fmt(p1[1])))
+        shape = P(" ".join(feathers))
+        return part(d, shape, WHITE, union=True, inner="".join(
+            line("M%d %d q-40 -10 -80 0" % (x, y), "#dcdcf0", 6) for x, y in ((330, 800), (300, 870), (330, 940))))
 
     def butterfly(d):
         top = smooth_closed([(480, 860), (400, 720), (260, 620), (160, 660), (180, 800), (300, 880)])

@@ -183,7 +183,7 @@ def fr_hearts(doc):
 
 
 def fr_film(doc):
-    holes = "".join(flat(R(x, y, 40, 26, 6), "#3a3346", outline=None) for x in (20, BW - 60) for y in range(40, BH - 40, 70))
+    holes = "".join(flat(R(x, y, 40, 26, 6), "#fff6fb", outline=None) for x in (20, BW - 60) for y in range(40, BH - 40, 70))
     return frame_band(doc, WHITE, 0, 100) + frame_band(doc, "#3a3346", 0, 80) + holes + \
         flat(R(0, BH - 220, BW, 220), WHITE, outline=None) + part(doc, P(heart(BW / 2, BH - 110, 40)), ROSE, depth=0.3)
 
@@ -191,8 +191,7 @@ def fr_film(doc):
 def fr_ribbon(doc):
     bow = part(doc, P("M540 90 Q420 0 380 80 Q360 150 420 170 Q500 150 540 110 Z M540 90 Q660 0 700 80 Q720 150 660 170 "
                       "Q580 150 540 110 Z"), ROSE) + part(doc, E(540, 100, 40, 34), ROSE, depth=0.3)
-    lace = "".join(flat(E(x, 100 if False else 0, 1), WHITE, outline=None) for x in ())
-    return frame_band(doc, LILAC, 40, 50, inner=stripes_h(WHITE, 0, BH, 60, 10)) + bow + lace
+    return frame_band(doc, LILAC, 40, 50, inner=stripes_h(WHITE, 0, BH, 60, 10)) + bow
 
 
 def stripes_h(col, y0, y1, step, w):

@@ -66,9 +66,12 @@ class Doc:
                          % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), parts))
         return "url(#%s)" % gid
 
-    def render(self, body):
+    def render(self, body, out_size=None):
+        """The document; out_size (w, h) sets the baked picture size when it differs from the
+        drawing coordinates."""
+        ow, oh = out_size or (self.width, self.height)
         head = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-                'width="%d" height="%d" viewBox="0 0 %d %d">' % (self.width, self.height, self.width, self.height))
+                'width="%d" height="%d" viewBox="0 0 %d %d">' % (ow, oh, self.width, self.height))
         defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
         return head + defs + body + "</svg>\n"
 

@@ -115,6 +115,11 @@ def progress_fill(d):
     return part(d, R(6, 6, 500, 52, 26), ROSE, sw=0, depth=0.5)
 
 
+# 9-slice borders (left, bottom, right, top) of the stretchable pictures.
+BORDERS = {"panel": [64, 64, 64, 64], "tab_on": [40, 40, 40, 40], "tab_off": [40, 40, 40, 40],
+           "item_tile": [56, 56, 56, 56], "item_tile_selected": [56, 56, 56, 56],
+           "progress_bar": [32, 0, 32, 0], "progress_fill": [32, 0, 32, 0]}
+
 OTHER = [
     ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
     ("check", (64, 64), check), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),

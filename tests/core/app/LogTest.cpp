@@ -70,7 +70,9 @@ TEST_F(LogTest, CompositeFormatsUsePositionalArguments) {
   Log::level = Log::Level::All;
   Log::DebugFormat("{1} before {0}, {1} again", "first", 2);
   Log::ErrorFormat("missing {3}", 1);  // a bad format still prints, never throws
-  ASSERT_EQ(log.Entries().size(), 2u);
+  Log::Warning(static_cast<const char*>(nullptr));
+  ASSERT_EQ(log.Entries().size(), 3u);
+  EXPECT_EQ(log.Entries()[2].message, "null");
   EXPECT_EQ(log.Entries()[0].message, "2 before first, 2 again");
   EXPECT_NE(log.Entries()[1].message.find("missing {3}"), std::string::npos);
 }

@@ -42,6 +42,9 @@ TEST_F(TextFormTest, TheLocaleReallyWritesDecimalCommas) {
   std::ostringstream stream;
   stream << 1.5;
   EXPECT_EQ(stream.str(), "1,5");  // so the checks below would see a locale-dependent form
+  if (locale.CLocaleActive()) {
+    EXPECT_EQ(std::to_string(1.5), "1,500000");
+  }
 }
 
 TEST_F(TextFormTest, NumbersHaveOneInvariantText) {

@@ -25,9 +25,9 @@ TEST(AnimationCurveTest, EvaluatesBetweenAndBeyondItsKeys) {
     float value;
   };
   const Case cases[] = {
-      {&linear, -1, 0},  {&linear, 0.5f, 2.5f}, {&linear, 2, 10},  {&linear, 9, 10},
-      {&steps, 0.99f, 1}, {&steps, 1, 5},       {&steps, 1.5f, 5}, {&steps, 3, 9},
-      {&ease, 0.5f, 0.5f}, {&ease, 0.1f, 0.028f}, {&poly, 0.5f, 2}, {&poly, 2, 2},
+      {&linear, -1, 0},    {&linear, 0.5f, 2.5f}, {&linear, 2, 10},  {&linear, 9, 10},
+      {&steps, 0.99f, 1},  {&steps, 1, 5},        {&steps, 1.5f, 5}, {&steps, 3, 9},
+      {&ease, 0.5f, 0.5f}, {&ease, 0.1f, 0.028f}, {&poly, 0.5f, 2},  {&poly, 2, 2},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.value, 1e-3) << "t=" << c.time;
   EXPECT_EQ(AnimationCurve().Evaluate(1), 0.0f);

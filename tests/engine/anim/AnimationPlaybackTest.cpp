@@ -38,6 +38,7 @@ class AnimationPlaybackTest : public Testing::EngineFixture {
     Engine::AnimationEvents::Reset();
     Engine::AnimationEvents::Register("Hit", &EventLog::Hit);
     Engine::AnimationEvents::Register("Tagged", &EventLog::Tagged);
+    Engine::AnimationEvents::Register("Hit", &EventLog::Hit);  // again, as a reloaded scene would: still once
     object = SceneObject::Create("Actor");
     log = object->AddComponent<EventLog>();
   }
@@ -87,9 +88,8 @@ TEST_F(AnimationPlaybackTest, WrapModesDecideHowOftenEventsFire) {
     bool playing;
   };
   const Case cases[] = {
-      {WrapMode::Once, 0.5f, 1, false},
-      {WrapMode::Loop, 0.5f, 3, true},
-      {WrapMode::Loop, 0.0f, 4, true},  // at each start: 0, 1, 2, 3 s
+      {WrapMode::Once, 0.5f, 1, false},        {WrapMode::Loop, 0.5f, 3, true},
+      {WrapMode::Loop, 0.0f, 4, true},       // at each start: 0, 1, 2, 3 s
       {WrapMode::PingPong, 0.25f, 3, true},  // there and back: 0.25, 1.75, 2.25 s
       {WrapMode::ClampForever, 0.5f, 1, true},
   };

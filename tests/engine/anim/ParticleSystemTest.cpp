@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
@@ -143,8 +144,16 @@ TEST_F(ParticleSystemTest, TriggerZonesReportEnterAndExitAndCanKill) {
   EXPECT_EQ(entered, 5);
   EXPECT_EQ(exited, 5);
 
+  // The same band as a box collider: particles inside it are killed.
   ps->Clear();
+  auto* band = Engine::SceneObject::Create("Band")->AddComponent<Engine::BoxCollider2D>();
+  band->GetTransform()->SetPosition({0, 0.75f, 0});
+  band->SetSize({4, 0.5f});
+  ps->trigger.SetCollider(0, band);
+  ps->trigger.SetCollider(1, nullptr);
+  EXPECT_EQ(ps->trigger.zones.size(), 1u);
   ps->trigger.inside = Engine::ParticleTriggerAction::Kill;
+  ps->trigger.enter = Engine::ParticleTriggerAction::Kill;
   ps->Emit(5);
   for (int i = 0; i < 8; ++i) ps->Simulate(0.1f);
   EXPECT_EQ(ps->ParticleCount(), 0);

@@ -61,7 +61,10 @@ class AssetBundleTest : public Testing::AssetsFixture {
         {"name", "panel"},
         {"version", 3},
         {"assets",
-         {{{"name", "Icon"}, {"type", "sprite"}, {"file", "pictures/icon.png"}, {"sha256", Sha256(png)},
+         {{{"name", "Icon"},
+           {"type", "sprite"},
+           {"file", "pictures/icon.png"},
+           {"sha256", Sha256(png)},
            {"pivot", {0, 1}}},
           {{"name", "Notes"}, {"type", "text"}, {"file", "notes.txt"}},
           {{"name", "Panel"}, {"type", "template"}, {"kind", "TestPanel"}, {"data", {{"title", "More games"}}}}}}};

@@ -2,6 +2,7 @@
 // A headless engine with the display open (software renderer, dummy video driver) so that
 // pictures can become textures, and the loaders, resources and libraries reset per test.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -26,7 +27,8 @@ class AssetsFixture : public EngineFixture {
     Engine::Resources::Reset();
     Engine::SpriteLibraryAsset::ResetDefault();
     dir = std::filesystem::temp_directory_path() /
-          ("tinselle-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tinselle-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -33,9 +33,7 @@ TEST_F(KeyedLoaderTest, RequestsCompleteOnTheMainThreadInALaterFrame) {
     std::thread::id thread;
   };
   std::vector<Seen> seen(4);
-  auto mark = [&](int i) {
-    seen[i] = {Time::FrameCount(), std::this_thread::get_id()};
-  };
+  auto mark = [&](int i) { seen[i] = {Time::FrameCount(), std::this_thread::get_id()}; };
   Step(1);
   const int asked = Time::FrameCount();
   AssetLoader::LoadAssetAsync<Note>("note").Completed([&](auto&) { mark(0); });
@@ -53,10 +51,12 @@ TEST_F(KeyedLoaderTest, RequestsCompleteOnTheMainThreadInALaterFrame) {
 
 TEST_F(KeyedLoaderTest, LabelLoadsCallBackOncePerAssetInRegistrationOrder) {
   for (const char* key : {"b", "a", "c"})
-    AssetLoader::Register<Note>(key, [key] { return std::make_shared<Note>(Note{key}); },
-                                std::string(key) == "c" ? std::vector<std::string>{} : std::vector<std::string>{"pair"});
+    AssetLoader::Register<Note>(
+        key, [key] { return std::make_shared<Note>(Note{key}); },
+        std::string(key) == "c" ? std::vector<std::string>{} : std::vector<std::string>{"pair"});
   std::vector<std::string> calls;
-  auto handle = AssetLoader::LoadAssetsAsync<Note>("pair", [&](const std::shared_ptr<Note>& n) { calls.push_back(n->text); });
+  auto handle =
+      AssetLoader::LoadAssetsAsync<Note>("pair", [&](const std::shared_ptr<Note>& n) { calls.push_back(n->text); });
   Step(2);
   ASSERT_TRUE(handle.IsDone());
   EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);

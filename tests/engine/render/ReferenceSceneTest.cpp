@@ -3,7 +3,9 @@
 // child) and 9-sliced sprites, overlapping by sorting layer and order.
 #include <gtest/gtest.h>
 
+#include "engine/render/Display.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneModel.h"
@@ -54,6 +56,12 @@ TEST_F(ReferenceSceneTest, MatchesGoldenOnSoftwareRenderer) {
 
   cam->Render();
   EXPECT_TRUE(Testing::MatchesGolden(target->ReadPixels(), "reference_scene.png"));
+
+  // A capture renders the same picture into its own texture and leaves the camera's target be.
+  auto capture = RenderSystem::Capture(*cam, 128, 128);
+  ASSERT_TRUE(capture);
+  EXPECT_EQ(cam->TargetTexture(), target);
+  EXPECT_EQ(capture->ReadPixels().rgba, target->ReadPixels().rgba);
 }
 
 TEST_F(ReferenceSceneTest, PlainRotationUsesCopyAndSlicesOrSkewUseGeometry) {
@@ -108,6 +116,69 @@ TEST_F(ReferenceSceneTest, CameraDrawsOnlyTheLayersInItsCullingMask) {
   cam->SetCullingMask(1 << 5);
   cam->Render();
   EXPECT_EQ(target->ReadPixels().At(16, 16), (Color32{255, 255, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+/// Fills the whole target it is handed; records the order it was drawn in.
+class Filler final : public Behaviour, public IRenderable {
+ public:
+  RenderSpace space = RenderSpace::World;
+  Color color;
+  std::vector<std::string>* log = nullptr;
+
+  RenderSpace Space() const override { return space; }
+  bool IsVisibleTo(const Camera&) const override { return true; }
+  RenderSortKey SortKey(const Camera*) const override { return {}; }
+  void Draw(const RenderContext& ctx) override {
+    if (log) log->push_back(GetSceneObject()->Name());
+    Draw2D::FillRect({0, 0, static_cast<float>(ctx.targetWidth), static_cast<float>(ctx.targetHeight)}, color,
+                     ctx.viewport);
+  }
+
+ protected:
+  void OnEnable() override { RenderRegistry::Register(this); }
+  void OnDisable() override { RenderRegistry::Unregister(this); }
+};
+
+TEST_F(ReferenceSceneTest, CameraDrawsOnlyInsideItsViewport) {
+  auto target = RenderTexture::Create(20, 20);
+  target->Clear(Color::black());
+  auto* cam = MakeCamera(target, 1);
+  cam->SetViewportRect({0, 0.5f, 0.5f, 0.5f});  // upper-left quarter (bottom-left origin)
+  cam->SetBackgroundColor(Color::blue());
+  SceneObject::Create("fill")->AddComponent<Filler>()->color = Color::red();
+  cam->Render();
+  const Image px = target->ReadPixels();
+  EXPECT_EQ(px.At(2, 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(px.At(15, 2), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(px.At(2, 15), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(ReferenceSceneTest, OverlaysDrawAfterEveryScreenCamera) {
+  std::vector<std::string> order;
+  auto* early = MakeCamera(nullptr, 1);
+  early->SetDepth(-5);
+  MakeCamera(nullptr, 1)->SetDepth(3);
+  auto* overlay = SceneObject::Create("overlay")->AddComponent<Filler>();
+  overlay->space = RenderSpace::ScreenOverlay;
+  overlay->color = Color::green();
+  overlay->log = &order;
+  auto* world = SceneObject::Create("world")->AddComponent<Filler>();
+  world->color = Color::red();
+  world->log = &order;
+  RenderSystem::RenderFrame();
+  EXPECT_EQ(order, (std::vector<std::string>{"world", "world", "overlay"}));
+  Uint32 pixel = 0;
+  SDL_Rect one{1, 1, 1, 1};
+  SDL_RenderReadPixels(Display::Renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&pixel);
+  EXPECT_EQ(bytes[1], 255) << "the overlay is on top";
+  EXPECT_EQ(bytes[0], 0);
 }
 
 }  // namespace

@@ -83,8 +83,9 @@ Engine::TexturePtr RenderFixture::MarkerTexture(int w, int h, Engine::Color32 fi
         ++bad;
         diff.Set(x, y, {255, 0, 255, 255});
       } else {
-        diff.Set(x, y, {static_cast<std::uint8_t>(a.r / 4), static_cast<std::uint8_t>(a.g / 4),
-                        static_cast<std::uint8_t>(a.b / 4), 255});
+        diff.Set(x, y,
+                 {static_cast<std::uint8_t>(a.r / 4), static_cast<std::uint8_t>(a.g / 4),
+                  static_cast<std::uint8_t>(a.b / 4), 255});
       }
     }
   if (bad == 0) return ::testing::AssertionSuccess();

@@ -76,11 +76,11 @@ TEST_F(LayoutTest, ScalerFitsTheDesignSizeToTheScreen) {
     float factor;
   };
   const Case cases[] = {
-      {{540, 960}, 0, 0.5f},          // the default window: half the design size
-      {{1080, 1920}, 0.5f, 1},        // the design size itself
-      {{1080, 2400}, 0, 1},           // a taller phone matched on width
-      {{1080, 2400}, 1, 1.25f},       // ... or on height
-      {{2160, 1920}, 0.5f, 1.41421f}, // blended in log space: sqrt(2 * 1)
+      {{540, 960}, 0, 0.5f},           // the default window: half the design size
+      {{1080, 1920}, 0.5f, 1},         // the design size itself
+      {{1080, 2400}, 0, 1},            // a taller phone matched on width
+      {{1080, 2400}, 1, 1.25f},        // ... or on height
+      {{2160, 1920}, 0.5f, 1.41421f},  // blended in log space: sqrt(2 * 1)
   };
   auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
   for (const Case& c : cases) {
@@ -114,17 +114,56 @@ struct RowCase {
 TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
   using A = Engine::TextAnchor;
   const RowCase cases[] = {
-      {"row, upper left, spacing and padding", false, {500, 100}, {20, 0, 10, 0}, 10, A::UpperLeft, false, false,
-       {{100, 50}, {100, 50}, {100, 50}}, {{20, 40, 100, 50}, {130, 40, 100, 50}, {240, 40, 100, 50}}},
-      {"row, centred both ways", false, {500, 100}, {20, 0, 10, 0}, 10, A::MiddleCenter, false, false,
-       {{100, 50}, {100, 50}, {100, 50}}, {{100, 20, 100, 50}, {210, 20, 100, 50}, {320, 20, 100, 50}}},
-      {"row, children sized to share the width", false, {500, 100}, {}, 0, A::UpperLeft, true, true,
+      {"row, upper left, spacing and padding",
+       false,
+       {500, 100},
+       {20, 0, 10, 0},
+       10,
+       A::UpperLeft,
+       false,
+       false,
+       {{100, 50}, {100, 50}, {100, 50}},
+       {{20, 40, 100, 50}, {130, 40, 100, 50}, {240, 40, 100, 50}}},
+      {"row, centred both ways",
+       false,
+       {500, 100},
+       {20, 0, 10, 0},
+       10,
+       A::MiddleCenter,
+       false,
+       false,
+       {{100, 50}, {100, 50}, {100, 50}},
+       {{100, 20, 100, 50}, {210, 20, 100, 50}, {320, 20, 100, 50}}},
+      {"row, children sized to share the width",
+       false,
+       {500, 100},
+       {},
+       0,
+       A::UpperLeft,
+       true,
+       true,
        {{10, 50}, {10, 50}, {10, 50}},
        {{0, 50, 500 / 3.0f, 50}, {500 / 3.0f, 50, 500 / 3.0f, 50}, {1000 / 3.0f, 50, 500 / 3.0f, 50}}},
-      {"column, lower right", true, {200, 500}, {0, 0, 30, 0}, 20, A::LowerRight, false, false,
-       {{100, 50}, {100, 50}}, {{100, 70, 100, 50}, {100, 0, 100, 50}}},
-      {"column, upper centre", true, {200, 500}, {0, 0, 30, 0}, 20, A::UpperCenter, false, false,
-       {{100, 50}, {60, 50}}, {{50, 420, 100, 50}, {70, 350, 60, 50}}},
+      {"column, lower right",
+       true,
+       {200, 500},
+       {0, 0, 30, 0},
+       20,
+       A::LowerRight,
+       false,
+       false,
+       {{100, 50}, {100, 50}},
+       {{100, 70, 100, 50}, {100, 0, 100, 50}}},
+      {"column, upper centre",
+       true,
+       {200, 500},
+       {0, 0, 30, 0},
+       20,
+       A::UpperCenter,
+       false,
+       false,
+       {{100, 50}, {60, 50}},
+       {{50, 420, 100, 50}, {70, 350, 60, 50}}},
   };
   for (const RowCase& c : cases) {
     RectTransform* parent = Parent(c.parentSize);
@@ -160,13 +199,29 @@ TEST_F(LayoutTest, GridFillsCellsFromItsStartCorner) {
   };
   // 400 x 400 parent, 100 x 100 cells, spacing 10, five children.
   const Case cases[] = {
-      {"three columns from the upper left", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 3,
+      {"three columns from the upper left",
+       G::Corner::UpperLeft,
+       G::Axis::Horizontal,
+       G::Constraint::FixedColumnCount,
+       3,
        {{0, 300}, {110, 300}, {220, 300}, {0, 190}, {110, 190}}},
-      {"three columns from the lower right", G::Corner::LowerRight, G::Axis::Horizontal,
-       G::Constraint::FixedColumnCount, 3, {{220, 190}, {110, 190}, {0, 190}, {220, 300}, {110, 300}}},
-      {"two rows, filled down first", G::Corner::UpperLeft, G::Axis::Vertical, G::Constraint::FixedRowCount, 2,
+      {"three columns from the lower right",
+       G::Corner::LowerRight,
+       G::Axis::Horizontal,
+       G::Constraint::FixedColumnCount,
+       3,
+       {{220, 190}, {110, 190}, {0, 190}, {220, 300}, {110, 300}}},
+      {"two rows, filled down first",
+       G::Corner::UpperLeft,
+       G::Axis::Vertical,
+       G::Constraint::FixedRowCount,
+       2,
        {{0, 300}, {0, 190}, {110, 300}, {110, 190}, {220, 300}}},
-      {"flexible: as many as fit the width", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible, 0,
+      {"flexible: as many as fit the width",
+       G::Corner::UpperLeft,
+       G::Axis::Horizontal,
+       G::Constraint::Flexible,
+       0,
        {{0, 300}, {110, 300}, {220, 300}, {0, 190}, {110, 190}}},
   };
   for (const Case& c : cases) {

@@ -4,10 +4,12 @@
 // event system, one queued event per frame like real input.
 #include <string>
 
+#include "engine/render/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiShapes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -24,6 +26,8 @@ class UiFixture : public EngineFixture {
   void TearDown() override {
     Engine::EventSystem::Current().Reset();
     EngineFixture::TearDown();
+    Engine::UiShapes::ClearCache();
+    Engine::Fonts::CloseAll();  // measured or drawn text opened fonts
     Engine::Canvas::SetScreenSizeOverride({});
   }
 

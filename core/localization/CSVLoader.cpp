@@ -1,0 +1,184 @@
+#include "core/localization/CSVLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/app/Log.h"
+#include "core/variant/NumberText.h"
+
+namespace Corvane {
+namespace {
+
+constexpr char kQuote = '"';
+
+// Removes every non-overlapping occurrence of pattern, scanning left to right once.
+std::string RemoveAll(std::string_view text, std::string_view pattern) {
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (text.substr(pos, pattern.size()) == pattern) {
+      pos += pattern.size();
+    } else {
+      out += text[pos++];
+    }
+  }
+  return out;
+}
+
+size_t CountQuotes(std::string_view text) { return static_cast<size_t>(std::count(text.begin(), text.end(), kQuote)); }
+
+// One field from the front of text; consumed is how many characters of text it spans.
+std::string TakeField(std::string_view text, size_t& consumed) {
+  if (text.empty() || text.front() != kQuote) {
+    const size_t comma = text.find(',');
+    consumed = comma == std::string_view::npos ? text.size() : comma;
+    return std::string(text.substr(0, consumed));
+  }
+  std::string value;
+  size_t i = 1;
+  bool closed = false;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == kQuote) {
+      if (i + 1 < text.size() && text[i + 1] == kQuote) {
+        value += kQuote;
+        i += 2;
+        continue;
+      }
+      ++i;
+      closed = true;
+      break;
+    }
+    value += c;
+    ++i;
+  }
+  if (closed) {
+    // Text after the closing quote belongs to the field as written.
+    while (i < text.size() && text[i] != ',') value += text[i++];
+  }
+  consumed = i;
+  return value;
+}
+
+}  // namespace
+
+void CSVLoader::ReadFile(const std::string& fileName, std::string_view encoding) {
+  if (!Nimbra::Text::EqualsIgnoreCase(encoding, "UTF-8") &&
+      !Nimbra::Text::EqualsIgnoreCase(encoding, "UTF8")) {
+    Nimbra::Log::WarningFormat("CSVLoader: encoding {0} is not supported; reading {1} as UTF-8", encoding, fileName);
+  }
+  auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);
+  if (!*file) {
+    throw std::filesystem::filesystem_error("Could not open the CSV file", fileName,
+                                            std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  // Skip a byte-order mark so that the first header field reads cleanly.
+  char bom[3] = {};
+  file->read(bom, 3);
+  if (!(file->gcount() == 3 && static_cast<unsigned char>(bom[0]) == 0xEF &&
+        static_cast<unsigned char>(bom[1]) == 0xBB && static_cast<unsigned char>(bom[2]) == 0xBF)) {
+    file->clear();
+    file->seekg(0);
+  }
+  ReadStream(std::move(file));
+}
+
+void CSVLoader::ReadUTF8File(const std::string& fileName) { ReadFile(fileName, "UTF-8"); }
+
+void CSVLoader::ReadText(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  ReadStream(std::make_unique<std::istringstream>(std::string(text)));
+}
+
+void CSVLoader::ReadStream(std::unique_ptr<std::istream> stream) {
+  inStream = std::move(stream);
+  table.emplace();
+  while (auto record = getLineContentVector()) table->push_back(std::move(*record));
+}
+
+std::optional<CSVLoader::Record> CSVLoader::getLineContentVector() {
+  auto record = readCSVNextRecord();
+  if (!record) return std::nullopt;
+  vContent = SplitRecord(*record);
+  return vContent;
+}
+
+std::optional<std::string> CSVLoader::readCSVNextRecord() {
+  if (!inStream) return std::nullopt;
+  std::string buffer;
+  bool started = false;
+  std::string line;
+  while (std::getline(*inStream, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with('#')) continue;
+    if (started) buffer += "\r\n";
+    buffer += line;
+    started = true;
+    if (IsRecordComplete(buffer)) return buffer;
+  }
+  // The end of the text came before the record was complete: it is dropped.
+  return std::nullopt;
+}
+
+bool CSVLoader::IsRecordComplete(std::string_view buffer) {
+  if (buffer.find(',') != std::string_view::npos) {
+    const std::string withoutPairs = RemoveAll(buffer, "\"\"");
+    size_t last = withoutPairs.rfind(kQuote);
+    if (last == std::string::npos) return true;
+    if (last == 0) return false;
+    const std::string withoutGroups = RemoveAll(withoutPairs, "\",\"");
+    last = withoutGroups.rfind(kQuote);
+    // Only quote-comma-quote groups: every quote is paired, so the record is whole.
+    if (last == std::string::npos) return true;
+    return !(last == 0 || withoutGroups[last - 1] == ',');
+  }
+  if (CountQuotes(buffer) % 2 == 0) return true;
+  if (!buffer.starts_with(kQuote) || buffer.size() == 1) return false;
+  return RemoveAll(buffer.substr(1), "\"\"").find(kQuote) != std::string::npos;
+}
+
+CSVLoader::Record CSVLoader::SplitRecord(std::string_view record) {
+  Record fields;
+  std::string_view rest = record;
+  while (!rest.empty()) {
+    size_t consumed = 0;
+    fields.push_back(TakeField(rest, consumed));
+    rest.remove_prefix(consumed);
+    if (rest == ",") break;  // a trailing comma ends the record without an empty last field
+    if (rest.starts_with(',')) rest.remove_prefix(1);
+  }
+  return fields;
+}
+
+const std::vector<CSVLoader::Record>& CSVLoader::CheckedTable() const {
+  if (!table) throw CSVLoaderError(kNotInitialized);
+  return *table;
+}
+
+const std::vector<CSVLoader::Record>& CSVLoader::Table() const {
+  static const std::vector<Record> empty;
+  return table ? *table : empty;
+}
+
+int CSVLoader::GetRows() const { return static_cast<int>(CheckedTable().size()); }
+
+int CSVLoader::GetCols() const {
+  const auto& rows = CheckedTable();
+  if (rows.empty()) throw CSVLoaderError(kEmptyTable);
+  return static_cast<int>(rows.front().size());
+}
+
+std::string CSVLoader::GetValueAt(int col, int row) const {
+  const auto& rows = CheckedTable();
+  if (rows.empty()) throw CSVLoaderError(kEmptyTable);
+  if (row < 0 || static_cast<size_t>(row) >= rows.size()) throw CSVLoaderError(kRowOutOfRange);
+  if (col < 0 || static_cast<size_t>(col) >= rows.front().size()) throw CSVLoaderError(kColOutOfRange);
+  const Record& record = rows[static_cast<size_t>(row)];
+  return static_cast<size_t>(col) < record.size() ? record[static_cast<size_t>(col)] : std::string();
+}
+
+}  // namespace Corvane

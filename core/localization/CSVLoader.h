@@ -1,0 +1,71 @@
+#pragma once
+// CSVLoader: the framework's own CSV reader, used to import the localisation table. A record
+// may span lines (a quoted field holding line breaks keeps them as CR LF), lines starting with
+// "#" are comments, and a record that ends with a comma has no empty last field.
+//
+// Quoted fields follow the usual CSV rule: the text between the quotes, a doubled quote inside
+// standing for one quote; characters after the closing quote (up to the next comma) are kept as
+// they are; a quote that never closes takes the rest of the record. A record made only of
+// quote-comma-quote groups is complete. Misuse (reading before a file was read, out-of-range
+// cells) throws CSVLoaderError with the messages below.
+#include <istream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane {
+
+/// The error CSVLoader raises on misuse; what() is one of the fixed messages.
+class CSVLoaderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CSVLoader {
+ public:
+  static constexpr const char* kNotInitialized = "table尚未初始化,请检查是否成功读取";
+  static constexpr const char* kEmptyTable = "table内容为空";
+  static constexpr const char* kRowOutOfRange = "参数错误：row大于最大列";
+  static constexpr const char* kColOutOfRange = "参数错误：col大于最大行";
+
+  using Record = std::vector<std::string>;
+
+  /// Reads the whole file into the table. encoding: "UTF-8" (the only one supported; others are
+  /// read as UTF-8 with a warning). Throws std::filesystem::filesystem_error when it cannot open.
+  void ReadFile(const std::string& fileName, std::string_view encoding);
+  /// ReadFile with UTF-8.
+  void ReadUTF8File(const std::string& fileName);
+  /// Reads records from text already in memory (a leading UTF-8 byte-order mark is skipped).
+  void ReadText(std::string_view text);
+
+  /// Number of records.
+  int GetRows() const;
+  /// Number of fields of the first record.
+  int GetCols() const;
+  /// Field col of record row (both from 0). A record shorter than the first gives "" for the
+  /// fields it lacks.
+  std::string GetValueAt(int col, int row) const;
+  /// Reads the next record of the open text and returns its fields; nothing at the end.
+  std::optional<Record> getLineContentVector();
+  /// Every record read (empty before any read).
+  const std::vector<Record>& Table() const;
+
+  /// Splits one complete record into its fields.
+  static Record SplitRecord(std::string_view record);
+  /// Whether the text read so far is a complete record (it may need more lines).
+  static bool IsRecordComplete(std::string_view buffer);
+
+ private:
+  void ReadStream(std::unique_ptr<std::istream> stream);
+  std::optional<std::string> readCSVNextRecord();
+  const std::vector<Record>& CheckedTable() const;
+
+  std::unique_ptr<std::istream> inStream;
+  Record vContent;
+  std::optional<std::vector<Record>> table;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,32 @@
+#pragma once
+// How the simulated ad network behaves: how often a load finds an ad, how often it fails, how
+// long loads take and how long shows last. Read from the game's ads.json; every field is
+// optional and out-of-range values are clamped.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct AdNetworkSettings {
+  double fillRate = 1.0;             ///< chance (0..1) that a load that did not fail finds an ad
+  double failureRate = 0.0;          ///< chance (0..1) that a load fails with a network error
+  double loadLatencySeconds = 1.0;   ///< from load to loaded or failed
+  double initLatencySeconds = 0.2;   ///< from initialise to the initialised event
+  double interstitialSeconds = 5.0;  ///< countdown before an interstitial can be closed
+  double videoSeconds = 15.0;        ///< length of a rewarded video; its end grants the reward
+  double revenue = 0.01;             ///< revenue reported per shown ad
+  std::string rewardLabel = "reward";
+  int rewardAmount = 1;
+  /// Exact latencies and a fixed seed for the chance draws: the same calls give the same events.
+  bool deterministic = false;
+  std::uint64_t seed = 1;
+
+  /// Settings from JSON text; nothing (with why in error) when it is not a JSON object or a
+  /// field has the wrong type.
+  static std::optional<AdNetworkSettings> FromJson(const std::string& text, std::string& error);
+  /// Settings from a file; the defaults (with a logged warning) when it is missing or invalid.
+  static AdNetworkSettings Load(const std::string& path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// Stand-in for the native share sheet: writes the picture as a JPEG into the "share" folder of
+// the persistent data folder and hands that file to the desktop to open (xdg-open, without a
+// shell), logged. Headless runs and tests replace the opener and nothing is launched.
+#include <functional>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class NativeShare {
+ public:
+  using Callback = std::function<void(bool success, const std::string& pathOrError)>;
+  using Opener = std::function<void(const std::string& path)>;
+
+  /// Shares the texture's pixels as fileName (made safe, ".jpg" added when missing).
+  static void SharePicture(const Texture& texture, const std::string& fileName, Callback callback = {});
+  static void SharePicture(Image image, const std::string& fileName, Callback callback = {});
+  /// Replaces what opening the written file does (null: the desktop, or only a log line when
+  /// running headless).
+  static void SetOpener(Opener opener);
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+// File and folder names that come from callers (album names, picture names) made safe to use as
+// one path component: no separators, no "." or "..", no control or shell-special characters,
+// bounded length. What cannot be kept becomes '_'.
+#include <string>
+#include <string_view>
+
+namespace Engine::SafeFileName {
+
+/// One safe path component from name; fallback when nothing usable remains.
+std::string Component(std::string_view name, std::string_view fallback);
+/// Component(name) ending in ".jpg" or ".jpeg" (".jpg" is added otherwise).
+std::string JpegName(std::string_view name, std::string_view fallback);
+/// folder + "/" + name, or with " (2)", " (3)", ... before the extension when that exists.
+std::string Unused(const std::string& folder, const std::string& name);
+
+}  // namespace Engine::SafeFileName

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/localization/LocalizationEvent.h"
+#include "core/prefs/Prefs.h"
+#include "engine/app/Application.h"
+#include "engine/scene/SceneModel.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
+#include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/EngineFixture.h"
+
+using Corvane::Localization;
+using Corvane::LocalizationEvent;
+using Engine::SystemLanguage;
+
+namespace {
+
+constexpr const char* kTable =
+    "key,English,German,NotALanguage,14\n"
+    "# comment lines are skipped, even here\n"
+    "hello,Hello,Hallo,x,Bonjour\n"
+    "lines,one\\ntwo\\tend,eins,x,un\n"
+    "hello,Again,Nochmal,x,Encore\n"
+    "short,Only English\n"
+    "\n";
+
+class LocalizationTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::EngineFixture::SetUp();
+    Testing::UseTestIdentity();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("services-loc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Engine::Application::SetPersistentDataPath(dir_.string());
+    Engine::Preferences::Close();
+    setenv("LANGUAGE", "fr_FR", 1);  // a device language the table has no column for
+    table_ = std::make_shared<Localization>();
+    table_->ImportCSVText(kTable);
+  }
+  void TearDown() override {
+    unsetenv("LANGUAGE");
+    Engine::Preferences::Close();
+    std::filesystem::remove_all(dir_);
+    Testing::EngineFixture::TearDown();
+  }
+
+  LocalizationEvent* Bind(const std::string& key, Engine::Text** text = nullptr) {
+    auto* object = Engine::SceneObject::CreateRect("Label");
+    auto* t = object->AddComponent<Engine::Text>();
+    t->SetText("as built");
+    if (text) *text = t;
+    auto* evt = object->AddComponent<LocalizationEvent>();
+    evt->SetKey(key);
+    evt->SetLocalization(table_);
+    return evt;
+  }
+
+  std::filesystem::path dir_;
+  std::shared_ptr<Localization> table_;
+};
+
+TEST_F(LocalizationTest, ImportReadsLanguageColumnsByNameOrNumber) {
+  // French (14) comes from its number; the column that is not a language is skipped.
+  EXPECT_TRUE(table_->dictionary.ContainsKey(SystemLanguage::English));
+  EXPECT_TRUE(table_->dictionary.ContainsKey(SystemLanguage::German));
+  EXPECT_TRUE(table_->dictionary.ContainsKey(SystemLanguage::French));
+  EXPECT_EQ(table_->dictionary.Count(), 3);
+  const auto& english = *table_->dictionary.Find(SystemLanguage::English);
+  EXPECT_EQ(*english.Find("lines"), "one\ntwo\tend");
+  EXPECT_EQ(*english.Find("hello"), "Hello");  // the duplicate keeps the first text
+  EXPECT_EQ(*english.Find("short"), "Only English");
+  EXPECT_EQ(*table_->dictionary.Find(SystemLanguage::German)->Find("short"), "");  // missing: empty
+  EXPECT_FALSE(english.ContainsKey(""));  // the blank line has no key
+}
+
+TEST_F(LocalizationTest, ImportWarnsAboutDuplicatesAndShortRecordsWithTheirLineNumbers) {
+  Testing::LogCapture log;
+  Localization fresh;
+  fresh.ImportCSVText(kTable);
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Duplicate key: hello at line #4"));
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "fewer fields than the header: short at line #5"));
+}
+
+TEST_F(LocalizationTest, ImportKeepsLanguagesTheFileLacksAndIgnoresOneColumnFiles) {
+  Localization asset;
+  asset.dictionary[SystemLanguage::Japanese]["hello"] = "konnichiwa";
+  asset.dictionary[SystemLanguage::English]["old"] = "gone";
+  asset.ImportCSVText("key,English\nhello,Hello\n");
+  EXPECT_EQ(*asset.dictionary.Find(SystemLanguage::Japanese)->Find("hello"), "konnichiwa");
+  EXPECT_FALSE(asset.dictionary.Find(SystemLanguage::English)->ContainsKey("old"));  // replaced
+  asset.ImportCSVText("key\nhello\n");
+  EXPECT_EQ(asset.dictionary.Count(), 2);
+}
+
+TEST_F(LocalizationTest, CurrentLanguageFallsBackAndOnlyRealChangesNotify) {
+  Localization asset;
+  asset.ImportCSVText("key,English,German\nhello,Hello,Hallo\n");
+  EXPECT_EQ(asset.StoredLanguage(), SystemLanguage::French);
+  EXPECT_EQ(asset.currentLanguage(), SystemLanguage::English);  // no French table
+
+  Engine::Text* text = nullptr;
+  table_ = std::shared_ptr<Localization>(&asset, [](Localization*) {});
+  LocalizationEvent* evt = Bind("hello", &text);
+  int notified = 0;
+  evt->onUpdateString.AddListener([&](const std::string&) { ++notified; });
+
+  asset.SetCurrentLanguage(SystemLanguage::French);  // no table: ignored
+  EXPECT_EQ(notified, 0);
+  asset.SetCurrentLanguage(SystemLanguage::English);  // stored was French: stores and notifies
+  EXPECT_EQ(Nimbra::Utils::Prefs::GetString(Localization::kLanguagePrefKey, ""), "English");
+  EXPECT_EQ(notified, 1);
+  asset.SetCurrentLanguage(SystemLanguage::English);  // already stored
+  EXPECT_EQ(notified, 1);
+  asset.SetCurrentLanguage(SystemLanguage::German);
+  EXPECT_EQ(notified, 2);
+  EXPECT_EQ(text->GetText(), "Hallo");
+  EXPECT_EQ(evt->previewString, "Hallo");
+  Engine::DestroyImmediate(evt->GetSceneObject());
+}
+
+TEST_F(LocalizationTest, BoundTextKeepsItsTextForAMissingKeyAndSwitchesWithTheKey) {
+  Engine::Text* text = nullptr;
+  LocalizationEvent* evt = Bind("no such key", &text);
+  EXPECT_EQ(text->GetText(), "as built");
+  std::string value = "stale";
+  EXPECT_FALSE(table_->GetLocalizedString("no such key", value));
+  EXPECT_EQ(value, "");
+  evt->SetKey("hello");
+  EXPECT_EQ(text->GetText(), "Bonjour");  // the device language has a column here
+  ASSERT_EQ(table_->events.size(), 1u);
+  evt->SetEnabled(false);
+  EXPECT_TRUE(table_->events.empty());
+  Engine::DestroyImmediate(evt->GetSceneObject());
+}
+
+TEST_F(LocalizationTest, FontsFallBackFromKeyToLanguageToDefault) {
+  table_->languageFonts[SystemLanguage::English] = "english.ttf";
+  EXPECT_EQ(table_->GetLanguageFont(SystemLanguage::Japanese), "english.ttf");
+  table_->fonts["title"][SystemLanguage::German] = "title-de.ttf";
+  EXPECT_EQ(table_->GetLocalizedFont("title"), "english.ttf");  // current language is French
+  table_->fonts["title"][SystemLanguage::French] = "title.ttf";
+  EXPECT_EQ(table_->GetLocalizedFont("title"), "title.ttf");
+  EXPECT_EQ(table_->GetLocalizedFont("hello"), "english.ttf");
+  table_->languageFonts.Clear();
+  EXPECT_FALSE(table_->GetLocalizedFont("hello").has_value());
+}
+
+TEST_F(LocalizationTest, JsonFormRoundTrips) {
+  table_->languageFonts[SystemLanguage::German] = "de.ttf";
+  auto copy = Localization::FromJson(table_->ToJson());
+  EXPECT_EQ(copy->ToJson(), table_->ToJson());
+  EXPECT_EQ(*copy->dictionary.Find(SystemLanguage::English)->Find("lines"), "one\ntwo\tend");
+  Testing::LogCapture log;
+  auto broken = Localization::FromJson(nlohmann::json::array());
+  EXPECT_EQ(broken->dictionary.Count(), 0);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+}
+
+TEST_F(LocalizationTest, ImportCSVFileReadsTheFileUnderTheDataFolder) {
+  const std::string oldData = Engine::Application::DataPath();
+  Engine::Application::SetDataPath(dir_.string());
+  std::ofstream(dir_ / "table.csv") << "key,English\nhi,Hi\n";
+  Localization asset;
+  asset.importCSVPath = "table.csv";
+  asset.ImportCSVFile();
+  EXPECT_EQ(*asset.dictionary.Find(SystemLanguage::English)->Find("hi"), "Hi");
+  asset.importCSVPath = "missing.csv";
+  EXPECT_THROW(asset.ImportCSVFile(), std::filesystem::filesystem_error);
+  Engine::Application::SetDataPath(oldData);
+}
+
+}  // namespace

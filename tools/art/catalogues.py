@@ -1,0 +1,406 @@
+"""Catalogues, colour tables, suits, parachute pools and configuration defaults, built from
+the same item tables as the art so that every key has its pictures."""
+import os
+from collections import OrderedDict
+
+import body
+import character
+import hair
+import scenes
+from svgkit import Doc, hex_to_rgb
+
+# catalogue name -> (sprite-library category, keys, icon crop box on the character canvas)
+FACE_BOX = (262, 300, 500, 420)
+CATALOGUE_PARTS = [
+    ("HairItems", "hairFront0", (130, 130, 764, 764)),
+    ("EyebrowItems", "eyebrow", (330, 380, 364, 130)),
+    ("EyeItems", "eye", (330, 430, 364, 200)),
+    ("MouthItems", "mouth", (432, 556, 160, 120)),
+    ("BlushItems", "blush", (330, 540, 364, 130)),
+    ("BodyItems", "body", (230, 230, 564, 600)),
+    ("VestItems", "vest", (300, 700, 424, 340)),
+    ("DownClothesItems", "downClothes", (290, 900, 444, 470)),
+    ("CoatItems", "upClothes", (280, 700, 464, 620)),
+    ("DressItems", "upClothes", (260, 700, 504, 660)),
+    ("SockItems", "sock", (370, 1040, 284, 390)),
+    ("ShoeItems", "shoe", (370, 1200, 284, 240)),
+    ("HeadgearItems", "headgear", (190, -20, 644, 460)),
+    ("EarringsItems", "earrings", (216, 520, 120, 140)),
+    ("FaceAccessoriesItems", "faceAccessories", (300, 440, 424, 260)),
+    ("NecklaceItems", "necklace", (420, 690, 184, 140)),
+    ("BagsItems", "bags", (250, 730, 520, 440)),
+    ("WingsItems", "backOrnament", (80, 560, 864, 560)),
+    ("GlassesItems", "glasses", (250, 440, 524, 180)),
+    ("LegAccessoriesItems", "legAccessories", (400, 1060, 224, 320)),
+]
+CREATOR_CATALOGUES = [name for name, _, _ in CATALOGUE_PARTS]
+MAIN_CATALOGUES = ["BackgroundItems", "BianKuangItems", "StickerItems", "TextBoxItems"]
+
+# A new character's labels: never advert-locked.
+DEFAULT_KEYS = {"HairItems": "clothes1", "EyebrowItems": "clothes2", "EyeItems": "clothes1", "MouthItems": "clothes1",
+                "BlushItems": "clothes1", "BodyItems": "clothes2"}
+
+
+def layer_table():
+    table = {}
+    for cat, label, fn in character.layers():
+        table[(cat, label)] = fn
+    return table
+
+
+def keys_of(name, category):
+    labels = sorted({label for (cat, label) in LAYERS if cat == category}, key=lambda k: int(k[7:]))
+    if name == "CoatItems":
+        labels = [k for k in labels if int(k[7:]) <= character.DRESS_KEY_OFFSET]
+    elif name == "DressItems":
+        labels = [k for k in labels if int(k[7:]) > character.DRESS_KEY_OFFSET]
+    return labels
+
+
+LAYERS = layer_table()
+
+
+def locked(name, index, key, count):
+    """About one item in three is advert-locked (never a new character's default)."""
+    if DEFAULT_KEYS.get(name) == key:
+        return False
+    return index % 3 == 2
+
+
+def event_name(name, key):
+    return "Select_%s_%s" % (name[:-len("Items")], key)
+
+
+def icon_path(name, key, colour=None):
+    if colour is None:
+        return "icons/%s/%s.svg" % (name, key)
+    return "icons/%s/%s_%d.svg" % (name, key, colour)
+
+
+# Items much smaller than their catalogue's crop get their own.
+ICON_BOX = {
+    ("HeadgearItems", "clothes1"): (370, 90, 284, 190),
+    ("HeadgearItems", "clothes3"): (310, 120, 500, 220),
+    ("HeadgearItems", "clothes4"): (330, 100, 364, 230),
+    ("EarringsItems", "clothes1"): (236, 520, 80, 80),
+    ("BagsItems", "clothes1"): (340, 730, 290, 400),
+    ("BagsItems", "clothes2"): (250, 960, 176, 210),
+    ("BagsItems", "clothes3"): (598, 960, 176, 210),
+    ("BagsItems", "clothes4"): (330, 730, 300, 400),
+    ("BagsItems", "clothes5"): (250, 960, 176, 210),
+    ("BagsItems", "clothes6"): (330, 730, 300, 400),
+    ("BagsItems", "clothes7"): (598, 960, 176, 210),
+    ("LegAccessoriesItems", "clothes1"): (410, 1040, 110, 110),
+    ("LegAccessoriesItems", "clothes2"): (500, 1160, 124, 110),
+    ("LegAccessoriesItems", "clothes3"): (400, 1230, 224, 140),
+    ("LegAccessoriesItems", "clothes4"): (400, 1300, 224, 90),
+    ("LegAccessoriesItems", "clothes5"): (400, 1170, 224, 150),
+    ("LegAccessoriesItems", "clothes6"): (400, 1070, 224, 100),
+    ("LegAccessoriesItems", "clothes7"): (400, 1300, 224, 90),
+}
+
+
+def res(rel):
+    """Resource path of a baked picture: "icons/EyeItems/clothes1.svg" -> "art/icons/EyeItems/clothes1"."""
+    assert rel.endswith(".svg")
+    return "art/" + rel[:-len(".svg")]
+
+
+def face_icon(fn):
+    return lambda d: body.face_base(d) + fn(d)
+
+
+def icon_drawings():
+    """Yields (path under assets/art, draw(doc), crop box) for every creator item picture."""
+    for name, category, box in CATALOGUE_PARTS:
+        for key in keys_of(name, category):
+            if name == "HairItems":
+                for ci in range(len(hair.HAIR_COLORS)):
+                    front = LAYERS[("hairFront%d" % ci, key)]
+                    back = LAYERS[("hairBack%d" % ci, key)]
+                    yield icon_path(name, key, ci), (lambda f, b: lambda d: b(d) + body.face_base(d) + body.eyes(
+                        d, "#8a5a44", "round") + body.mouth(d, "smile") + f(d))(front, back), box
+                continue
+            fn = LAYERS[(category, key)]
+            if name in ("DressItems", "CoatItems") and ("upClothesBack", key) in LAYERS:
+                fn = (lambda f, b: lambda d: b(d) + f(d))(fn, LAYERS[("upClothesBack", key)])
+            if name == "BodyItems":
+                tone = body.tone_hex(dict(body.BODY_TONES)[key])
+                fn = (lambda t: lambda d: body.body(d, t))(tone)
+            if name in ("EyeItems", "MouthItems", "BlushItems", "FaceAccessoriesItems"):
+                fn = face_icon(fn)
+            yield icon_path(name, key), fn, ICON_BOX.get((name, key), box)
+
+
+def item(sprites, key, lock, event):
+    return OrderedDict([("offset", [0, 0]), ("scale", [1, 1, 1]), ("sprites", sprites), ("key", key), ("weight", 1),
+                        ("adsLock", lock), ("eventName", event)])
+
+
+def rgba(values):
+    return [round(v, 4) for v in values]
+
+
+def hex_rgba(c, a=1.0):
+    return [round(v / 255.0, 4) for v in hex_to_rgb(c)] + [a]
+
+
+def creator_catalogues():
+    out = []
+    for name, category, _ in CATALOGUE_PARTS:
+        keys = keys_of(name, category)
+        objects = []
+        for i, key in enumerate(keys):
+            if name == "HairItems":
+                sprites = [res(icon_path(name, key, ci)) for ci in range(len(hair.HAIR_COLORS))]
+            else:
+                sprites = [res(icon_path(name, key))]
+            objects.append(item(sprites, key, locked(name, i, key, len(keys)), event_name(name, key)))
+        out.append((name, objects))
+    return out
+
+
+def main_catalogues():
+    bgs = [item([res("icons/BackgroundItems/%s.svg" % k), res("backgrounds/%s.svg" % k), res("backgrounds/%s.svg" % k)],
+                k, i % 3 == 2,
+                "")
+           for i, (k, _) in enumerate(scenes.BACKGROUNDS)]
+    frames = [item([res("icons/BianKuangItems/%s.svg" % k), res("frames/%s.svg" % k), res("frames/%s.svg" % k)], k,
+                   i % 3 == 2, "")
+              for i, (k, _) in enumerate(scenes.FRAMES)]
+    stickers = [item([res("stickers/%s.svg" % k)], k, i % 3 == 2, "") for i, (k, _) in enumerate(scenes.STICKERS)]
+    boxes = [item([res("icons/TextBoxItems/%s.svg" % k)], k, False, "") for k, _ in scenes.TEXTBOXES]
+    return [("BackgroundItems", bgs), ("BianKuangItems", frames), ("StickerItems", stickers), ("TextBoxItems", boxes)]
+
+
+def sprite_library():
+    cats = OrderedDict()
+    for cat in sorted(character.SORTING, key=lambda c: (character.SORTING[c], c)):
+        labels = OrderedDict([("clothes0", character.layer_resource(cat, "clothes0"))])
+        for key in sorted((lab for (c, lab) in LAYERS if c == cat), key=lambda k: int(k[7:])):
+            labels[key] = character.layer_resource(cat, key)
+        cats[cat] = OrderedDict([("sortingOrder", character.SORTING[cat]), ("labels", labels)])
+    return OrderedDict([
+        ("canvas", list(character.BAKED_SIZE)),
+        ("pivot", [0.5, 0.5]),
+        ("hairColors", len(hair.HAIR_COLORS)),
+        ("categories", cats),
+    ])
+
+
+def keyed_assets():
+    out = OrderedDict()
+    for k, _ in scenes.BACKGROUNDS:
+        out[k] = OrderedDict([("kind", "background"), ("sprite", res("backgrounds/%s.svg" % k))])
+    out["biankuang_0"] = OrderedDict([("kind", "frame"), ("sprite", res("frames/biankuang_0.svg"))])
+    for k, _ in scenes.FRAMES:
+        out[k] = OrderedDict([("kind", "frame"), ("sprite", res("frames/%s.svg" % k))])
+    for k, _ in scenes.STICKERS:
+        out[k] = OrderedDict([("kind", "sticker"), ("sprite", res("stickers/%s.svg" % k))])
+    for k, _ in scenes.TEXTBOXES:
+        b = scenes.TEXTBOX_BORDER
+        out[k] = OrderedDict([("kind", "textbox"), ("sprite", res("textboxes/%s.svg" % k)), ("border", [b, b, b, b])])
+    return out
+
+
+def body_colors():
+    return OrderedDict((key, rgba(c)) for key, c in body.BODY_TONES)
+
+
+EYEBROW_SWATCHES = ["#000000", "#3b2a26", "#6b4a3a", "#9c6b4e", "#d9a865", "#f2d69b", "#ff8fb1", "#a98ce0",
+                    "#6fb6e8", "#8a8a8a"]
+TEXTBOX_COLORS = ["#4a2c4f", "#ff6f91", "#ff9e5e", "#f2b705", "#3fb68b", "#4a90d9", "#8a6fd1", "#ffffff"]
+
+
+def suit(name, always, hair_value, labels, brow, body_key, pieces):
+    clothes = OrderedDict([("SetHair", hair_value)])
+    for k, v in labels:
+        clothes[k] = v
+    clothes["SetBody"] = body_key
+    colors = OrderedDict([("SetEyebrowColor", hex_rgba(brow)), ("SetHandColor", rgba(dict(body.BODY_TONES)[body_key]))])
+    return OrderedDict([("suitName", name), ("alwaysAvailable", always), ("clothesDic", clothes), ("colorDic", colors),
+                        ("pieces", pieces), ("clip", "")])
+
+
+def face(eyebrow, eye, mouth, blush):
+    return [("SetEyebrow", eyebrow), ("SetEye", eye), ("SetMouth", mouth), ("SetBlush", blush)]
+
+
+def wear(**slots):
+    order = ["SetVest", "SetUpClothes", "SetDownClothes", "SetSock", "SetShoe", "SetHeadgear", "SetEarrings",
+             "SetFaceAccessories", "SetNecklace", "SetBags", "SetBackOrnament", "SetGlasses"]
+    return [(k, slots.get(k[3:], "clothes0")) for k in order]
+
+
+def suits():
+    i = lambda *a: res(icon_path(*a))
+    return [
+        suit("SweetStrawberry", True, "clothes3|3", face("clothes2", "clothes2", "clothes2", "clothes3") + wear(
+            UpClothes="clothes11", Sock="clothes2", Shoe="clothes1", Headgear="clothes4", Earrings="clothes5",
+            Necklace="clothes2", Bags="clothes4"), "#6b4a3a", "clothes1",
+            [i("HairItems", "clothes3", 3), i("DressItems", "clothes11"), i("HeadgearItems", "clothes4"),
+             i("SockItems", "clothes2"), i("ShoeItems", "clothes1"), i("BagsItems", "clothes4")]),
+        suit("SchoolDay", True, "clothes1|0", face("clothes2", "clothes1", "clothes1", "clothes1") + wear(
+            Vest="clothes2", DownClothes="clothes5", Sock="clothes2", Shoe="clothes2", Bags="clothes6",
+            Glasses="clothes1"), "#3b2a26", "clothes3",
+            [i("HairItems", "clothes1", 0), i("VestItems", "clothes2"), i("DownClothesItems", "clothes5"),
+             i("SockItems", "clothes2"), i("ShoeItems", "clothes2"), i("BagsItems", "clothes6")]),
+        suit("StarryNight", False, "clothes8|4", face("clothes1", "clothes4", "clothes3", "clothes6") + wear(
+            UpClothes="clothes13", Sock="clothes3", Shoe="clothes6", Headgear="clothes6", Earrings="clothes7",
+            Necklace="clothes4", BackOrnament="clothes3"), "#a98ce0", "clothes7",
+            [i("HairItems", "clothes8", 4), i("DressItems", "clothes13"), i("HeadgearItems", "clothes6"),
+             i("WingsItems", "clothes3"), i("EarringsItems", "clothes7"), i("NecklaceItems", "clothes4")]),
+        suit("FairyGarden", False, "clothes5|2", face("clothes7", "clothes7", "clothes2", "clothes4") + wear(
+            UpClothes="clothes12", Sock="clothes1", Shoe="clothes4", Headgear="clothes5", Necklace="clothes6",
+            BackOrnament="clothes4", FaceAccessories="clothes1"), "#9c6b4e", "clothes4",
+            [i("HairItems", "clothes5", 2), i("DressItems", "clothes12"), i("HeadgearItems", "clothes5"),
+             i("WingsItems", "clothes4"), i("ShoeItems", "clothes4"), i("NecklaceItems", "clothes6")]),
+        suit("WinterCozy", False, "clothes6|0", face("clothes2", "clothes6", "clothes4", "clothes2") + wear(
+            Vest="clothes8", UpClothes="clothes6", DownClothes="clothes3", Sock="clothes4", Shoe="clothes3",
+            Headgear="clothes3", Bags="clothes5"), "#3b2a26", "clothes5",
+            [i("HairItems", "clothes6", 0), i("CoatItems", "clothes6"), i("VestItems", "clothes8"),
+             i("DownClothesItems", "clothes3"), i("ShoeItems", "clothes3"), i("HeadgearItems", "clothes3")]),
+        suit("RoyalPrincess", False, "clothes2|2", face("clothes7", "clothes2", "clothes7", "clothes1") + wear(
+            UpClothes="clothes10", Shoe="clothes4", Headgear="clothes1", Earrings="clothes1", Necklace="clothes1",
+            BackOrnament="clothes1"), "#d9a865", "clothes2",
+            [i("HairItems", "clothes2", 2), i("DressItems", "clothes10"), i("HeadgearItems", "clothes1"),
+             i("WingsItems", "clothes1"), i("EarringsItems", "clothes1"), i("NecklaceItems", "clothes1")]),
+    ]
+
+
+PARACHUTE = OrderedDict([
+    ("m_parachuteLargeItem", ["DressItems", "CoatItems", "HeadgearItems", "WingsItems", "VestItems", "DownClothesItems"]),
+    ("m_parachuteSmallItem", ["EarringsItems", "NecklaceItems", "FaceAccessoriesItems", "BagsItems", "SockItems",
+                              "ShoeItems", "EyeItems", "MouthItems"]),
+])
+
+# Remote-configuration defaults (every value is text; the readers convert).
+DEFAULT_CONFIG = OrderedDict([
+    ("splashSources", "AppLovin"),
+    ("bannerSources", "AppLovin"),
+    ("interstitialSources", "AppLovin"),
+    ("rewardedVideoSources", "AppLovin"),
+    ("rewardedVideo2Sources", "AppLovin"),
+    ("nativeSources", "AppLovin"),
+    ("interstitialSourcesPolling", "false"),
+    ("rewardedVideoSourcesPolling", "false"),
+    ("NewGamePanelVersion", "0"),
+    ("showNewGameHint", "false"),
+    ("NGShowTexture0", ""), ("NGButtonTexture0", ""), ("NGToggleTexture0", ""), ("NGUrl0", ""), ("NGItemName0", ""),
+    ("NGShowTexture1", ""), ("NGButtonTexture1", ""), ("NGToggleTexture1", ""), ("NGUrl1", ""), ("NGItemName1", ""),
+    ("NGShowTexture2", ""), ("NGButtonTexture2", ""), ("NGToggleTexture2", ""), ("NGUrl2", ""), ("NGItemName2", ""),
+    ("NGLinkUrl", ""),
+    ("NGRecommend0", "false"),
+    ("NGRecommend1", "false"),
+])
+
+# Identifiers and addresses the game would otherwise carry in its code. Empty unit ids
+# mean "no such advert unit"; the ad layer logs and skips them.
+APP_SETTINGS = OrderedDict([
+    ("adSdkKey", ""),
+    ("adAppId", ""),
+    ("bannerUnitId", ""),
+    ("interstitialUnitId", "tinselle-interstitial"),
+    ("rewardedVideoUnitId", "tinselle-rewarded"),
+    ("rewardedVideo2UnitId", "tinselle-rewarded-parachute"),
+    ("attributionAppToken", ""),
+    ("contentServerUrl", "https://content.tinselle.example"),
+    ("newGamePanelPath", "/dressup/Tinselle/AssetBundle/Android/newgamepanel"),
+    ("storeUrl", "https://play.google.com"),
+    ("termsOfServiceUrl", "https://tinselle.example/terms"),
+    ("privacyPolicyUrl", "https://tinselle.example/privacy"),
+])
+
+
+def catalogue_doc(name, objects):
+    return OrderedDict([("name", name), ("objects", objects)])
+
+
+def tables():
+    for name, objects in creator_catalogues() + main_catalogues():
+        yield "catalogues/%s.json" % name, catalogue_doc(name, objects)
+    yield "catalogues/Catalogues.json", OrderedDict([("peopleItems", CREATOR_CATALOGUES), ("mainPanelItems", MAIN_CATALOGUES)])
+    yield "catalogues/SpriteLibrary.json", sprite_library()
+    yield "catalogues/KeyedAssets.json", keyed_assets()
+    yield "catalogues/Suits.json", OrderedDict([("suits", suits())])
+    yield "catalogues/Parachute.json", PARACHUTE
+    yield "config/BodyColors.json", body_colors()
+    yield "config/EyebrowColors.json", OrderedDict([("colors", [hex_rgba(c) for c in EYEBROW_SWATCHES])])
+    yield "config/HairColors.json", OrderedDict([("colors", [
+        OrderedDict([("index", i), ("name", n), ("swatch", hex_rgba(c))]) for i, (n, c) in enumerate(hair.HAIR_COLORS)])])
+    yield "config/TextBoxColors.json", OrderedDict([("colors", [
+        OrderedDict([("id", i), ("color", hex_rgba(c))]) for i, c in enumerate(TEXTBOX_COLORS)])])
+    yield "config/DefaultConfig.json", DEFAULT_CONFIG
+    yield "config/AppSettings.json", APP_SETTINGS
+
+
+# ------------------------------------------------------------------ previews (for looking, not shipped)
+PREVIEW_OUTFITS = {
+    "default": {},
+    "strawberry": "SweetStrawberry", "school": "SchoolDay", "starry": "StarryNight", "fairy": "FairyGarden",
+    "winter": "WinterCozy", "princess": "RoyalPrincess",
+}
+SLOT_CATEGORY = {"SetVest": "vest", "SetUpClothes": "upClothes", "SetDownClothes": "downClothes", "SetSock": "sock",
+                 "SetShoe": "shoe", "SetHeadgear": "headgear", "SetEarrings": "earrings",
+                 "SetFaceAccessories": "faceAccessories", "SetNecklace": "necklace", "SetBags": "bags",
+                 "SetBackOrnament": "backOrnament", "SetGlasses": "glasses", "SetEyebrow": "eyebrow", "SetEye": "eye",
+                 "SetMouth": "mouth", "SetBlush": "blush", "SetBody": "body"}
+
+
+def compose(labels, hair_label, hair_index, hand, brow, art_dir, bake_dir):
+    """A preview that stacks the layers the way the game's sorting orders do, with the hands
+    and eyebrows tinted by multiplication as the sprite renderer does. Needs rsvg-convert."""
+    import base64
+    import subprocess
+    parts = []
+    picks = dict(labels)
+    picks["hairFront%d" % hair_index] = hair_label
+    picks["hairBack%d" % hair_index] = hair_label
+    picks.setdefault("hand", "clothes1")
+    picks.setdefault("eyeshadow", "clothes1")
+    if "upClothes" in picks:
+        picks["upClothesBack"] = picks["upClothes"]
+    for cat, label in picks.items():
+        src = os.path.join(art_dir, character.layer_file(cat, label))
+        if label == "clothes0" or not os.path.exists(src):
+            continue
+        png = os.path.join(bake_dir, "%s_%s.png" % (cat, label))
+        if not os.path.exists(png):
+            subprocess.run(["rsvg-convert", "-w", "512", src, "-o", png], check=True)
+        with open(png, "rb") as f:
+            data = base64.b64encode(f.read()).decode()
+        filt = ' filter="url(#hand)"' if cat == "hand" else (' filter="url(#brow)"' if cat == "eyebrow" else "")
+        parts.append((character.SORTING[cat], '<image width="1024" height="1536" xlink:href="data:image/png;base64,%s"%s/>'
+                       % (data, filt)))
+    parts.sort(key=lambda p: p[0])
+    m = lambda c, fid: ('<filter id="%s" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+                        'values="%s 0 0 0 0 0 %s 0 0 0 0 0 %s 0 0 0 0 0 1 0"/></filter>' % (fid, c[0], c[1], c[2]))
+    doc = Doc(1024, 1536)
+    doc.defs.append(m(hand, "hand"))
+    doc.defs.append(m(brow, "brow"))
+    return doc.render('<rect width="1024" height="1536" fill="#f6f0fb"/>' + "".join(p for _, p in parts))
+
+
+def write_previews(folder):
+    """Writes one composite SVG per sample outfit into folder (layers baked under folder/layers)."""
+    bake = os.path.join(folder, "layers")
+    os.makedirs(bake, exist_ok=True)
+    art = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "art")
+    base = {"body": "clothes2", "eye": "clothes1", "eyebrow": "clothes2", "mouth": "clothes1", "blush": "clothes1"}
+    by_name = {s["suitName"]: s for s in suits()}
+    for name, spec in PREVIEW_OUTFITS.items():
+        labels = dict(base)
+        hair_label, hair_index = "clothes1", 0
+        hand, brow = body.BODY_TONES[1][1], (0, 0, 0)
+        if spec:
+            s = by_name[spec]
+            for k, v in s["clothesDic"].items():
+                if k == "SetHair":
+                    hair_label, idx = v.split("|")
+                    hair_index = int(idx)
+                elif k in SLOT_CATEGORY:
+                    labels[SLOT_CATEGORY[k]] = v
+            hand = s["colorDic"]["SetHandColor"]
+            brow = s["colorDic"]["SetEyebrowColor"]
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(compose(labels, hair_label, hair_index, hand, brow, art, bake))

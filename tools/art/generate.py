@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the game's art sources (assets/art/) and the content tables built from them
+(assets/catalogues/, most of assets/config/). Deterministic: running it twice gives the
+same files. Python 3 standard library only.
+
+    python3 tools/art/generate.py            # rewrite everything
+    python3 tools/art/generate.py --preview DIR   # also write outfit previews (SVG) to DIR
+"""
+import argparse
+import json
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import body  # noqa: E402
+import catalogues  # noqa: E402
+import character  # noqa: E402
+import hair  # noqa: E402
+import scenes  # noqa: E402
+import ui  # noqa: E402
+from svgkit import Doc  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+ART = os.path.join(ASSETS, "art")
+
+# Generated folders; everything else under assets/ (ads.json, localization.csv, ...) is left alone.
+GENERATED_ART = ["character", "icons", "backgrounds", "frames", "stickers", "textboxes", "ui"]
+
+
+def write(rel, text):
+    path = os.path.join(ART, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def write_json(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def drawing(size, fn, prefix="p", out_size=None):
+    doc = Doc(size[0], size[1], prefix)
+    return doc.render(fn(doc), out_size)
+
+
+def write_sidecar(rel, settings):
+    """Sprite settings the art pipeline reads beside a source (<name>.sprite.json)."""
+    path = os.path.join(ART, rel[:-len(".svg")] + ".sprite.json")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(settings, f)
+        f.write("\n")
+
+
+def icon(fn, box, size=256, pad=20):
+    """An item picture for the lists: the drawing cropped to box, centred, on transparency
+    (the list's item template supplies the rounded tile behind it)."""
+    doc = Doc(size, size, "i")
+    x, y, w, h = box
+    inner = fn(doc)
+    svg = ('<svg x="%d" y="%d" width="%d" height="%d" viewBox="%s %s %s %s" preserveAspectRatio="xMidYMid meet">%s</svg>'
+           % (pad, pad, size - 2 * pad, size - 2 * pad, x, y, w, h, inner))
+    return doc.render(svg)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--preview", help="folder for outfit preview SVGs (not part of the game)")
+    args = ap.parse_args()
+
+    for sub in GENERATED_ART:
+        shutil.rmtree(os.path.join(ART, sub), ignore_errors=True)
+    count = 0
+    canvas = character.CANVAS
+    # character layers sit in library/<category>/<label>.svg, which the art pipeline turns into
+    # sprite-library entries; every category also gets the empty look "clothes0"
+    for cat in character.SORTING:
+        write(character.layer_file(cat, "clothes0"), Doc(*canvas).render("", character.BAKED_SIZE))
+    for cat, label, fn in character.layers():
+        write(character.layer_file(cat, label), drawing(canvas, fn, out_size=character.BAKED_SIZE))
+        count += 1
+
+    for rel, fn, box in catalogues.icon_drawings():
+        write(rel, icon(fn, box))
+        count += 1
+
+    for key, fn in scenes.BACKGROUNDS:
+        write("backgrounds/%s.svg" % key, drawing((scenes.BW, scenes.BH), fn))
+        write("icons/BackgroundItems/%s.svg" % key, icon(fn, (0, 0, scenes.BW, scenes.BH)))
+    write("frames/biankuang_0.svg", Doc(scenes.BW, scenes.BH).render(""))
+    for key, fn in scenes.FRAMES:
+        write("frames/%s.svg" % key, drawing((scenes.BW, scenes.BH), fn))
+        write("icons/BianKuangItems/%s.svg" % key, icon(fn, (0, 0, scenes.BW, scenes.BH)))
+    for key, fn in scenes.STICKERS:
+        write("stickers/%s.svg" % key, drawing((512, 512), fn))
+    for key, fn in scenes.TEXTBOXES:
+        write("textboxes/%s.svg" % key, drawing(scenes.TEXTBOX_SIZE, fn))
+        write_sidecar("textboxes/%s.svg" % key, {"border": [scenes.TEXTBOX_BORDER] * 4})
+        write("icons/TextBoxItems/%s.svg" % key, icon(fn, (0, 0) + scenes.TEXTBOX_SIZE))
+    for name, (col, glyph) in ui.GLYPHS.items():
+        write("ui/btn_%s.svg" % name, drawing((ui.BTN, ui.BTN), (lambda c, gl: lambda d: ui.button(d, c, gl(d)))(col, glyph)))
+    write("ui/btn_round.svg", drawing((ui.BTN, ui.BTN), lambda d: ui.button(d, "#ffb7cd", "")))
+    for name, size, fn in ui.OTHER:
+        write("ui/%s.svg" % name, drawing(size, fn))
+        if name in ui.BORDERS:
+            write_sidecar("ui/%s.svg" % name, {"border": ui.BORDERS[name]})
+
+    for rel, data in catalogues.tables():
+        write_json(rel, data)
+
+    if args.preview:
+        catalogues.write_previews(args.preview)
+    print("wrote %d character sprites and icons, and the content tables" % count)
+
+
+if __name__ == "__main__":
+    main()
