@@ -2,6 +2,7 @@
 
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/remote/Analytics.h"
 #include "engine/app/Application.h"
 #include "engine/tween/Tweens.h"
 
@@ -47,7 +48,11 @@ void AppStartup::CopyIdentifiersToConsts() const {
 void AppStartup::ReserveTweenCapacity() { Engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity); }
 
 void AppStartup::InitAnalytics() {
-  if (auto& starter = AnalyticsStarter()) starter();
+  if (auto& starter = AnalyticsStarter()) {
+    starter();
+  } else {
+    Utils::Analytics::Initialize();
+  }
 }
 
 void AppStartup::LoadSaveCache() {

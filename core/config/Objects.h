@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/config/ConfigAsset.h"
@@ -34,6 +35,7 @@ class Objects : public ConfigAsset {
   }
   T RandomSelect(bool balanced) { return Utils::Rand::Select(objects, balanced); }
   std::vector<T> RandomSelect(int count) const { return Utils::Rand::Select(objects, count); }
+  std::vector<T> RandomSelect(int count) { return Utils::Rand::Select(std::as_const(objects), count); }
   std::vector<T> RandomSort() const { return RandomSelect(Count()); }
   /// Replaces the list by itself followed by others.
   void Append(const std::vector<T>& others) { objects.insert(objects.end(), others.begin(), others.end()); }

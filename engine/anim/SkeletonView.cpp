@@ -157,7 +157,8 @@ void SkeletonView::Step(float seconds) {
       entry->playback_.clip->SampleAnimation(*GetSceneObject(), local);
     }
     for (const auto& e : result.events) {
-      if (!self || tracks_[i].current != entry) break;
+      // A handler may have cleared or replaced the track.
+      if (!self || i >= tracks_.size() || tracks_[i].current != entry) break;
       EventFired.Invoke(*entry, e);
     }
     for (int c = 0; c < result.completions && self; ++c) {

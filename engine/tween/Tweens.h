@@ -1,6 +1,7 @@
 #pragma once
 // Making tweens: of any value through a getter and setter, and of transform positions, scales
-// and rotations. The transform shortcuts target the transform, so destroying it ends them.
+// and rotations. The transform shortcuts target the transform, so destroying it ends them; a
+// null transform (or a missing getter or setter) logs an error and gives an inactive tween.
 #include <functional>
 
 #include "engine/math/Color.h"
@@ -34,6 +35,7 @@ Tween LocalMoveZ(Transform* t, float end, float duration, bool snapping = false)
 Tween Move(Transform* t, Vector3 end, float duration, bool snapping = false);
 Tween MoveX(Transform* t, float end, float duration, bool snapping = false);
 Tween MoveY(Transform* t, float end, float duration, bool snapping = false);
+Tween MoveZ(Transform* t, float end, float duration, bool snapping = false);
 /// Anchored position of a rectangle transform.
 Tween AnchorPos(RectTransform* t, Vector2 end, float duration, bool snapping = false);
 Tween AnchorPosX(RectTransform* t, float end, float duration, bool snapping = false);

@@ -5,6 +5,7 @@
 
 #include "engine/app/SdlEvents.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
@@ -164,7 +165,17 @@ void InputField::ActivateInputField() {
   focused_ = true;
   original_ = text_;
   SetCaretPosition(Length());
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    // Tell the platform where the field is, so an on-screen keyboard or IME window avoids it.
+    if (const RectTransform* rt = GetRectTransform()) {
+      const Rect r = UiGeometry::ScreenRect(*rt);
+      const float h = Canvas::ScreenSize().y;
+      SDL_Rect area{static_cast<int>(r.xMin()), static_cast<int>(h - r.yMax()), static_cast<int>(r.width),
+                    static_cast<int>(r.height)};
+      SDL_SetTextInputRect(&area);
+    }
+    SDL_StartTextInput();
+  }
 }
 
 void InputField::DeactivateInputField() {

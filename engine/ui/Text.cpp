@@ -4,13 +4,19 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiPainter.h"
 
 namespace Engine {
 
 float Text::PixelsPerUnit() const {
   const RectTransform* rt = GetRectTransform();
-  const float s = rt ? std::fabs(rt->LossyScale().x) : 1.0f;
+  float s = rt ? std::fabs(rt->LossyScale().x) : 1.0f;
+  // On a world-space canvas one world unit is as many pixels as the main camera shows it.
+  if (const Canvas* c = GetCanvas(); c && c->RootCanvas()->GetRenderMode() == RenderMode::WorldSpace)
+    if (const Camera* cam = Camera::main(); cam && cam->OrthographicSize() > 0.0f)
+      s *= cam->PixelRect().height / (2.0f * cam->OrthographicSize());
   return s > 0.0001f ? s : 1.0f;
 }
 

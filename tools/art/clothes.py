@@ -5,9 +5,9 @@ SVG for the front part (and, for coats and dresses, a second function draws the 
 that sits behind the body)."""
 import math
 
-from body import CX, EYE_L, EYE_R, capsule
-from svgkit import (E, OUTLINE, P, R, circle_d, flat, flower, fmt, heart, light_of, line, mirror, part, rounded_star,
-                    shade_of, smooth_closed, star_points)
+from body import EYE_L, EYE_R, capsule
+from svgkit import (E, OUTLINE, P, R, flat, flower, fmt, heart, light_of, line, mirror, part, rounded_star, shade_of,
+                    smooth_closed)
 
 PINK, ROSE, PEACH, BUTTER, MINT, SKY, LAV, LILAC = ("#ffb7cd", "#ff8fab", "#ffc9a3", "#ffe48f", "#aee8d2", "#a6d4ff",
                                                     "#c9b2ff", "#e6d1ff")

@@ -12,12 +12,11 @@ import os
 import shutil
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import body  # noqa: E402
 import catalogues  # noqa: E402
 import character  # noqa: E402
-import hair  # noqa: E402
 import scenes  # noqa: E402
 import ui  # noqa: E402
 from svgkit import Doc  # noqa: E402

@@ -2,7 +2,7 @@
 part (volume behind the head and body), drawn in every hair colour."""
 import math
 
-from svgkit import E, P, flat, fmt, light_of, line, mirror, part, shade_of, smooth_closed, circle_d
+from svgkit import E, P, circle_d, fmt, light_of, line, mirror, part, shade_of, smooth_closed
 
 # Hair colour index -> (name, base colour). Index 0 is the colour a new character wears.
 HAIR_COLORS = [
@@ -107,9 +107,10 @@ def style_twintails(doc, col, tie="#ff6f91"):
 
 
 def style_ponytail(doc, col, tie="#ffd166"):
+    # one big sweep from a part on the right down to the left temple
     front = bangs((252, 600), (772, 600), [
-        (760, 500), (736, 420), (690, 330), (652, 430), (610, 336), (556, 424), (520, 330), (430, 420),
-        (400, 330), (330, 400), (270, 500)])
+        (760, 500), (740, 400), (700, 320), (650, 380), (600, 330), (540, 400), (480, 360), (420, 430),
+        (380, 400), (320, 470), (276, 520)], bend=0.5)
     front_svg = part(doc, P(front), col, inner=shine(col) + strands(col, ["M520 220 Q540 300 556 410"]))
     tail = smooth_closed([(560, 190), (660, 130), (800, 170), (860, 330), (850, 560), (880, 780), (820, 900),
                           (800, 760), (780, 560), (720, 330), (620, 240)])
@@ -139,9 +140,10 @@ def style_curly(doc, col):
 
 
 def style_buns(doc, col, band="#b5ead7"):
-    front = bangs((252, 600), (772, 600), [
-        (758, 500), (730, 410), (680, 340), (640, 426), (592, 350), (546, 420), (520, 290), (478, 420),
-        (432, 350), (384, 426), (344, 340), (294, 410), (266, 500)])
+    # curtain bangs parted in the middle
+    front = bangs((252, 620), (772, 620), [
+        (758, 520), (736, 440), (690, 400), (640, 380), (590, 340), (540, 300), (512, 280), (484, 300), (434, 340),
+        (384, 380), (334, 400), (288, 440), (266, 520)], bend=0.4)
     front_svg = part(doc, P(front), col, inner=shine(col))
     bun = circle_d(318, 250, 92)
     spiral = line("M318 200 q44 10 40 52 q-6 38 -44 34 q-30 -6 -26 -34", shade_of(col, 0.4), 6, 0.6)

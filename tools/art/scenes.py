@@ -1,10 +1,9 @@
 """Main-screen art: backgrounds and frames (1080 x 1920), stickers, text boxes and UI pictures."""
-import math
 import random
 
-from svgkit import (E, OUTLINE, P, R, circle_d, flat, flower, fmt, heart, light_of, line, part, rounded_star,
-                    shade_of, smooth_closed, star_points)
-from clothes import BUTTER, CREAM, GOLD, LAV, LILAC, MINT, NAVY, PEACH, PINK, RED, ROSE, SKY, TEAL, WHITE, BROWN
+from svgkit import (E, OUTLINE, P, R, circle_d, flat, flower, fmt, heart, line, part, rounded_star, shade_of,
+                    smooth_closed)
+from clothes import BROWN, BUTTER, CREAM, GOLD, LAV, LILAC, MINT, NAVY, PEACH, PINK, RED, ROSE, SKY, WHITE
 
 BW, BH = 1080, 1920
 

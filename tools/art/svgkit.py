@@ -6,6 +6,8 @@ leaves it uncovered), a lighter crescent on the upper left, and a dark plum
 outline on top.
 """
 
+import re
+
 OUTLINE = "#4a2c4f"  # dark plum used for every outline
 STROKE = 6  # outline width at the 1024-wide character scale
 SHADE_TO = (0x6b, 0x4a, 0x7a)  # shades lean towards plum rather than grey
@@ -66,14 +68,34 @@ class Doc:
                          % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), parts))
         return "url(#%s)" % gid
 
+    def _used_defs(self, body):
+        """Only the definitions the drawing reaches (a style may draw parts it does not keep)."""
+        by_id = {}
+        for d in self.defs:
+            m = re.search(r'id="([^"]+)"', d)
+            by_id[m.group(1) if m else id(d)] = d
+        wanted = _ids_referenced(body)
+        seen = set()
+        while wanted - seen:
+            sid = (wanted - seen).pop()
+            seen.add(sid)
+            if sid in by_id:
+                wanted |= _ids_referenced(by_id[sid])
+        return [d for k, d in by_id.items() if k in seen]
+
     def render(self, body, out_size=None):
         """The document; out_size (w, h) sets the baked picture size when it differs from the
         drawing coordinates."""
         ow, oh = out_size or (self.width, self.height)
         head = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                 'width="%d" height="%d" viewBox="0 0 %d %d">' % (ow, oh, self.width, self.height))
-        defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
+        used = self._used_defs(body)
+        defs = "<defs>%s</defs>" % "".join(used) if used else ""
         return head + defs + body + "</svg>\n"
+
+
+def _ids_referenced(text):
+    return set(re.findall(r"#([A-Za-z][\w-]*)", text))
 
 
 def with_id(shape, sid):

@@ -1,6 +1,6 @@
 """User-interface pictures: round buttons with white glyphs, badges, panels and tabs."""
-from svgkit import E, OUTLINE, P, R, circle_d, flat, fmt, heart, light_of, line, part, rounded_star, shade_of
-from clothes import BUTTER, GOLD, LAV, LILAC, MINT, PEACH, PINK, RED, ROSE, SKY, TEAL, WHITE, BROWN
+from svgkit import E, OUTLINE, P, R, flat, heart, line, part, rounded_star
+from clothes import BUTTER, GOLD, LAV, LILAC, MINT, PEACH, PINK, RED, ROSE, SKY, TEAL, WHITE
 
 BTN = 160  # round buttons are 160 x 160
 

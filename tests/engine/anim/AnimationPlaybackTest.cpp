@@ -226,6 +226,22 @@ TEST_F(SkeletonViewTest, QueuedAnimationsFollowAndTracksClear) {
   view->SetToSetupPose();
   EXPECT_EQ(bone->GetTransform()->LocalPosition(), Engine::Vector3(3, 4, 0));
 
+  // A handler that clears every track while the view walks its events.
+  auto flapClip = std::make_shared<AnimationClip>("tap");
+  flapClip->AddEvent(0.1f, "first");
+  flapClip->AddEvent(0.1f, "second");
+  flapClip->SetLength(0.5f);
+  view->AddAnimation(flapClip);
+  int heard = 0;
+  view->EventFired.AddListener([&](Engine::TrackEntry&, const Engine::AnimationEvent&) {
+    ++heard;
+    view->ClearTracks();
+  });
+  view->SetAnimation(0, "tap", false);
+  Step(10);
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(view->GetCurrent(0));
+
   Testing::LogCapture capture;
   EXPECT_FALSE(view->SetAnimation(0, "dance", true));
   EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "dance"));

@@ -184,6 +184,10 @@ TEST_F(TweenTest, AStaleHandleNeverTouchesTheTweenThatReusedItsSlot) {
   EXPECT_FALSE(old.IsActive());
   EXPECT_TRUE(fresh.IsActive());
   EXPECT_FALSE(old == fresh);
+
+  Testing::LogCapture log;
+  EXPECT_FALSE(Tweens::LocalMoveY(nullptr, 1, 1).SetEase(Ease::Linear).IsActive());
+  EXPECT_TRUE(log.Contains(Engine::LogType::Error, "null transform"));
 }
 
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {

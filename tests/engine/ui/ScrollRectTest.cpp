@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -92,6 +93,26 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromBottomToTop) {
   scroll->SetVerticalNormalizedPosition(0.25f);
   EXPECT_NEAR(Y(), 1200, 0.01f);
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-4f);
+}
+
+TEST_F(ScrollRectTest, ScrollbarAndContentFollowEachOther) {
+  auto* barObj = Box("Bar", {720, 500}, {20, 400});
+  auto* handle = Engine::SceneObject::CreateRect("Handle", barObj->GetTransform())->GetRectTransform();
+  handle->SetSizeDelta({0, 0});
+  auto* bar = barObj->AddComponent<Engine::Scrollbar>();
+  bar->SetDirection(Engine::SliderDirection::BottomToTop);
+  bar->SetHandleRect(handle);
+  scroll->SetVerticalScrollbar(bar);
+  Step();
+  EXPECT_NEAR(bar->Size(), 0.2f, 1e-4f) << "the view shows a fifth of the content";
+  EXPECT_NEAR(bar->Value(), 1.0f, 1e-4f);
+  EXPECT_NEAR(handle->AnchorMin().y, 0.8f, 1e-4f) << "the handle sits at the top";
+
+  bar->SetValue(0.5f);
+  EXPECT_NEAR(Y(), 800, 0.01f) << "moving the bar scrolls the content";
+  scroll->SetVerticalNormalizedPosition(0);
+  Step();
+  EXPECT_NEAR(bar->Value(), 0, 1e-4f) << "and scrolling moves the bar";
 }
 
 TEST_F(ScrollRectTest, WheelScrollsBySensitivity) {

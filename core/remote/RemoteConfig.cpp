@@ -1,0 +1,141 @@
+#include "core/remote/RemoteConfig.h"
+
+#include <map>
+#include <memory>
+
+#include "core/app/Log.h"
+#include "core/config/ContentAssets.h"
+#include "core/remote/Analytics.h"
+#include "core/util/TaskExtension.h"
+#include "core/variant/StringExtension.h"
+#include "engine/app/Debug.h"
+#include "engine/assets/Resources.h"
+#include "engine/sdk/RemoteConfigService.h"
+
+namespace Nimbra::Utils {
+namespace {
+
+struct State {
+  std::shared_ptr<Scriptables::ScriptableStringDictionary> defaults;  // keeps data() alive
+  Containers::StringDictionary empty;
+  Containers::StringDictionary* data = &empty;
+  Engine::RemoteConfigService* service = nullptr;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+Engine::RemoteConfigService& Service() {
+  if (S().service) return *S().service;
+  Engine::RemoteConfigService& service = Engine::RemoteConfigService::Instance();
+  if (service.Address().empty()) {
+    const auto settings = Scriptables::ContentAssets::LoadStringDictionary("AppSettings");
+    service.SetAddress(settings->Get(RemoteConfig::kAddressSetting, ""));
+    Engine::WebRequestOptions options;
+    options.timeoutSeconds = RemoteConfig::kStepTimeoutMs / 1000.0;
+    options.connectTimeoutSeconds = RemoteConfig::kStepTimeoutMs / 1000.0;
+    options.maxBytes = 1024 * 1024;
+    service.SetRequestOptions(options);
+  }
+  return service;
+}
+
+// Clears `loading` however the fetch ends, also when its task is cancelled.
+struct LoadingGuard {
+  ~LoadingGuard() { RemoteConfig::loading = false; }
+};
+
+}  // namespace
+
+Containers::StringDictionary& RemoteConfig::data() { return *S().data; }
+
+void RemoteConfig::Load() {
+  if (loading || loaded) return;
+  loading = true;
+  if (Engine::Resources::FindFile(std::string("config/") + kDefaultConfigName, {".json"})) {
+    S().defaults = Scriptables::ContentAssets::LoadStringDictionary(kDefaultConfigName);
+    S().data = &S().defaults->dict;
+  } else {
+    Log::WarningFormat("RemoteConfig: no {0}; every setting reads its default until a fetch succeeds",
+                       kDefaultConfigName);
+  }
+  InitRemoteConfig(kStepTimeoutMs);
+}
+
+Engine::Task<> RemoteConfig::InitRemoteConfig(int timeout) {
+  LoadingGuard guard;
+  Engine::Debug::Log("Initializing remote config... ");
+  std::string failure;
+  try {
+    Engine::Task<> analytics = Analytics::InitAnalyticsAsync();
+    co_await analytics;
+    Engine::RemoteConfigService& service = Service();
+
+    Engine::Debug::Log("Setting defaults... ");
+    std::map<std::string, std::string> defaults(data().begin(), data().end());
+    Engine::Task<> setDefaults =
+        Extensions::TaskExtension::WaitAsync(service.SetDefaults(std::move(defaults)), timeout, "SetDefaults timeout!");
+    co_await setDefaults;
+
+    Engine::Debug::Log("Fetching config data... ");
+    Engine::Task<> fetch =
+        Extensions::TaskExtension::WaitAsync(service.Fetch(kCacheExpirationSeconds), timeout, "Fetch timeout!");
+    co_await fetch;
+
+    Engine::Debug::Log("Activating config data... ");
+    Engine::Task<bool> activate =
+        Extensions::TaskExtension::WaitAsync(service.Activate(), timeout, "Activate timeout!");
+    co_await activate;
+
+    Engine::Debug::Log("Fetched config data. ");
+    for (const std::string& key : service.AllKeys()) {
+      const std::string value = service.GetValue(key);
+      Log::DebugFormat("{0} = {1}", key, value);
+      data()[key] = value;
+    }
+    loaded = true;
+    loading = false;
+    Engine::Debug::Log("<<<< Remote config fetch successfully completed! >>>>");
+    co_return;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  loading = false;
+  Log::Warning("<<<< Remote config fetch failed: " + failure + " >>>>");
+}
+
+bool RemoteConfig::ContainsKey(const std::string& key) { return data().ContainsKey(key); }
+
+std::string RemoteConfig::GetString(const std::string& key, const std::string& defVal) {
+  const std::string* value = data().Find(key);
+  return value ? *value : defVal;
+}
+
+bool RemoteConfig::GetBool(const std::string& key, bool defVal) {
+  const std::string* value = data().Find(key);
+  bool parsed = defVal;
+  if (value && Extensions::ConvertTo(*value, parsed)) return parsed;
+  return defVal;
+}
+
+float RemoteConfig::GetFloat(const std::string& key, float defVal) {
+  const std::string* value = data().Find(key);
+  float parsed = defVal;
+  if (value && Extensions::ConvertTo(*value, parsed)) return parsed;
+  return defVal;
+}
+
+void RemoteConfig::SetService(Engine::RemoteConfigService* service) { S().service = service; }
+
+void RemoteConfig::Reset() {
+  loaded = false;
+  loading = false;
+  S().defaults.reset();
+  S().empty.Clear();
+  S().data = &S().empty;
+  S().service = nullptr;
+}
+
+}  // namespace Nimbra::Utils
