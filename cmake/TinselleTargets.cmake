@@ -31,8 +31,11 @@ function(tinselle_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tinselle_options tinselle_test_support ${ARG_DEPS}
                         GTest::gmock GTest::gtest_main)
+  # Tests run headless: the dummy video and audio drivers, set through an env wrapper because
+  # a list of variables does not survive test discovery's property handling.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINSELLE_TEST=1")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINSELLE_TEST=1")
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

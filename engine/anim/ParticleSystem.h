@@ -21,6 +21,7 @@
 namespace Engine {
 
 class Collider2D;
+class ParticleSystem;
 
 enum class ParticleCurveMode { Constant, Curve, TwoCurves, TwoConstants };
 /// "Constant", "Curve", "TwoCurves", "TwoConstants".
@@ -64,8 +65,8 @@ struct Particle {
   float remainingLifetime = 1.0f;
   std::uint32_t randomSeed = 0;
   /// Colour and size now (start values times the over-lifetime settings).
-  Color32 GetCurrentColor(const class ParticleSystem& system) const;
-  float GetCurrentSize(const class ParticleSystem& system) const;
+  Color32 GetCurrentColor(const ParticleSystem& system) const;
+  float GetCurrentSize(const ParticleSystem& system) const;
 };
 
 /// A region that particle triggers test against; contains is given world points.

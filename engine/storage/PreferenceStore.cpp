@@ -155,6 +155,12 @@ bool PreferenceStore::Save() {
     firstChange_.reset();  // do not retry every frame; the next change or Save tries again
     return false;
   }
+  if (db_->IsOpen() && !StoreFiles::Exists(path_)) {
+    // The file went away under the open connection: make a new one with every value.
+    db_->Close();
+    prepared_ = false;
+    cleared_ = true;
+  }
   if (!OpenForWriting()) {
     firstChange_.reset();
     return false;

@@ -181,6 +181,14 @@ bool SaveFile::WriteFile() {
     return false;
   }
   const bool existed = StoreFiles::Exists(path_);
+  if (!existed && db_->IsOpen()) {
+    // The file went away under an open connection (deleted by hand, a cleaner): writing through
+    // that connection would reach no file. Start a new file holding the whole memory copy.
+    Debug::LogWarning("the save file " + path_ + " disappeared; writing it again in full");
+    db_->Close();
+    prepared_ = false;
+    for (const auto& [key, slot] : slots_) dirty_.insert(key);
+  }
   if (existed && dirty_.empty()) return true;
   if (!OpenForWriting()) return false;
 

@@ -74,6 +74,12 @@ TEST_F(PreferenceStoreTest, AChangeReachesTheFileWithinTheAutoSaveDelay) {
 
   store.SetString("SortZ", "-0.002");  // unchanged: nothing pending
   EXPECT_FALSE(store.HasUnsavedChanges());
+
+  // A file deleted behind the game's back comes back with every value at the next save.
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  store.SetString("other", "x");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(OnDisk(path, "SortZ"), "-0.002");
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {

@@ -148,6 +148,12 @@ TEST_F(SaveFileTest, OnlyChangesReachTheDeviceAndOnlyAtWriteFile) {
   ASSERT_TRUE(contents.ok) << contents.error;
   ASSERT_EQ(contents.entries.size(), 1u);
   EXPECT_EQ(contents.entries[0].first, "kept");
+
+  // A file deleted behind the game's back comes back whole at the next write.
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  file.Save("new", SaveValue(1));
+  ASSERT_TRUE(file.WriteFile());
+  EXPECT_EQ(SaveFile::Inspect(path).entries.size(), 2u);
 }
 
 // Ways a file on the device can be unreadable; each must be moved aside byte for byte.
