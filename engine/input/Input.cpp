@@ -10,6 +10,9 @@
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
+
+void ForgetSdlFingers();
+
 namespace {
 
 constexpr float kWheelPerNotch = 0.1f;
@@ -301,6 +304,7 @@ void Input::ResetForTests() {
   const bool installed = s.installed;
   s = State{};
   s.installed = installed;
+  ForgetSdlFingers();
 }
 
 }  // namespace Engine

@@ -114,6 +114,8 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
 
 void InstallInputScriptCommands();
 
+void ForgetSdlFingers() { Fingers().clear(); }
+
 void InstallInput(bool mouseActsAsTouch) {
   Input::SetMouseActsAsTouch(mouseActsAsTouch);
   static bool installed = false;
