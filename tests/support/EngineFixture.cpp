@@ -2,10 +2,13 @@
 
 #include <mutex>
 
+#include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Time.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/tween/Tweens.h"
 
 namespace Testing {
 
@@ -49,6 +52,10 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
+  // Nothing a test leaves behind may run in the next one: suspended tasks, tweens, input.
+  Engine::Tasks::ResetForTests();
+  Engine::Tweens::ResetForTests();
+  Engine::Input::ResetForTests();
   Engine::SceneManager::UnloadAll();
   Engine::FrameLoop::SetClock(nullptr);
   Engine::Debug::SetConsoleEnabled(true);

@@ -2,6 +2,7 @@
 // events (the reward always before the hidden event), the not-ready path and determinism.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -216,7 +217,7 @@ TEST(AdNetworkSettingsTest, SettingsFileFieldsAreCheckedAndClamped) {
   // The shipped settings file parses.
   EXPECT_TRUE(AdNetworkSettings::FromJson(
       [] {
-        std::ifstream in("assets/ads.json");
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../assets/ads.json");
         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       }(),
       error))
