@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 
 namespace Engine {
 namespace {
@@ -128,6 +129,7 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
   }
 
   SceneModel::BroadcastApplicationQuit();
+  Preferences::Flush();  // whatever the quit handlers stored reaches the device
   SceneManager::UnloadAll();
   SdlEvents::RemoveHandler(windowHandler);
   Display::Close();
