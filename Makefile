@@ -5,6 +5,7 @@
 #   make test    sanitizer build of everything, then every test through CTest
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
+#   make fuzz    clang libFuzzer build; runs each fuzz target for FUZZ_SECONDS (default 60)
 #   make format  clang-format the sources
 
 JOBS      ?= $(shell nproc)
@@ -12,10 +13,13 @@ BUILD     := build
 DEV_DIR   := $(BUILD)/dev
 TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
+FUZZ_DIR  := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS   := fuzz_csv fuzz_remote_config
 DEMO_DIR  := $(BUILD)/demo
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: setup build-dev run demo test bench format clean
+.PHONY: setup build-dev run demo test bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -58,6 +62,20 @@ $(BENCH_DIR)/CMakeCache.txt: | setup
 bench: setup $(BENCH_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
+
+$(FUZZ_DIR)/CMakeCache.txt: | setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTINSELLE_BUILD_TESTS=OFF -DTINSELLE_BUILD_FUZZ=ON -DTINSELLE_SANITIZE=ON
+
+fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZERS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$f; \
+	  echo "== $$f for $(FUZZ_SECONDS) s"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINSELLE_TEST=1 $(FUZZ_DIR)/fuzz/$$f \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -9,6 +9,7 @@ void RegisterDemoScenes() {
   RegisterMotionScene();
   RegisterAdsScene();
   RegisterTouchScene();
+  RegisterDressingRoomScene();
 }
 
 }  // namespace Demo

@@ -23,5 +23,9 @@ void RegisterAdsScene();
 /// "Touch": taps and drags find shapes by ray cast, bounce them with tweens, name them for a while.
 inline constexpr const char* kTouchScene = "Touch";
 void RegisterTouchScene();
+/// "DressingRoom": the creator's character in a few looks set through its model, undone, saved
+/// and loaded again.
+inline constexpr const char* kDressingRoomScene = "DressingRoom";
+void RegisterDressingRoomScene();
 
 }  // namespace Demo

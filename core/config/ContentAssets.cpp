@@ -64,7 +64,7 @@ std::string ContentAssets::SpriteResourcePath(std::string path) {
 }
 
 std::shared_ptr<DressUpItems> ContentAssets::DressUpItemsFromJson(const nlohmann::json& json, bool resolveSprites,
-                                                                 std::vector<std::vector<std::string>>* spritePaths) {
+                                                                  std::vector<std::vector<std::string>>* spritePaths) {
   auto items = std::make_shared<DressUpItems>();
   if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
     Log::Error("ContentAssets: a catalogue needs an \"objects\" array; the catalogue is empty");
@@ -192,7 +192,8 @@ std::shared_ptr<Colors> ContentAssets::LoadColors(const std::string& name) {
     }
     for (const auto& entry : *list) {
       const nlohmann::json* value = &entry;
-      if (entry.is_object()) value = entry.contains("color") ? &entry["color"] : entry.contains("swatch") ? &entry["swatch"] : nullptr;
+      if (entry.is_object())
+        value = entry.contains("color") ? &entry["color"] : entry.contains("swatch") ? &entry["swatch"] : nullptr;
       Engine::Color color;
       if (value && ReadColor(*value, color))
         asset->objects.push_back(color);

@@ -6,9 +6,8 @@
 // a warning. Pictures are resource paths ("art/icons/HairItems/clothes1_0", an ".svg"/".png"
 // ending or a missing "art/" prefix is tolerated) resolved through Engine::Resources.
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/config/ListAssets.h"
 #include "core/config/ScriptableDictionaries.h"
@@ -30,8 +29,8 @@ class ContentAssets {
 
   /// Parses a catalogue; sprites are resolved when resolveSprites (else left null, paths kept
   /// in spritePaths when given).
-  static std::shared_ptr<DressUpItems> DressUpItemsFromJson(const nlohmann::json& json, bool resolveSprites,
-                                                            std::vector<std::vector<std::string>>* spritePaths = nullptr);
+  static std::shared_ptr<DressUpItems> DressUpItemsFromJson(
+      const nlohmann::json& json, bool resolveSprites, std::vector<std::vector<std::string>>* spritePaths = nullptr);
   /// The resource path a content file names a picture by.
   static std::string SpriteResourcePath(std::string path);
   /// Forgets the shared assets (tests, tools).

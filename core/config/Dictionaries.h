@@ -59,8 +59,7 @@ struct StringListStorage : SerializableDictionaryStorage<std::vector<std::string
 struct SpriteListStorage : SerializableDictionaryStorage<std::vector<Engine::SpritePtr>> {};
 struct SceneObjectListStorage : SerializableDictionaryStorage<std::vector<Engine::Ref<Engine::SceneObject>>> {};
 
-class StringListDictionary
-    : public SerializableDictionary<std::string, std::vector<std::string>, StringListStorage> {};
+class StringListDictionary : public SerializableDictionary<std::string, std::vector<std::string>, StringListStorage> {};
 class SpriteListDictionary
     : public SerializableDictionary<std::string, std::vector<Engine::SpritePtr>, SpriteListStorage> {};
 class SceneObjectListDictionary

@@ -122,7 +122,8 @@ class EngineObjectsOf : public Objects<T> {
     std::map<std::string, T> byName;
     for (const T& o : this->objects) {
       const std::string name = NameOf(o);
-      if (!byName.emplace(name, o).second) Log::WarningFormat("EngineObjects: duplicate name {0}; the first is kept", name);
+      if (!byName.emplace(name, o).second)
+        Log::WarningFormat("EngineObjects: duplicate name {0}; the first is kept", name);
     }
     return byName;
   }

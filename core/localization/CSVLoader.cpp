@@ -67,8 +67,7 @@ std::string TakeField(std::string_view text, size_t& consumed) {
 }  // namespace
 
 void CSVLoader::ReadFile(const std::string& fileName, std::string_view encoding) {
-  if (!Nimbra::Text::EqualsIgnoreCase(encoding, "UTF-8") &&
-      !Nimbra::Text::EqualsIgnoreCase(encoding, "UTF8")) {
+  if (!Nimbra::Text::EqualsIgnoreCase(encoding, "UTF-8") && !Nimbra::Text::EqualsIgnoreCase(encoding, "UTF8")) {
     Nimbra::Log::WarningFormat("CSVLoader: encoding {0} is not supported; reading {1} as UTF-8", encoding, fileName);
   }
   auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);

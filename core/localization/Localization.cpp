@@ -258,8 +258,7 @@ std::shared_ptr<Localization> Localization::FromJson(const nlohmann::json& json)
   if (auto it = json.find("fonts"); it != json.end() && it->is_object())
     for (const auto& [key, perLanguage] : it->items()) ReadLanguageMap(perLanguage, asset->fonts[key], "font");
   if (auto it = json.find("richFonts"); it != json.end() && it->is_object())
-    for (const auto& [key, perLanguage] : it->items())
-      ReadLanguageMap(perLanguage, asset->richFonts[key], "rich font");
+    for (const auto& [key, perLanguage] : it->items()) ReadLanguageMap(perLanguage, asset->richFonts[key], "rich font");
   return asset;
 }
 

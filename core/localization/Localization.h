@@ -5,11 +5,10 @@
 // lives in the encrypted preference "Language" and is read on every access, so a change shows
 // everywhere at once; the bound LocalizationEvent components are told when it changes.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/config/ConfigAsset.h"
 #include "core/config/Dictionaries.h"

@@ -38,10 +38,10 @@ inline constexpr const char* Watchvideo_SecondPage = "Watchvideo_SecondPage";
 inline constexpr const char* Watchvideo_SecondpageHeadDress = "Watchvideo_SecondpageHeadDress";
 
 // Prefixes of composed names.
-inline constexpr const char* WatchVideo_ = "WatchVideo_";                  // + scroll view analytics text
-inline constexpr const char* WatchVideo_FirstPage = "WatchVideo_FirstPage";  // + scroll view analytics text
-inline constexpr const char* Change = "Change";                            // + suit name
-inline constexpr const char* WatchVideo = "WatchVideo";                    // + suit name
+inline constexpr const char* WatchVideo_ = "WatchVideo_";                        // + scroll view analytics text
+inline constexpr const char* WatchVideo_FirstPage = "WatchVideo_FirstPage";      // + scroll view analytics text
+inline constexpr const char* Change = "Change";                                  // + suit name
+inline constexpr const char* WatchVideo = "WatchVideo";                          // + suit name
 inline constexpr const char* WatchVideoSuit_Success = "WatchVideoSuit_Success";  // + suit name
 inline constexpr const char* Newgamelink_ = "Newgamelink_";
 inline constexpr const char* Newgameshow_ = "Newgameshow_";

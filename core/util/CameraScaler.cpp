@@ -35,7 +35,8 @@ void CameraScaler::Adjust() {
   if (!_targetCamera) _targetCamera = GetComponent<Engine::Camera>();
   if (!_targetCamera || configs.empty()) return;
   const Engine::Vector2 raw = ScreenSize();
-  const Engine::Vector2 screen{static_cast<float>(static_cast<int>(raw.x)), static_cast<float>(static_cast<int>(raw.y))};
+  const Engine::Vector2 screen{static_cast<float>(static_cast<int>(raw.x)),
+                               static_cast<float>(static_cast<int>(raw.y))};
   if (screen.x == _screenSize.x && screen.y == _screenSize.y) return;
   if (screen.x <= 0 || screen.y <= 0) return;  // no screen yet: nothing to fit
   _screenSize = screen;

@@ -31,7 +31,7 @@ class EventWithArgBehaviour : public Engine::Behaviour {
   void TriggerEvent(T arg) { event.Invoke(arg); }
 };
 
-#define NIMBRA_EVENT_WITH_ARG(Name, Type) \
+#define NIMBRA_EVENT_WITH_ARG(Name, Type)           \
   using EventWith##Name##Arg = Engine::Event<Type>; \
   class EventWith##Name##ArgBehaviour : public EventWithArgBehaviour<Type> {};
 NIMBRA_EVENT_WITH_ARG(AudioClip, Engine::AudioClipPtr)

@@ -8,8 +8,6 @@ void SoundController::PlayOtherSound(const Engine::AudioClipPtr& clip) {
   Nimbra::Utils::AudioPlayer::PlaySound(clip, 1.0f, kClickInterval);
 }
 
-void PlayMusicOnStart::Start() {
-  Nimbra::Utils::AudioPlayer::PlayMusic(clip, 1.0f, true);
-}
+void PlayMusicOnStart::Start() { Nimbra::Utils::AudioPlayer::PlayMusic(clip, 1.0f, true); }
 
 void PlayMusicOnStart::OnApplicationFocus(bool) { Nimbra::Utils::AudioPlayer::ResumeMusic(); }

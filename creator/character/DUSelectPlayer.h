@@ -16,6 +16,7 @@
 #include "creator/character/PlayerEvent.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "save/DUTransform.h"
 #include "undo/IDURevocation.h"

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/Debug.h"
 
@@ -39,7 +40,11 @@ void LaunchWithDesktop(const std::string& url) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-  if (rc != 0) Debug::LogWarning("could not start xdg-open to open " + url);
+  if (rc != 0) {
+    Debug::LogWarning("could not start xdg-open to open " + url);
+    return;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap it; xdg-open returns quickly
 }
 
 }  // namespace

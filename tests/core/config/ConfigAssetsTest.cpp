@@ -196,10 +196,8 @@ TEST_F(ContentAssetsTest, MissingOrMalformedFilesGiveEmptyAssets) {
 TEST_F(ContentAssetsTest, ReadsBothColourListShapes) {
   Write("config/Plain.json", R"({"colors": [[0, 0, 0, 1], [1, 1, 1]]})");
   Write("config/Named.json", R"({"colors": [{"id": 0, "color": [1, 0, 0, 1]}, {"swatch": [0, 1, 0, 1]}, {"x": 1}]})");
-  EXPECT_EQ(ContentAssets::LoadColors("Plain")->objects,
-            (std::vector<Engine::Color>{{0, 0, 0, 1}, {1, 1, 1, 1}}));
-  EXPECT_EQ(ContentAssets::LoadColors("Named")->objects,
-            (std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
+  EXPECT_EQ(ContentAssets::LoadColors("Plain")->objects, (std::vector<Engine::Color>{{0, 0, 0, 1}, {1, 1, 1, 1}}));
+  EXPECT_EQ(ContentAssets::LoadColors("Named")->objects, (std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
 }
 
 }  // namespace

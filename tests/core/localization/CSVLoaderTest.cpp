@@ -63,10 +63,9 @@ TEST(CSVLoaderTest, JoinsLinesUntilTheRecordIsComplete) {
 
 TEST(CSVLoaderTest, RecordCompletenessFollowsTheQuotes) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"a,b", true},          {Q("a,Qb"), false},     {Q("Qa,b"), false}, {Q("a,QbQ"), true},
-      {Q("Q,Q"), true},       {Q("QQ"), true},        {Q("Q"), false},    {Q("abQ"), false},
-      {Q("QabQQ"), false},    {Q("QaQb"), true}, {Q("QaQbQ"), true},     {Q("QaQQQ"), true}, {"", true},
-      {Q("k,Qx\r\nyQ"), true}, {Q("k,Qx\r\ny"), false},
+      {"a,b", true},      {Q("a,Qb"), false}, {Q("Qa,b"), false}, {Q("a,QbQ"), true},      {Q("Q,Q"), true},
+      {Q("QQ"), true},    {Q("Q"), false},    {Q("abQ"), false},  {Q("QabQQ"), false},     {Q("QaQb"), true},
+      {Q("QaQbQ"), true}, {Q("QaQQQ"), true}, {"", true},         {Q("k,Qx\r\nyQ"), true}, {Q("k,Qx\r\ny"), false},
   };
   for (const auto& [buffer, complete] : cases) EXPECT_EQ(CSVLoader::IsRecordComplete(buffer), complete) << buffer;
 }

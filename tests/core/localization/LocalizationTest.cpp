@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/localization/LanguageDropdown.h"
 #include "core/localization/LocalizationEvent.h"
 #include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
@@ -77,7 +78,7 @@ TEST_F(LocalizationTest, ImportReadsLanguageColumnsByNameOrNumber) {
   EXPECT_EQ(*english.Find("hello"), "Hello");  // the duplicate keeps the first text
   EXPECT_EQ(*english.Find("short"), "Only English");
   EXPECT_EQ(*table_->dictionary.Find(SystemLanguage::German)->Find("short"), "");  // missing: empty
-  EXPECT_FALSE(english.ContainsKey(""));  // the blank line has no key
+  EXPECT_FALSE(english.ContainsKey(""));                                           // the blank line has no key
 }
 
 TEST_F(LocalizationTest, ImportWarnsAboutDuplicatesAndShortRecordsWithTheirLineNumbers) {
@@ -174,6 +175,28 @@ TEST_F(LocalizationTest, ImportCSVFileReadsTheFileUnderTheDataFolder) {
   asset.importCSVPath = "missing.csv";
   EXPECT_THROW(asset.ImportCSVFile(), std::filesystem::filesystem_error);
   Engine::Application::SetDataPath(oldData);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, LanguageDropdownSelectsTheCurrentLanguageAndSetsTheChosenOne) {
+  auto* object = Engine::SceneObject::CreateRect("Languages");
+  auto* dropdown = object->AddComponent<Engine::Dropdown>();
+  dropdown->AddOptions(std::vector<std::string>{"English", "German"});
+  auto* chooser = object->AddComponent<Corvane::LanguageDropdown>();
+  chooser->localization = table_;
+  chooser->languages = {SystemLanguage::English, SystemLanguage::German};
+  Step();
+  // The current language (French, from the device) is not listed: it is added and selected.
+  ASSERT_EQ(chooser->languages.size(), 3u);
+  EXPECT_EQ(chooser->languages.back(), SystemLanguage::French);
+  EXPECT_EQ(dropdown->Options().back().text, "French");
+  EXPECT_EQ(dropdown->Value(), 2);
+  dropdown->SetValue(1);
+  EXPECT_EQ(table_->currentLanguage(), SystemLanguage::German);
+  Engine::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ class RemoteConfigTest : public Testing::EngineFixture {
     }
     return done();
   }
-  bool FetchEnded() { return StepUntil([] { return !RemoteConfig::loading; }); }
+  bool FetchEnded() {
+    return StepUntil([] { return !RemoteConfig::loading; });
+  }
 
   std::filesystem::path dir_;
   std::string oldData_;

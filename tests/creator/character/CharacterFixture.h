@@ -8,11 +8,13 @@
 #include "core/bus/MessagerCenter.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/screen/PlayerCreatorScene.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/templates/PlayerBaseTemplate.h"
 #include "tests/save/SaveFixture.h"
 #include "undo/DURevocationMgr.h"
+#include "undo/Revocations.h"
 
 namespace Testing {
 

@@ -1,0 +1,55 @@
+// tinselle-tool import-localization CSV OUT: the authoring import of the localisation table.
+// Reads the CSV with the game's own reader and writes the Localization asset as JSON; the
+// warnings of the import (duplicate keys, short records) are printed as they happen.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "apps/tinselle-tool/ToolCommand.h"
+#include "core/localization/Localization.h"
+
+namespace Tinselle {
+namespace {
+
+int RunImportLocalization(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: tinselle-tool import-localization CSV OUT\n");
+    return 2;
+  }
+  const std::filesystem::path csv = std::filesystem::absolute(args[0]);
+  Corvane::Localization asset;
+  asset.name = "Localization";
+  asset.importCSVPath = csv.string();  // absolute: combining with the data folder keeps it
+  try {
+    asset.ImportCSVFile();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cannot import %s: %s\n", args[0].c_str(), e.what());
+    return 1;
+  }
+  asset.importCSVPath = csv.filename().string();
+  const std::string out = args[1];
+  const std::string part = out + ".part";
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    file << asset.ToJson().dump(2) << '\n';
+    if (!file) {
+      std::fprintf(stderr, "cannot write %s\n", out.c_str());
+      return 1;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, out, ec);  // never leaves half an asset behind
+  if (ec) {
+    std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), ec.message().c_str());
+    return 1;
+  }
+  std::printf("imported %d languages from %s into %s\n", asset.dictionary.Count(), args[0].c_str(), out.c_str());
+  return 0;
+}
+
+const ToolCommand::Registrar kImportLocalization{{"import-localization", "import-localization CSV OUT",
+                                                  "turn the localisation CSV into the localisation asset (JSON)",
+                                                  RunImportLocalization}};
+
+}  // namespace
+}  // namespace Tinselle

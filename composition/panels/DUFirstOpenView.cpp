@@ -1,0 +1,12 @@
+#include "composition/panels/DUFirstOpenView.h"
+
+#include "core/app/Log.h"
+#include "creator/toggles/IDUToggle.h"
+
+void DUFirstOpenView::Start() {
+  if (auto* toggle = GetComponent<IDUToggle>()) {
+    toggle->OnClick();
+  } else {
+    Nimbra::Log::WarningFormat("DUFirstOpenView: no toggle on {0}", GetSceneObject()->Name());
+  }
+}

@@ -1,0 +1,10 @@
+#include "creator/panels/DUButton.h"
+
+#include "core/util/SoundController.h"
+
+void DUButton::Start() {
+  Engine::Button::Start();
+  onClick.AddListener(this, [] {
+    if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
+  });
+}
