@@ -29,6 +29,8 @@ class NimScroll : public Touchable, public IScrollable {
   bool scrolling = false;              ///< a finger is scrolling
   bool autoScrolling = false;          ///< inertia is running
   int touchDownFingerId = -1;          ///< the finger that scrolls
+  /// Components (implementing IScrollable) told after scrollable; destroyed ones are skipped.
+  std::vector<Engine::Ref<IScrollable>> listeners;
 
   /// Adds a listener (a component implementing IScrollable); duplicates are allowed.
   void AddScrollable(IScrollable* listener);
@@ -36,7 +38,6 @@ class NimScroll : public Touchable, public IScrollable {
   void RemoveScrollable(IScrollable* listener);
   /// Ends inertia at the next frame.
   void StopScrolling() { scrollVelocity = 0; }
-  const std::vector<Engine::Ref<IScrollable>>& Listeners() const { return listeners; }
 
   void OnTouchDown(TouchDatum& touchDatum) override;
   void OnTouchMove(TouchDatum& touchDatum) override;
@@ -56,8 +57,6 @@ class NimScroll : public Touchable, public IScrollable {
  private:
   template <class Call>
   void Notify(Call call);
-
-  std::vector<Engine::Ref<IScrollable>> listeners;
 };
 
 }  // namespace Nimbra::Inputs

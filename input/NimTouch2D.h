@@ -79,22 +79,31 @@ class NimTouch2D : public Engine::Behaviour {
   virtual void Update(float deltaTime);
   /// The first 2D collider along the camera ray through the screen point, within layerMask.
   virtual Engine::RaycastHit2D HitTest(Engine::Vector2 screenPosition);
-  /// Entry points of the tick; may be called to inject a touch.
+  /// A finger went down (entry point of the tick; may be called to inject a touch).
   virtual void OnTouchDown(Engine::Vector2 screenPosition, int fingerId);
+  /// A finger moved or rests (entry point of the tick).
   virtual void OnTouchMove(Engine::Vector2 screenPosition, int fingerId);
+  /// A finger was released or cancelled (entry point of the tick).
   virtual void OnTouchUp(Engine::Vector2 screenPosition, int fingerId);
+  /// The finger is exactly at its down position (called by OnTouchMove).
   virtual void OnTouchStationary(TouchDatum& touchDatum);
+  /// Mouse mode without button activity and without the zoom gesture: raises onIdle.
   virtual void OnIdle();
+  /// Down on an object: tells its Touchable.
   virtual void OnTouchDownTransform(TouchDatum& touchDatum);
+  /// Moving on an object: tells its Touchable, then begins or continues a drag.
   virtual void OnTouchMoveTransform(TouchDatum& touchDatum);
+  /// Resting on an object: tells its Touchable.
   virtual void OnTouchStationaryTransform(TouchDatum& touchDatum);
+  /// Released from an object: ends the drag or clicks, tells its Touchable, resets the record.
   virtual void OnTouchUpTransform(TouchDatum& touchDatum);
+  /// The same four phases for a touch that went down on no object: raise the …Screen lists.
   virtual void OnTouchDownScreen(TouchDatum& touchDatum);
   virtual void OnTouchMoveScreen(TouchDatum& touchDatum);
   virtual void OnTouchStationaryScreen(TouchDatum& touchDatum);
   virtual void OnTouchUpScreen(TouchDatum& touchDatum);
 
-  /// The wheel zoom at the mouse position (value = wheel axis).
+  /// The wheel zoom at the mouse position (value = wheel axis); reaches the onZoom listeners.
   void OnZoomByMouse(float value);
 
  protected:

@@ -193,6 +193,8 @@ void ListView::RecycleForward() {
   ScrollViewItem* first = firstItem();
   ScrollViewItem* last = lastItem();
   if (!first || !last || OverlapsViewport(first) || last->index >= itemCount - 1) return;
+  // The item being glided to keeps its index until the glide is over.
+  if (scrollTarget && first == scrollTarget.Get()) return;
   for (int i = 0; i < constraintCount; ++i) {
     ScrollViewItem* moved = firstItem();
     const int j = lastItem()->index + 1;
@@ -207,6 +209,7 @@ void ListView::RecycleBackward() {
   ScrollViewItem* first = firstItem();
   ScrollViewItem* last = lastItem();
   if (!first || !last || OverlapsViewport(last) || first->index <= 0) return;
+  if (scrollTarget && last == scrollTarget.Get()) return;
   for (int i = 0; i < constraintCount; ++i) {
     const int j = firstItem()->index - 1;
     ScrollViewItem* moved = lastItem();

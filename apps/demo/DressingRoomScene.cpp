@@ -1,6 +1,7 @@
 // "DressingRoom": the creator's character dressed through its model, one look per second: a new
-// character, a dress, separates with another body and skin colour, one change undone, then
-// the character saved, taken away and loaded again from the save file.
+// character, a dress, separates with another body and skin colour, one change undone, a whole
+// look put on and undone in one step, then the character saved, taken away and loaded again
+// from the save file.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/templates/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
+#include "undo/Revocations.h"
 
 namespace Demo {
 namespace {
@@ -52,6 +54,8 @@ class DressingRoom final : public Engine::Behaviour {
         [this] { Dress(); },
         [this] { Separates(); },
         [] { DURevocationMgr::RemovePlayerList(); },  // takes the wings off again
+        [this] { WholeLook(); },
+        [] { DURevocationMgr::RemovePlayerList(); },  // the look before the whole look
         [this] { SaveAndReload(); },
     };
   }
@@ -90,6 +94,16 @@ class DressingRoom final : public Engine::Behaviour {
     p->SetClothEvent(PlayerEvent::SetBags, "clothes2");
     p->SetClothEvent(PlayerEvent::SetGlasses, "clothes1");
     p->SetClothEvent(PlayerEvent::SetBackOrnament, "clothes2");
+  }
+
+  /// A whole look in one step, undone in one step, as the suits do it.
+  void WholeLook() {
+    DUSelectPlayer* p = player.Get();
+    if (!p) return;
+    DURevocationMgr::AddPlayerList(
+        std::make_shared<DUSuitRevocation>(Engine::Ref<IDURevocationItem>(p), p->GetSuitBeforeClothes()));
+    p->SetSuit("clothes5", "clothes3", 2);
+    p->SetHandColor(SkinOf("clothes5"));
   }
 
   void SaveAndReload() {

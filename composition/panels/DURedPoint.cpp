@@ -4,7 +4,8 @@
 #include "core/prefs/Prefs.h"
 
 void DURedPoint::Awake() {
-  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateRedPoint, Nimbra::DelegateDef(this, &DURedPoint::UpdateRedPoint));
+  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateRedPoint,
+                                     Nimbra::DelegateDef(this, &DURedPoint::UpdateRedPoint));
   registered_ = true;
 }
 

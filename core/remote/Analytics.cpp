@@ -8,6 +8,7 @@
 #include "engine/sdk/AnalyticsService.h"
 #include "engine/sdk/AttributionService.h"
 #include "engine/sdk/SocialService.h"
+#include "engine/tasks/Combinators.h"
 
 namespace Nimbra::Utils {
 namespace {
@@ -60,12 +61,11 @@ Engine::Task<> Analytics::InitAnalyticsAsync() {
   if (analyticsInitializing || analyticsInitialized) co_return;
   analyticsInitializing = true;
   Engine::Task<bool> check = Engine::AnalyticsService::CheckDependencies();
-  bool available = false;
-  try {
-    available = co_await check;
-  } catch (const std::exception& e) {
-    Log::WarningFormat("Analytics dependency check failed: {0}", e.what());
-  }
+  // Waiting through WhenAny reads a failed check without a try block around co_await.
+  Engine::Task<int> ended = Engine::WhenAny(std::vector<Engine::Task<>>{Engine::Task<>(check)});
+  co_await ended;
+  const bool available = check.IsSucceeded() && check.GetResult();
+  if (check.IsFaulted()) Log::Warning("Analytics dependency check failed");
   analyticsInitialized = available;
   analyticsInitializing = false;
 }

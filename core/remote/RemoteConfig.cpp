@@ -64,46 +64,66 @@ void RemoteConfig::Load() {
   InitRemoteConfig(kStepTimeoutMs);
 }
 
+namespace {
+
+// The steps of a fetch; any failure (a time-out included) faults the task.
+Engine::Task<> FetchSteps(int timeout) {
+  Engine::Task<> analytics = Analytics::InitAnalyticsAsync();
+  co_await analytics;
+  Engine::RemoteConfigService& service = Service();
+
+  Engine::Debug::Log("Setting defaults... ");
+  std::map<std::string, std::string> defaults(RemoteConfig::data().begin(), RemoteConfig::data().end());
+  Engine::Task<> setDefaults =
+      Extensions::TaskExtension::WaitAsync(service.SetDefaults(std::move(defaults)), timeout, "SetDefaults timeout!");
+  co_await setDefaults;
+
+  Engine::Debug::Log("Fetching config data... ");
+  Engine::Task<> fetch = Extensions::TaskExtension::WaitAsync(service.Fetch(RemoteConfig::kCacheExpirationSeconds),
+                                                              timeout, "Fetch timeout!");
+  co_await fetch;
+
+  Engine::Debug::Log("Activating config data... ");
+  // Whether anything changed does not matter here; only the outcome is awaited.
+  Engine::Task<> activate =
+      Extensions::TaskExtension::WaitAsync(Engine::Task<>(service.Activate()), timeout, "Activate timeout!");
+  co_await activate;
+
+  Engine::Debug::Log("Fetched config data. ");
+  for (const std::string& key : service.AllKeys()) {
+    const std::string value = service.GetValue(key);
+    Log::DebugFormat("{0} = {1}", key, value);
+    RemoteConfig::data()[key] = value;
+  }
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "unknown error";
+}
+
+}  // namespace
+
+// The steps run as their own task so that their failure is read here without a try block
+// around co_await (which some compilers mis-handle in coroutines).
 Engine::Task<> RemoteConfig::InitRemoteConfig(int timeout) {
   LoadingGuard guard;
   Engine::Debug::Log("Initializing remote config... ");
-  std::string failure;
-  try {
-    Engine::Task<> analytics = Analytics::InitAnalyticsAsync();
-    co_await analytics;
-    Engine::RemoteConfigService& service = Service();
-
-    Engine::Debug::Log("Setting defaults... ");
-    std::map<std::string, std::string> defaults(data().begin(), data().end());
-    Engine::Task<> setDefaults =
-        Extensions::TaskExtension::WaitAsync(service.SetDefaults(std::move(defaults)), timeout, "SetDefaults timeout!");
-    co_await setDefaults;
-
-    Engine::Debug::Log("Fetching config data... ");
-    Engine::Task<> fetch =
-        Extensions::TaskExtension::WaitAsync(service.Fetch(kCacheExpirationSeconds), timeout, "Fetch timeout!");
-    co_await fetch;
-
-    Engine::Debug::Log("Activating config data... ");
-    Engine::Task<bool> activate =
-        Extensions::TaskExtension::WaitAsync(service.Activate(), timeout, "Activate timeout!");
-    co_await activate;
-
-    Engine::Debug::Log("Fetched config data. ");
-    for (const std::string& key : service.AllKeys()) {
-      const std::string value = service.GetValue(key);
-      Log::DebugFormat("{0} = {1}", key, value);
-      data()[key] = value;
-    }
-    loaded = true;
-    loading = false;
-    Engine::Debug::Log("<<<< Remote config fetch successfully completed! >>>>");
-    co_return;
-  } catch (const std::exception& e) {
-    failure = e.what();
-  }
+  Engine::Task<> steps = FetchSteps(timeout);
+  Engine::Task<int> ended = Engine::WhenAny(std::vector<Engine::Task<>>{steps});
+  co_await ended;
   loading = false;
-  Log::Warning("<<<< Remote config fetch failed: " + failure + " >>>>");
+  if (steps.IsSucceeded()) {
+    loaded = true;
+    Engine::Debug::Log("<<<< Remote config fetch successfully completed! >>>>");
+  } else {
+    Log::Warning("<<<< Remote config fetch failed: " + MessageOf(steps.Error()) + " >>>>");
+  }
 }
 
 bool RemoteConfig::ContainsKey(const std::string& key) { return data().ContainsKey(key); }

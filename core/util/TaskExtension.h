@@ -21,7 +21,11 @@ struct TaskExtension {
   template <class T>
   requires(!std::is_void_v<T>) static Engine::Task<T> WaitAsync(Engine::Task<T> task, int timeout,
                                                                 std::string timeoutMessage) {
-    return Engine::WithTimeout(std::move(task), timeout / 1000.0, std::move(timeoutMessage));
+    Engine::Task<> limited = WaitAsync(Engine::Task<>(task), timeout, std::move(timeoutMessage));
+    co_await limited;
+    // The task has ended (the wait above rethrows its error); its value is ready.
+    T value = task.GetResult();
+    co_return value;
   }
 };
 

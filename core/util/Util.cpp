@@ -7,6 +7,7 @@
 #include "engine/net/WebTexture.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/tasks/Combinators.h"
 #include "engine/tasks/Waits.h"
 
 namespace Nimbra::Utils {
@@ -135,13 +136,21 @@ std::vector<std::string> Util::GetFilesByPath(const std::string& path, const std
 }
 
 Engine::Task<> Util::GetWebTexture(std::string url, std::function<void(Engine::TexturePtr)> callBack) {
-  try {
-    Engine::Task<Engine::WebTextureResult> download = Engine::WebTexture::Get(url);
-    Engine::WebTextureResult result = co_await download;
-    if (result.texture && callBack) callBack(result.texture);
-  } catch (const std::exception& e) {
-    Log::Error(e.what());
+  Engine::Task<Engine::WebTextureResult> download = Engine::WebTexture::Get(std::move(url));
+  // Waiting through WhenAny reads a failure without a try block around co_await.
+  Engine::Task<int> ended = Engine::WhenAny(std::vector<Engine::Task<>>{Engine::Task<>(download)});
+  co_await ended;
+  if (download.IsFaulted()) {
+    try {
+      std::rethrow_exception(download.Error());
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+    co_return;
   }
+  if (!download.IsSucceeded()) co_return;
+  Engine::WebTextureResult result = download.GetResult();
+  if (result.texture && callBack) callBack(result.texture);
 }
 
 }  // namespace Nimbra::Utils

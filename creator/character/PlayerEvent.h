@@ -2,8 +2,6 @@
 // PlayerEvent: which slot of the character a player's change is for. The values are stable:
 // catalogue lists and the draw-order button are wired to them.
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 enum class PlayerEvent : std::int32_t {
   SetHair = 0,
@@ -30,8 +28,3 @@ enum class PlayerEvent : std::int32_t {
   SetShoeSort = 20,
   SetUpClothesSort = 21,
 };
-
-/// The event's name ("SetShoe"), which is also the undo name of its slot.
-std::string_view PlayerEventName(PlayerEvent playerEvent);
-/// The event of that name, or nothing.
-std::optional<PlayerEvent> PlayerEventFromName(std::string_view name);

@@ -399,4 +399,33 @@ TEST_F(DUSelectPlayerTest, ASavedCharacterComesBackAsItWasSaved) {
   EXPECT_EQ(Records(), 0) << "loading records nothing";
 }
 
+TEST_F(DUSelectPlayerTest, ADamagedRecordIsLoggedAndTheRestStillApplies) {
+  // Not written by Serialize: a hair colour out of range, a sort order as text, one sort
+  // order not a number, a colour of the wrong kind and most labels missing.
+  Engine::SaveRecord damaged;
+  damaged.Set("handColor", "pink");
+  damaged.Set("eyebrowColor", Color::blue());
+  damaged.Set("hairLabel", "clothes3");
+  damaged.Set("hairIndex", 99);
+  damaged.Set("eyeLabel", "clothes5");
+  damaged.Set("vestSort", "66");
+  damaged.Set("shoeSort", "high");
+  damaged.Set("localPosition", Engine::Vector3{});
+  damaged.Set("localRotation", Engine::Quaternion::identity());
+  damaged.Set("localScale", Engine::Vector3::one());
+  DUSerialization::SaveDictionary(kId, damaged);
+
+  Testing::LogCapture log;
+  scene->alterPlayer = false;
+  DUSelectPlayer* p = MakePlayer();
+  EXPECT_FALSE(scene->alterPlayer);
+  EXPECT_EQ(Tint(p->eyebrow), Color::blue());
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->eye.front()), "clothes5");
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->vest), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), Tinselle::kShoeSortingOrder);
+  EXPECT_EQ(p->hairIndex, 0);
+  for (const char* text : {"lacks handColor", "lacks mouthLabel", "hair colour 99", "\"high\""})
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, text)) << text;
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+#include "composition/panels/ClickPlayAnimation.h"
+
+#include "core/prefs/Prefs.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+
+void ClickPlayAnimation::Start() {
+  if (!GetComponent<Engine::AudioSource>()) return;
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ClickPlayAnimation::OnClick() {
+  auto* audio = GetComponent<Engine::AudioSource>();
+  if (!audio || Nimbra::Utils::Prefs::GetBool(kSceneSoundKey, false)) return;
+  if (auto* animation = GetComponent<Engine::Animation>()) animation->Play();
+  audio->Play();
+}

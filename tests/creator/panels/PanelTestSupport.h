@@ -1,0 +1,102 @@
+#pragma once
+// Shared bits of the panel tests: a click sound that can be told apart, and small pictures.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/util/AudioPlayer.h"
+#include "core/util/SoundController.h"
+#include "engine/app/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/EngineFixture.h"
+
+namespace PanelTesting {
+
+/// A few samples of silent 8-bit mono PCM as a WAV file in memory.
+inline Engine::AudioClipPtr SilentClip(const std::string& name) {
+  const std::uint32_t samples = 8, rate = 8000;
+  std::vector<std::uint8_t> wav;
+  auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    wav.push_back(static_cast<std::uint8_t>(v));
+    wav.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  text("RIFF");
+  u32(36 + samples);
+  text("WAVE");
+  text("fmt ");
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate);
+  u16(1);
+  u16(8);
+  text("data");
+  u32(samples);
+  wav.insert(wav.end(), samples, 128);
+  return Engine::AudioClip::FromMemory(std::move(wav), name);
+}
+
+/// A scene's SoundController with a click clip named "click".
+inline SoundController* MakeSoundController() {
+  auto* sound = Engine::SceneObject::Create("SoundController")->AddComponent<SoundController>();
+  sound->clickClip = SilentClip("click");
+  return sound;
+}
+
+/// True when the click sound played since the last call (the throttle memory is forgotten, so
+/// every call starts afresh).
+inline bool ClickPlayed() {
+  auto& moments = Nimbra::Utils::AudioPlayer::playMoments();
+  const bool played = moments.count("click") > 0;
+  moments.clear();
+  return played;
+}
+
+/// A plain picture of width x height pixels (native size in canvas units at 100 pixels per unit
+/// is the same numbers).
+inline Engine::SpritePtr Picture(int width, int height) {
+  if (!Engine::Display::IsOpen()) {  // textures need a renderer; a small headless one will do
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    Engine::Display::Open({16, 16, true, "panel tests"});
+  }
+  return Engine::Sprite::Create(Engine::Texture::FromImage(Engine::Image::Filled(width, height, {200, 40, 40, 255})));
+}
+
+/// A headless engine with its own data folder (for the encrypted preferences), fresh audio
+/// throttles and a scene SoundController.
+class PanelFixture : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::EngineFixture::SetUp();
+    Engine::Application::Configure({"com.ostrin.tinselle", "1.0.0", "Ostrin", "Tinselle"});
+    dir_ = std::filesystem::temp_directory_path() /
+           ("panels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Engine::Application::SetPersistentDataPath(dir_.string());
+    Engine::Preferences::Close();
+    Nimbra::Utils::AudioPlayer::Reset();
+    MakeSoundController();
+  }
+  void TearDown() override {
+    Nimbra::Utils::AudioPlayer::Reset();
+    Engine::Preferences::Close();
+    std::filesystem::remove_all(dir_);
+    Testing::EngineFixture::TearDown();
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace PanelTesting
