@@ -54,6 +54,7 @@ void Gallery::Start() {
   if (!content) return;
   Build();
   built_ = true;
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.Get());
   Scroll(initIndex, 0);
 }
 

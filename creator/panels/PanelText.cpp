@@ -19,7 +19,7 @@ void ShowKey(Engine::Text* tips, const std::string& key) {
     binding->SetKey(key);  // refreshes
   }
   std::string text;
-  if (!binding->localization()->GetLocalizedString(key, text))
+  if (!binding->localization() || !binding->localization()->GetLocalizedString(key, text))
     Nimbra::Log::WarningFormat("Panel text key not in the localisation table: {0}", key);
 }
 

@@ -29,7 +29,7 @@ class GalleryTest : public Testing::ListFixture {
     gallery->itemCount = 5;
     gallery->snapCenter = mark;
     gallery->onCurrentItemChanged.AddListener([this](int from, int to) { changes.emplace_back(from, to); });
-    Step(3);
+    StepSeconds(1);
   }
 
   ScrollViewItem* Item(int i) const { return content->GetChild(i)->GetSceneObject()->GetComponent<ScrollViewItem>(); }
@@ -101,7 +101,9 @@ TEST_F(GalleryTest, StepsForwardAndBackwardWithinTheItems) {
   StepSeconds(1.5);
   EXPECT_EQ(gallery->currentIndex(), 1);
   EXPECT_NEAR(Offset(1), 0, 0.5);
-  gallery->Scroll(4, 0);  // jumps on the next frame
+  gallery->Scroll(4, 0);  // jumps on the next frame; the index follows once it is the snap item
+  Step();
+  EXPECT_NEAR(Offset(4), 0, 0.5);
   Step(2);
   EXPECT_EQ(gallery->currentIndex(), 4);
   EXPECT_FALSE(gallery->CanScrollForward());
