@@ -26,8 +26,6 @@ float LayoutSpacing(const Engine::LayoutGroup* layout, int axis) {
 
 void Gallery::Awake() {
   SetupScrollView();
-  if (backwardButton) backwardListener_ = backwardButton->onClick.AddListener(this, [this] { ScrollBackward(); });
-  if (forwardButton) forwardListener_ = forwardButton->onClick.AddListener(this, [this] { ScrollForward(); });
   if (!content) {
     Log::Error("Gallery: no content to hold the items");
     return;
@@ -47,6 +45,10 @@ void Gallery::OnDestroy() {
 int Gallery::Axis() const { return scrollRect && scrollRect->Horizontal() ? 0 : 1; }
 
 void Gallery::Start() {
+  // The buttons are wired here rather than at creation so that a screen can assign them after
+  // adding the gallery.
+  if (backwardButton) backwardListener_ = backwardButton->onClick.AddListener(this, [this] { ScrollBackward(); });
+  if (forwardButton) forwardListener_ = forwardButton->onClick.AddListener(this, [this] { ScrollForward(); });
   if (scrollRect && scrollRect->Horizontal() && scrollRect->Vertical()) {
     Log::Error("Gallery cannot support to scroll both horizontal and vertical");
     return;

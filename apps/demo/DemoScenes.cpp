@@ -10,6 +10,8 @@ void RegisterDemoScenes() {
   RegisterAdsScene();
   RegisterTouchScene();
   RegisterDressingRoomScene();
+  RegisterPanelsScene();
+  RegisterListsScene();
 }
 
 }  // namespace Demo

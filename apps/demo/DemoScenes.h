@@ -27,5 +27,11 @@ void RegisterTouchScene();
 /// and loaded again.
 inline constexpr const char* kDressingRoomScene = "DressingRoom";
 void RegisterDressingRoomScene();
+/// "Panels": the shared question panel asked by two buttons, answering the last asker.
+inline constexpr const char* kPanelsScene = "Panels";
+void RegisterPanelsScene();
+/// "Lists": a recycling list of 100 rows and a snapping gallery, scrolled by drags.
+inline constexpr const char* kListsScene = "Lists";
+void RegisterListsScene();
 
 }  // namespace Demo

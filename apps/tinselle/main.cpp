@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "engine/app/host/Host.h"
 #include "engine/scene/SceneManager.h"
+#include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   Tinselle::ConfigureApplication();
+  Tinselle::InstallFrameworkServices();
 
   return Engine::Host::Run(options->host, [&] {
     Demo::RegisterDemoScenes();

@@ -109,15 +109,23 @@ std::optional<CSVLoader::Record> CSVLoader::getLineContentVector() {
 std::optional<std::string> CSVLoader::readCSVNextRecord() {
   if (!inStream) return std::nullopt;
   std::string buffer;
-  bool started = false;
+  int lines = 0;
   std::string line;
   while (std::getline(*inStream, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.starts_with('#')) continue;
-    if (started) buffer += "\r\n";
+    if (lines > 0) buffer += "\r\n";
     buffer += line;
-    started = true;
+    ++lines;
     if (IsRecordComplete(buffer)) return buffer;
+    // Each added line re-checks the whole record, so an unclosed quote must not swallow the
+    // rest of a large file: past the limits the record is dropped and reading goes on.
+    if (lines >= kMaxRecordLines || buffer.size() >= kMaxRecordBytes) {
+      Nimbra::Log::ErrorFormat("CSVLoader: a record of more than {0} lines or {1} bytes was dropped (unclosed quote?)",
+                               kMaxRecordLines, kMaxRecordBytes);
+      buffer.clear();
+      lines = 0;
+    }
   }
   // The end of the text came before the record was complete: it is dropped.
   return std::nullopt;

@@ -6,7 +6,8 @@
 // Quoted fields follow the usual CSV rule: the text between the quotes, a doubled quote inside
 // standing for one quote; characters after the closing quote (up to the next comma) are kept as
 // they are; a quote that never closes takes the rest of the record. A record made only of
-// quote-comma-quote groups is complete. Misuse (reading before a file was read, out-of-range
+// quote-comma-quote groups is complete; a record still open after kMaxRecordLines lines is
+// dropped (an unclosed quote cannot swallow the file). Misuse (reading before a file was read, out-of-range
 // cells) throws CSVLoaderError with the messages below.
 #include <istream>
 #include <memory>
@@ -30,6 +31,10 @@ class CSVLoader {
   static constexpr const char* kEmptyTable = "table内容为空";
   static constexpr const char* kRowOutOfRange = "参数错误：row大于最大列";
   static constexpr const char* kColOutOfRange = "参数错误：col大于最大行";
+
+  /// A record still open after this many lines or bytes is dropped with an error.
+  static constexpr int kMaxRecordLines = 256;
+  static constexpr size_t kMaxRecordBytes = 256 * 1024;
 
   using Record = std::vector<std::string>;
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "tests/widgets/ListFixture.h"
 #include "widgets/Gallery.h"
 
@@ -118,6 +119,42 @@ TEST_F(GalleryTest, AutoScrollStepsOnATimerAndADragStopsIt) {
   gallery->OnEndDrag(e);
   StepSeconds(2);
   EXPECT_EQ(gallery->currentIndex(), 2) << "the third step was cancelled by the drag";
+}
+
+TEST_F(GalleryTest, ScrollAroundHorizontalSweepsToTheFarEndAndBack) {
+  gallery->ScrollAroundHorizontal(0.5f, 0.2f);
+  EXPECT_TRUE(gallery->dragging);
+  StepSeconds(0.2 + 0.5);
+  EXPECT_NEAR(content->AnchoredPosition().x, 600 - 1400, 1);
+  StepSeconds(0.6);
+  EXPECT_NEAR(content->AnchoredPosition().x, 0, 1);
+  EXPECT_FALSE(gallery->dragging);
+}
+
+class GalleryButtonsTest : public Testing::ListFixture {};
+
+TEST_F(GalleryButtonsTest, ButtonsStepAndShowOnlyWhereThereIsAnItemToGoTo) {
+  itemSizeForTemplate = {200, 200};
+  auto* row = Area<Engine::HorizontalLayoutGroup>({540, 960}, {600, 200}, true);
+  row->SetChildForceExpandWidth(false);
+  auto* back = Box("Back", {100, 300}, {100, 100})->AddComponent<Engine::Button>();
+  auto* next = Box("Next", {300, 300}, {100, 100})->AddComponent<Engine::Button>();
+  auto* gallery = area->AddComponent<Gallery>();
+  gallery->itemCount = 3;
+  gallery->snapCenter = Box("Mark", {540, 960}, {200, 200}, nullptr, false)->GetRectTransform();
+  gallery->backwardButton = back;
+  gallery->forwardButton = next;
+  StepSeconds(0.5);
+  EXPECT_FALSE(back->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(next->GetSceneObject()->ActiveSelf());
+  Tap({300, 300});
+  StepSeconds(1.5);
+  EXPECT_EQ(gallery->currentIndex(), 1);
+  EXPECT_TRUE(back->GetSceneObject()->ActiveSelf());
+  Tap({300, 300});
+  StepSeconds(1.5);
+  EXPECT_EQ(gallery->currentIndex(), 2);
+  EXPECT_FALSE(next->GetSceneObject()->ActiveSelf());
 }
 
 class GalleryBothAxesTest : public Testing::ListFixture {};

@@ -16,7 +16,9 @@ using Nimbra::UI::ListView;
 /// A list that records the item events it gets.
 class RecordingList : public ListView {
  public:
-  void OnItemPointerDown(Engine::SceneObject*, int index) override { events.push_back("down " + std::to_string(index)); }
+  void OnItemPointerDown(Engine::SceneObject*, int index) override {
+    events.push_back("down " + std::to_string(index));
+  }
   void OnItemPointerUp(Engine::SceneObject*, int index) override { events.push_back("up " + std::to_string(index)); }
   void OnItemClick(Engine::SceneObject*, int index) override { events.push_back("click " + std::to_string(index)); }
   std::vector<std::string> events;
@@ -79,7 +81,7 @@ TEST_F(ScrollViewTest, InterceptScrollKeepsEveryDragToTheList) {
 }
 
 TEST_F(ScrollViewTest, ATapOnAnItemReachesTheListWithItsIndex) {
-  Tap({340 + 200 + 100, 1200});  // the second item
+  Tap({240 + 200 + 100, 1200});  // the second item (the view starts at x = 240)
   EXPECT_EQ(list->events, (std::vector<std::string>{"down 1", "up 1", "click 1"}));
 }
 

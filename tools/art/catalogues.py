@@ -309,6 +309,7 @@ APP_SETTINGS = OrderedDict([
     ("storeUrl", "https://play.google.com"),
     ("termsOfServiceUrl", "https://tinselle.example/terms"),
     ("privacyPolicyUrl", "https://tinselle.example/privacy"),
+    ("remoteConfigUrl", ""),
 ])
 
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/creator/panels/PanelTestSupport.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(ScreenExtrasTest, AShortGridIsLeftAlignedWithAnInsetAndAFullOneCentred) {
     EXPECT_EQ(grid->Padding(), (Engine::RectOffset{c.left, 6, 7, 8}));
     EXPECT_EQ(grid->ChildAlignment(), c.alignment);
   }
+}
+
+TEST_F(ScreenExtrasTest, ARecyclingListIsSortedByItsItemCountNotByItsItemObjects) {
+  auto* list = SceneObject::CreateRect("List");
+  auto* content = SceneObject::CreateRect("Content", list->GetTransform());
+  list->AddComponent<Engine::ScrollRect>()->SetContent(content->GetRectTransform());
+  auto* grid = content->AddComponent<Engine::GridLayoutGroup>();
+  for (int i = 0; i < 3; ++i) SceneObject::CreateRect("Item", content->GetTransform());
+  auto* view = list->AddComponent<Nimbra::UI::ListView>();
+  view->itemCount = 40;  // 40 catalogue entries shown by 3 recycled objects
+  auto* sort = list->AddComponent<DUContentSort>();
+  sort->Sort();
+  EXPECT_EQ(grid->ChildAlignment(), Engine::TextAnchor::UpperCenter);
+  EXPECT_EQ(grid->Padding().left, 0);
+  view->itemCount = 2;  // the tab opens another, shorter catalogue
+  sort->Sort();
+  EXPECT_EQ(grid->ChildAlignment(), Engine::TextAnchor::UpperLeft);
+  EXPECT_EQ(grid->Padding().left, 20);
 }
 
 TEST_F(ScreenExtrasTest, TheBadgeFollowsItsFlagUntilItIsFirstDisabled) {

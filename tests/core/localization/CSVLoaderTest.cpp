@@ -125,3 +125,19 @@ TEST(CSVLoaderTest, ReadsRecordByRecordFromTheOpenText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CSVLoaderTest, AnUnclosedQuoteCannotSwallowTheRestOfALargeFile) {
+  std::string text = "key,English\nbroken,\"never closed\n";
+  for (int i = 0; i < CSVLoader::kMaxRecordLines + 10; ++i) text += "line " + std::to_string(i) + "\n";
+  text += "hello,Hello\n";
+  CSVLoader loader;
+  loader.ReadText(text);
+  const auto& table = loader.Table();
+  ASSERT_GE(table.size(), 2u);
+  EXPECT_EQ(table.front(), (std::vector<std::string>{"key", "English"}));
+  EXPECT_EQ(table.back(), (std::vector<std::string>{"hello", "Hello"}));
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // ShowOrHideScrollView: the creator's item panel sliding into view and out of it, with the
 // show button and the character moving along, and the camera moving to the face and back for
 // the face categories.
-#include "composition/panels/PanelSlide.h"
+#include "creator/panels/PanelSlide.h"
 #include "creator/toggles/IDUToggle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -1,6 +1,6 @@
-#include "composition/panels/ShowOrHideScrollView.h"
+#include "creator/panels/ShowOrHideScrollView.h"
 
-#include "composition/panels/ShowHideBtn.h"
+#include "creator/panels/ShowHideBtn.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 

@@ -1,4 +1,4 @@
-#include "composition/panels/PanelSlide.h"
+#include "creator/panels/PanelSlide.h"
 
 #include <algorithm>
 

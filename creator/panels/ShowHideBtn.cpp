@@ -1,7 +1,7 @@
-#include "composition/panels/ShowHideBtn.h"
+#include "creator/panels/ShowHideBtn.h"
 
-#include "composition/panels/ShowOrHideScrollView.h"
 #include "core/util/SoundController.h"
+#include "creator/panels/ShowOrHideScrollView.h"
 #include "engine/ui/Button.h"
 
 void ShowHideBtn::Start() {
