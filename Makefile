@@ -2,7 +2,7 @@
 # (tools/setup.sh), the build folder is configured, and only what is needed is built.
 #
 #   make run     play (headless demo with screenshots when there is no display)
-#   make test    sanitizer build of everything, then every test through CTest
+#   make test    sanitizer build of everything, every test through CTest, a short fuzz run
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
 #   make fuzz    clang libFuzzer build; runs each fuzz target for FUZZ_SECONDS (default 60)
@@ -15,6 +15,7 @@ TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
 FUZZ_DIR  := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 15
 FUZZERS   := fuzz_csv fuzz_remote_config
 DEMO_DIR  := $(BUILD)/demo
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -54,6 +55,7 @@ test: setup $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 $(BENCH_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTINSELLE_BUILD_TESTS=OFF \
