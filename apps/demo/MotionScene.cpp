@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/video/VideoPlayer.h"
@@ -32,40 +33,12 @@ using namespace Engine;
 
 const std::string kMedia = TINSELLE_MEDIA_DIR;
 
-/// Text in the world, redrawn when its string changes (100 px per unit).
-class Caption final : public Behaviour, public IRenderable {
- public:
-  std::string text;
-  TextStyle style;
-  Color color{0.36f, 0.2f, 0.38f, 1};
-
-  bool IsVisibleTo(const Camera& camera) const override { return camera.Sees(GetSceneObject()->Layer()); }
-  RenderSortKey SortKey(const Camera*) const override { return {0, 20, 0, 0}; }
-  void Draw(const RenderContext& ctx) override {
-    const TextImage img = TextRenderer::Render(text, style);
-    if (!img.texture) return;
-    const float w = img.width / 100.0f, h = img.height / 100.0f;
-    Quad2D q;
-    q.texture = img.texture.get();
-    q.size = {w, h};
-    q.transform = ctx.worldToTarget * Affine2D::FromMatrix(GetTransform()->LocalToWorldMatrix()) *
-                  Affine2D{1, 0, 0, -1, -w / 2, h / 2};
-    q.tint = color;
-    Draw2D::Quad(q);
-  }
-
- protected:
-  void OnEnable() override {
-    RenderRegistry::Register(this);
-    RenderSystem::Install();
-  }
-  void OnDisable() override { RenderRegistry::Unregister(this); }
-};
-
-Caption* Label(const std::string& text, Vector2 at, int size) {
+WorldText* Label(const std::string& text, Vector2 at, int size) {
   auto* o = SceneObject::Create("Caption");
   o->GetTransform()->SetPosition({at.x, at.y, 0});
-  auto* c = o->AddComponent<Caption>();
+  auto* c = o->AddComponent<WorldText>();
+  c->color = {0.36f, 0.2f, 0.38f, 1};
+  c->sortingOrder = 20;
   c->text = text;
   c->style.pixelSize = size;
   c->style.weight = FontWeight::Bold;
@@ -122,7 +95,7 @@ SpritePtr EllipseSprite(int w, int h, Color32 fill) {
 class GiftPopper final : public Behaviour {
  public:
   ParticleSystem* confetti = nullptr;
-  Caption* counter = nullptr;
+  WorldText* counter = nullptr;
   AudioClipPtr click;
 
   void Pop() {

@@ -13,6 +13,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 
@@ -42,38 +43,6 @@ class Breathe final : public Behaviour {
     const float t = static_cast<float>(Time::GameTime());
     if (auto* r = GetComponent<SpriteRenderer>()) r->SetSize({base.x + 0.6f * std::sin(t * 1.5f), base.y});
   }
-};
-
-/// World-space text: the rendered string drawn through the shared quad path, 100 px per unit.
-class WorldText final : public Behaviour, public IRenderable {
- public:
-  std::string text;
-  TextStyle style;
-  Color color = Color::white();
-  int order = 10;
-
-  bool IsVisibleTo(const Camera& camera) const override { return camera.Sees(GetSceneObject()->Layer()); }
-  RenderSortKey SortKey(const Camera*) const override { return {0, order, 0, 0}; }
-  void Draw(const RenderContext& ctx) override {
-    const TextImage img = TextRenderer::Render(text, style);
-    if (!img.texture) return;
-    const float w = img.width / 100.0f, h = img.height / 100.0f;
-    Quad2D q;
-    q.texture = img.texture.get();
-    q.size = {w, h};
-    q.transform = ctx.worldToTarget * Affine2D::FromMatrix(GetTransform()->LocalToWorldMatrix()) *
-                  Affine2D{1, 0, 0, -1, -w / 2, h / 2};
-    q.tint = color;
-    q.clip = ctx.viewport;
-    Draw2D::Quad(q);
-  }
-
- protected:
-  void OnEnable() override {
-    RenderRegistry::Register(this);
-    RenderSystem::Install();
-  }
-  void OnDisable() override { RenderRegistry::Unregister(this); }
 };
 
 SpriteRenderer* Put(const std::string& name, const SpritePtr& sprite, Vector3 at, float scale = 1.0f,

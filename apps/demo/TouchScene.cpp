@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tween/Tweens.h"
@@ -24,39 +25,12 @@ namespace {
 
 using namespace Engine;
 
-/// World text, 100 px per unit.
-class TouchCaption final : public Behaviour, public IRenderable {
- public:
-  std::string text;
-  TextStyle style;
-
-  bool IsVisibleTo(const Camera& camera) const override { return camera.Sees(GetSceneObject()->Layer()); }
-  RenderSortKey SortKey(const Camera*) const override { return {0, 20, 0, 0}; }
-  void Draw(const RenderContext& ctx) override {
-    const TextImage img = TextRenderer::Render(text, style);
-    if (!img.texture) return;
-    const float w = img.width / 100.0f, h = img.height / 100.0f;
-    Quad2D q;
-    q.texture = img.texture.get();
-    q.size = {w, h};
-    q.transform = ctx.worldToTarget * Affine2D::FromMatrix(GetTransform()->LocalToWorldMatrix()) *
-                  Affine2D{1, 0, 0, -1, -w / 2, h / 2};
-    q.tint = {0.3f, 0.2f, 0.36f, 1};
-    Draw2D::Quad(q);
-  }
-
- protected:
-  void OnEnable() override {
-    RenderRegistry::Register(this);
-    RenderSystem::Install();
-  }
-  void OnDisable() override { RenderRegistry::Unregister(this); }
-};
-
-TouchCaption* Caption(const std::string& text, Vector2 at, int size) {
+WorldText* Caption(const std::string& text, Vector2 at, int size) {
   auto* o = SceneObject::Create("Caption");
   o->GetTransform()->SetPosition({at.x, at.y, 0});
-  auto* c = o->AddComponent<TouchCaption>();
+  auto* c = o->AddComponent<WorldText>();
+  c->color = {0.3f, 0.2f, 0.36f, 1};
+  c->sortingOrder = 20;
   c->text = text;
   c->style.pixelSize = size;
   c->style.weight = FontWeight::Bold;
@@ -91,7 +65,7 @@ SpriteRenderer* Shape(const std::string& name, const SpritePtr& sprite, Vector3 
 /// Reads the pointer each frame and plays with what it touches.
 class TouchPlay final : public Behaviour {
  public:
-  TouchCaption* caption = nullptr;
+  WorldText* caption = nullptr;
   SpritePtr dotSprite;
 
  protected:
