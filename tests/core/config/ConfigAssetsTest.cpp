@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -140,7 +141,8 @@ TEST(ListAssetTest, GetSpriteOutsideThePicturesIsNullAndLogged) {
 class ContentAssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "services-content-assets";
+    // One folder per test process: CTest runs tests of this file in parallel.
+    dir_ = std::filesystem::temp_directory_path() / ("tinselle-content-assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "catalogues");
     std::filesystem::create_directories(dir_ / "config");

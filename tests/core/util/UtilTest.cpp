@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -181,7 +182,7 @@ TEST_F(UtilTest, VectorRestrictionShrinksTheOuterRectangle) {
 }
 
 TEST_F(UtilTest, FileHelpersLogAndFallBack) {
-  const auto dir = std::filesystem::temp_directory_path() / "services-util-files";
+  const auto dir = std::filesystem::temp_directory_path() / ("tinselle-util-files-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Util::CreatedDirectory((dir / "shots").string());
   std::ofstream(dir / "shots" / "a.png") << "not really";
