@@ -30,7 +30,7 @@ function(tinselle_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tinselle_options tinselle_test_support ${ARG_DEPS}
-                        GTest::gmock GTest::gtest_main)
+                        GTest::gmock)
   # Tests run headless: the dummy video and audio drivers, set through an env wrapper because
   # a list of variables does not survive test discovery's property handling.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
