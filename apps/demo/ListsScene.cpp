@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/demo/DemoScenes.h"
+#include "apps/demo/DemoUi.h"
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -23,66 +24,21 @@ namespace Demo {
 namespace {
 
 using namespace Engine;
+using namespace Demo::Ui;
 
-constexpr Color kPage{0.955f, 0.950f, 0.985f, 1};
-constexpr Color kCard{1, 1, 1, 1};
-constexpr Color kInk{0.20f, 0.21f, 0.30f, 1};
-constexpr Color kMuted{0.52f, 0.53f, 0.62f, 1};
-constexpr Color kAccent{0.42f, 0.46f, 0.96f, 1};
-constexpr Color kAccentSoft{0.91f, 0.92f, 1.0f, 1};
-constexpr Color kTiles[] = {{1.00f, 0.80f, 0.82f, 1}, {0.78f, 0.87f, 1.00f, 1}, {0.80f, 0.94f, 0.84f, 1},
-                            {1.00f, 0.90f, 0.72f, 1}, {0.88f, 0.82f, 1.00f, 1}, {0.76f, 0.93f, 0.95f, 1}};
 constexpr const char* kRowTemplate = "Demo/ListRow";
 constexpr const char* kCardTemplate = "Demo/GalleryCard";
 constexpr int kRows = 100;
 constexpr int kCards = 8;
 
-RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetPivot(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(pos);
-  return rt;
-}
-
-RectTransform* Fill(const std::string& name, Transform* parent, float inset = 0) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetOffsetMin({inset, inset});
-  rt->SetOffsetMax({-inset, -inset});
-  return rt;
-}
-
-UiImage* Rounded(RectTransform* rt, int radius, Color color, bool raycast = false) {
-  auto* img = rt->GetSceneObject()->AddComponent<UiImage>();
-  img->SetSprite(UiShapes::RoundedRect(radius));
-  img->SetType(UiImage::Type::Sliced);
-  img->SetColor(color);
-  img->SetRaycastTarget(raycast);
-  return img;
-}
-
-Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align,
-            FontWeight weight = FontWeight::Regular) {
-  auto* t = rt->GetSceneObject()->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(align);
-  t->SetFontStyle(weight);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
 /// A row of the list: a pastel badge with the row number and a caption.
 void BuildRow(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
   rt->SetSizeDelta({880, 130});
-  RectTransform* body = Fill("Body", rt, 8);
-  Rounded(body, 30, kAccentSoft, true);
+  RectTransform* body = Inset("Body", rt, 8);
+  Rounded(body, 30, kAccentSoft);
   RectTransform* badge = Node("Badge", body, {0, 0.5f}, {14, 0}, {96, 96});
-  Rounded(badge, 48, kTiles[0]);
+  Rounded(badge, 48, kTiles[0], false);
   Label(Fill("Number", badge), "1", 38, kInk, TextAnchor::MiddleCenter, FontWeight::Bold);
   Label(Node("Caption", body, {0, 0.5f}, {140, 0}, {680, 90}), "Row", 40, kInk, TextAnchor::MiddleLeft);
 }
@@ -91,8 +47,8 @@ void BuildRow(SceneObject& root) {
 void BuildCard(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
   rt->SetSizeDelta({300, 380});
-  RectTransform* body = Fill("Body", rt, 10);
-  Rounded(body, 44, kTiles[0], true);
+  RectTransform* body = Inset("Body", rt, 10);
+  Rounded(body, 44, kTiles[0]);
   Label(Fill("Number", body), "1", 120, {1, 1, 1, 0.95f}, TextAnchor::MiddleCenter, FontWeight::Bold);
 }
 
@@ -132,7 +88,7 @@ class ListsScreen : public Behaviour, public Nimbra::UI::IScrollView {
 
 RectTransform* Card(const std::string& name, Transform* canvas, float top, float height, const std::string& title) {
   RectTransform* card = Node(name, canvas, {0.5f, 1}, {0, -top}, {980, height});
-  Rounded(card, 40, kCard);
+  Rounded(card, 40, kCard, false);
   Label(Node("Title", card, {0, 1}, {48, -24}, {880, 60}), title, 40, kInk, TextAnchor::MiddleLeft, FontWeight::Bold);
   return card;
 }
@@ -168,8 +124,8 @@ void BuildLists() {
   Label(Node("Heading", canvasRt, {0, 1}, {70, -60}, {900, 90}), "Lists", 72, kInk, TextAnchor::MiddleLeft,
         FontWeight::Bold);
   RectTransform* pill = Node("Status", canvasRt, {0, 1}, {70, -165}, {940, 76});
-  Rounded(pill, 38, kAccentSoft);
-  screen->status = Label(Fill("Text", pill, 24), "", 32, kAccent, TextAnchor::MiddleLeft);
+  Rounded(pill, 38, kAccentSoft, false);
+  screen->status = Label(Inset("Text", pill, 24), "", 32, kAccent, TextAnchor::MiddleLeft);
 
   // The recycling list: 100 rows in a view five rows tall.
   RectTransform* listCard = Card("ListCard", canvasRt, 270, 880, "Recycling list");
@@ -199,7 +155,7 @@ void BuildLists() {
   // The centre mark: an invisible card-sized rectangle in the middle of the view.
   RectTransform* mark = Node("CentreMark", galleryScroll->GetRectTransform(), {0.5f, 0.5f}, {0, 0}, {300, 460});
   RectTransform* markLine = Node("MarkLine", galleryCard, {0.5f, 0}, {0, 22}, {120, 10});
-  Rounded(markLine, 5, kAccent);
+  Rounded(markLine, 5, kAccent, false);
   auto* gallery = galleryScroll->GetSceneObject()->AddComponent<Nimbra::UI::Gallery>();
   gallery->itemCount = kCards;
   gallery->snapCenter = mark;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/demo/DemoScenes.h"
+#include "apps/demo/DemoUi.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Component.h"
@@ -30,18 +31,11 @@ namespace Demo {
 namespace {
 
 using namespace Engine;
+using namespace Demo::Ui;
 
 // A soft palette: ink for text, an indigo accent, pastel tiles.
-constexpr Color kPage{0.955f, 0.950f, 0.985f, 1};
-constexpr Color kCard{1, 1, 1, 1};
-constexpr Color kInk{0.20f, 0.21f, 0.30f, 1};
-constexpr Color kMuted{0.52f, 0.53f, 0.62f, 1};
-constexpr Color kAccent{0.42f, 0.46f, 0.96f, 1};
-constexpr Color kAccentSoft{0.91f, 0.92f, 1.0f, 1};
 constexpr Color kLine{0.88f, 0.88f, 0.93f, 1};
 constexpr Color kGreen{0.38f, 0.80f, 0.58f, 1};
-constexpr Color kTiles[] = {{1.00f, 0.80f, 0.82f, 1}, {0.78f, 0.87f, 1.00f, 1}, {0.80f, 0.94f, 0.84f, 1},
-                            {1.00f, 0.90f, 0.72f, 1}, {0.88f, 0.82f, 1.00f, 1}, {0.76f, 0.93f, 0.95f, 1}};
 const char* const kIconFont = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 std::string Utf8(char32_t cp) {
@@ -60,46 +54,6 @@ std::string Utf8(char32_t cp) {
 }
 
 // ---- building blocks ----
-
-/// A rectangle under parent, anchored at anchor (both corners) with the pivot there too.
-RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetPivot(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(pos);
-  return rt;
-}
-
-/// Fills the parent, inset by the given margins.
-RectTransform* Fill(const std::string& name, Transform* parent, float left = 0, float right = 0, float top = 0,
-                    float bottom = 0) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetOffsetMin({left, bottom});
-  rt->SetOffsetMax({-right, -top});
-  return rt;
-}
-
-UiImage* Rounded(RectTransform* rt, int radius, Color color) {
-  auto* img = rt->GetSceneObject()->AddComponent<UiImage>();
-  img->SetSprite(UiShapes::RoundedRect(radius));
-  img->SetType(UiImage::Type::Sliced);
-  img->SetColor(color);
-  return img;
-}
-
-Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align,
-            FontWeight weight = FontWeight::Regular) {
-  auto* t = rt->GetSceneObject()->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(align);
-  t->SetFontStyle(weight);
-  t->SetRaycastTarget(false);
-  return t;
-}
 
 Text* Icon(RectTransform* rt, char32_t glyph, int size, Color color) {
   Text* t = Label(rt, Utf8(glyph), size, color, TextAnchor::MiddleCenter);
