@@ -74,9 +74,12 @@ fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
 	@for f in $(FUZZERS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$f; \
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINSELLE_TEST=1 $(FUZZ_DIR)/fuzz/$$f \
+	  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINSELLE_TEST=1 $(FUZZ_DIR)/fuzz/$$f \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f || exit 1; \
+	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f > $(FUZZ_DIR)/$$f.log 2>&1; then \
+	    tail -n 60 $(FUZZ_DIR)/$$f.log; echo "$$f failed; full log: $(FUZZ_DIR)/$$f.log"; exit 1; \
+	  fi; \
+	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $(FUZZ_DIR)/$$f.log; \
 	done
 
 format:
