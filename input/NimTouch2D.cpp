@@ -46,7 +46,7 @@ Engine::EventSystem& NimTouch2D::CurrentEventSystem() {
   return *eventSystem;
 }
 
-bool NimTouch2D::OverUI(int pointerId) { return CurrentEventSystem().IsPointerOverGameObject(pointerId); }
+bool NimTouch2D::OverUI(int pointerId) { return CurrentEventSystem().IsPointerOverUiElement(pointerId); }
 
 Vector3 NimTouch2D::ScreenToWorld(Vector2 screenPosition) {
   Engine::Camera* camera = CurrentCamera();

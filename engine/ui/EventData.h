@@ -12,11 +12,11 @@ class Graphic;
 
 /// The graphic a screen point hit, and where.
 struct RaycastResult {
-  Ref<SceneObject> gameObject;
+  Ref<SceneObject> sceneObject;
   Ref<Graphic> graphic;
   Vector2 screenPosition;
   int depth = 0;  ///< draw order within its canvas; higher is nearer the viewer
-  bool IsValid() const { return static_cast<bool>(gameObject); }
+  bool IsValid() const { return static_cast<bool>(sceneObject); }
 };
 
 /// Pointer ids: the mouse is kMousePointerId; fingers use their index from 0.

@@ -62,7 +62,7 @@ RaycastResult EventSystem::Raycast(Vector2 point) const {
   return hits.empty() ? RaycastResult{} : hits.front();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverUiElement(int pointerId) const {
   // A fresh cast at the newest known position, so a finger that went down this frame counts
   // before its events are handled.
   const auto it = latest_.find(pointerId);
@@ -82,7 +82,7 @@ void EventSystem::Reset() {
   selected_.Reset();
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) {
+void EventSystem::SetSelectedObject(SceneObject* object) {
   if (selected_.Get() == object) return;
   SceneObject* old = selected_.Get();
   selected_ = Ref<SceneObject>(object);
@@ -161,7 +161,7 @@ void EventSystem::HandleDown(PointerState& p, Vector2 pos) {
   Cast(p, pos);
   p.data.delta = {};
   PointerEventData& d = p.data;
-  SceneObject* hit = d.pointerCurrentRaycast.gameObject.Get();
+  SceneObject* hit = d.pointerCurrentRaycast.sceneObject.Get();
   UpdateHover(p, hit);
   p.pressed = true;
   d.eligibleForClick = true;
@@ -172,8 +172,7 @@ void EventSystem::HandleDown(PointerState& p, Vector2 pos) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
 
   // Pressing outside the selected object's selection chain clears the selection.
-  if (selected_ && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
-    SetSelectedGameObject(nullptr);
+  if (selected_ && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedObject(nullptr);
 
   SceneObject* press =
       ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
@@ -199,7 +198,7 @@ void EventSystem::HandleDown(PointerState& p, Vector2 pos) {
 void EventSystem::HandleMove(PointerState& p, Vector2 pos) {
   Cast(p, pos);
   PointerEventData& d = p.data;
-  UpdateHover(p, d.pointerCurrentRaycast.gameObject.Get());
+  UpdateHover(p, d.pointerCurrentRaycast.sceneObject.Get());
   if (!p.pressed || !d.pointerDrag) return;
 
   if (!d.dragging) {
@@ -223,7 +222,7 @@ void EventSystem::HandleMove(PointerState& p, Vector2 pos) {
 void EventSystem::HandleUp(PointerState& p, Vector2 pos) {
   Cast(p, pos);
   PointerEventData& d = p.data;
-  SceneObject* over = d.pointerCurrentRaycast.gameObject.Get();
+  SceneObject* over = d.pointerCurrentRaycast.sceneObject.Get();
   if (d.pointerPress)
     ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](IPointerUpHandler* h) { h->OnPointerUp(d); });
   SceneObject* clickHere = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -247,7 +246,7 @@ void EventSystem::HandleScroll(Vector2 pos, Vector2 delta) {
   if (created) p.data.position = pos;
   Cast(p, pos);
   p.data.scrollDelta = delta;
-  SceneObject* over = p.data.pointerCurrentRaycast.gameObject.Get();
+  SceneObject* over = p.data.pointerCurrentRaycast.sceneObject.Get();
   ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler* h) { h->OnScroll(p.data); });
   p.data.scrollDelta = {};
 }

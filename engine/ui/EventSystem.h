@@ -41,15 +41,15 @@ class EventSystem {
   void Process();
 
   /// True when the pointer with this id is known and over a graphic that takes ray casts.
-  bool IsPointerOverGameObject(int pointerId = kMousePointerId) const;
+  bool IsPointerOverUiElement(int pointerId = kMousePointerId) const;
   /// Every graphic under the screen point, top-most first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
   /// The top-most hit, or an invalid result.
   RaycastResult Raycast(Vector2 screenPoint) const;
 
-  SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+  SceneObject* CurrentSelectedObject() const { return selected_.Get(); }
   /// Selects object (null clears): the old one gets OnDeselect, the new one OnSelect.
-  void SetSelectedGameObject(SceneObject* object);
+  void SetSelectedObject(SceneObject* object);
 
   /// Distance in pixels a pressed pointer must travel before a drag begins.
   int PixelDragThreshold() const { return dragThreshold_; }

@@ -159,8 +159,8 @@ bool InputField::CaretVisible() const {
 
 void InputField::ActivateInputField() {
   if (!IsActiveAndEnabled() || !IsInteractable()) return;
-  if (EventSystem::Current().CurrentSelectedGameObject() != GetSceneObject())
-    EventSystem::Current().SetSelectedGameObject(GetSceneObject());  // OnSelect comes back here
+  if (EventSystem::Current().CurrentSelectedObject() != GetSceneObject())
+    EventSystem::Current().SetSelectedObject(GetSceneObject());  // OnSelect comes back here
   if (focused_) return;
   focused_ = true;
   original_ = text_;
@@ -267,7 +267,7 @@ void InputField::Insert(const std::string& utf8) {
 }
 
 void InputField::ProcessEvent(const SDL_Event& e) {
-  if (!focused_ || EventSystem::Current().CurrentSelectedGameObject() != GetSceneObject()) return;
+  if (!focused_ || EventSystem::Current().CurrentSelectedObject() != GetSceneObject()) return;
   if (e.type == SDL_TEXTINPUT) {
     Insert(e.text.text);
     return;
@@ -312,11 +312,11 @@ void InputField::ProcessEvent(const SDL_Event& e) {
         return;
       }
       EndEdit(false, true);
-      EventSystem::Current().SetSelectedGameObject(nullptr);
+      EventSystem::Current().SetSelectedObject(nullptr);
       return;
     case SDLK_ESCAPE:
       EndEdit(true, false);
-      EventSystem::Current().SetSelectedGameObject(nullptr);
+      EventSystem::Current().SetSelectedObject(nullptr);
       return;
     case SDLK_a:
       if (ctrl) {
@@ -350,7 +350,7 @@ void InputField::ProcessEvent(const SDL_Event& e) {
 
 void InputField::Update() {
   // Losing the selection by other means (another control selected) ends editing.
-  if (focused_ && EventSystem::Current().CurrentSelectedGameObject() != GetSceneObject()) EndEdit(false, false);
+  if (focused_ && EventSystem::Current().CurrentSelectedObject() != GetSceneObject()) EndEdit(false, false);
 }
 
 }  // namespace Engine

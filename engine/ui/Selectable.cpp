@@ -19,7 +19,7 @@ Selectable::VisualState Selectable::CurrentVisualState() const {
 }
 
 void Selectable::Select() {
-  if (IsActiveAndEnabled() && IsInteractable()) EventSystem::Current().SetSelectedGameObject(GetSceneObject());
+  if (IsActiveAndEnabled() && IsInteractable()) EventSystem::Current().SetSelectedObject(GetSceneObject());
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {

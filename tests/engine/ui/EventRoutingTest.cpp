@@ -155,7 +155,7 @@ TEST_F(EventRoutingTest, GroupThatDoesNotBlockRaycastsHidesItsSubtree) {
 
   log.clear();
   group->SetBlocksRaycasts(false);
-  EXPECT_TRUE(Engine::EventSystem::Current().Raycast({300, 300}).gameObject == Engine::Ref<Engine::SceneObject>(back));
+  EXPECT_TRUE(Engine::EventSystem::Current().Raycast({300, 300}).sceneObject == Engine::Ref<Engine::SceneObject>(back));
   Tap({300, 300});
   EXPECT_EQ(log, (Log{"Back:down", "Back:up", "Back:click"})) << "the whole subtree is invisible to the pointer";
 
@@ -175,20 +175,20 @@ TEST_F(EventRoutingTest, GroupThatDoesNotBlockRaycastsHidesItsSubtree) {
 TEST_F(EventRoutingTest, KnowsWhetherAPointerIsOverTheUi) {
   Box("Button", {200, 200}, {100, 100});
   auto& es = Engine::EventSystem::Current();
-  EXPECT_FALSE(es.IsPointerOverGameObject(0)) << "an unknown pointer is over nothing";
+  EXPECT_FALSE(es.IsPointerOverUiElement(0)) << "an unknown pointer is over nothing";
   es.InjectPointerDown(0, {200, 200});
-  EXPECT_TRUE(es.IsPointerOverGameObject(0)) << "a finger that just went down counts before its events are handled";
-  EXPECT_FALSE(es.IsPointerOverGameObject(1));
+  EXPECT_TRUE(es.IsPointerOverUiElement(0)) << "a finger that just went down counts before its events are handled";
+  EXPECT_FALSE(es.IsPointerOverUiElement(1));
   Step();
   es.InjectPointerMove(0, {800, 800});
   Step();
-  EXPECT_FALSE(es.IsPointerOverGameObject(0));
+  EXPECT_FALSE(es.IsPointerOverUiElement(0));
   Up({800, 800});
-  EXPECT_FALSE(es.IsPointerOverGameObject(0)) << "a lifted finger is forgotten";
+  EXPECT_FALSE(es.IsPointerOverUiElement(0)) << "a lifted finger is forgotten";
 
   es.InjectPointerMove(Engine::kMousePointerId, {200, 200});
   Step();
-  EXPECT_TRUE(es.IsPointerOverGameObject()) << "the mouse hovers";
+  EXPECT_TRUE(es.IsPointerOverUiElement()) << "the mouse hovers";
 }
 
 TEST_F(EventRoutingTest, EnterAndExitFollowTheMouse) {
@@ -221,11 +221,11 @@ TEST_F(EventRoutingTest, SelectionMovesWithPressesAndClearsOnEmptySpace) {
   b->AddComponent<Engine::Button>();
   auto& es = Engine::EventSystem::Current();
   Tap({200, 200});
-  EXPECT_EQ(es.CurrentSelectedGameObject(), a);
+  EXPECT_EQ(es.CurrentSelectedObject(), a);
   Tap({600, 200});
-  EXPECT_EQ(es.CurrentSelectedGameObject(), b);
+  EXPECT_EQ(es.CurrentSelectedObject(), b);
   Tap({900, 900});
-  EXPECT_EQ(es.CurrentSelectedGameObject(), nullptr);
+  EXPECT_EQ(es.CurrentSelectedObject(), nullptr);
 }
 
 TEST_F(EventRoutingTest, DestroyingTheTargetMidPressIsHarmless) {
