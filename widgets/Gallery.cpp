@@ -119,6 +119,8 @@ void Gallery::Update() {
       item->Init(this, content->ChildCount() - 1);
     }
     UpdateContentSize();
+    // Scaling and snapping below read the item positions, so the new items are laid out now.
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.Get());
   }
   if (dragging) return;
   const int a = Axis();

@@ -183,18 +183,21 @@ void ListView::Update() {
     MoveTowards(scrollTarget.Get(), scrollSpeed);
   }
   if (listParent->ChildCount() >= itemCount) return;
+  // A scrollbar or a jump to an item can move the content by many rows in one frame. Rows are
+  // moved over one at a time, each followed by a layout pass so the next overlap test sees
+  // where the rows now are, until the view is covered again: no frame shows a gap.
   if (_state == State::Forward)
-    RecycleForward();
+    while (RecycleForward()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(listParent.Get());
   else if (_state == State::Backward)
-    RecycleBackward();
+    while (RecycleBackward()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(listParent.Get());
 }
 
-void ListView::RecycleForward() {
+bool ListView::RecycleForward() {
   ScrollViewItem* first = firstItem();
   ScrollViewItem* last = lastItem();
-  if (!first || !last || OverlapsViewport(first) || last->index >= itemCount - 1) return;
+  if (!first || !last || OverlapsViewport(first) || last->index >= itemCount - 1) return false;
   // The item being glided to keeps its index until the glide is over.
-  if (scrollTarget && first == scrollTarget.Get()) return;
+  if (scrollTarget && first == scrollTarget.Get()) return false;
   for (int i = 0; i < constraintCount; ++i) {
     ScrollViewItem* moved = firstItem();
     const int j = lastItem()->index + 1;
@@ -203,13 +206,14 @@ void ListView::RecycleForward() {
     moved->Init(this, std::min(j, itemCount - 1));
   }
   GrowLeadingPadding(static_cast<int>(At(itemOffset, Axis())));
+  return true;
 }
 
-void ListView::RecycleBackward() {
+bool ListView::RecycleBackward() {
   ScrollViewItem* first = firstItem();
   ScrollViewItem* last = lastItem();
-  if (!first || !last || OverlapsViewport(last) || first->index <= 0) return;
-  if (scrollTarget && last == scrollTarget.Get()) return;
+  if (!first || !last || OverlapsViewport(last) || first->index <= 0) return false;
+  if (scrollTarget && last == scrollTarget.Get()) return false;
   for (int i = 0; i < constraintCount; ++i) {
     const int j = firstItem()->index - 1;
     ScrollViewItem* moved = lastItem();
@@ -218,6 +222,7 @@ void ListView::RecycleBackward() {
     moved->Init(this, std::max(j, 0));
   }
   GrowLeadingPadding(-static_cast<int>(At(itemOffset, Axis())));
+  return true;
 }
 
 void ListView::GrowLeadingPadding(int amount) {

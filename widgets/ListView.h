@@ -63,8 +63,9 @@ class ListView : public ScrollView {
   int Axis() const;
   void Build();
   void ApplyListParentSize();
-  void RecycleForward();
-  void RecycleBackward();
+  /// Moves one row from the front to the end (or back); false when none needs to move.
+  bool RecycleForward();
+  bool RecycleBackward();
   void GrowLeadingPadding(int amount);
   bool OverlapsViewport(ScrollViewItem* item) const;
   ScrollViewItem* ItemAt(int position) const;

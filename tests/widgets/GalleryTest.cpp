@@ -51,6 +51,22 @@ TEST_F(GalleryTest, BuildsOneObjectPerItemPaddedSoBothEndsReachTheMark) {
   EXPECT_EQ(gallery->currentIndex(), 0);
 }
 
+TEST_F(GalleryTest, ItemsAddedLaterAreLaidOutBeforeTheyAreScaledAndSnapped) {
+  gallery->Scroll(4, 0);
+  Step(3);
+  ASSERT_EQ(gallery->currentIndex(), 4);
+  changes.clear();
+  gallery->itemCount = 8;
+  Step();  // the new items must be in place within the frame that makes them
+  ASSERT_EQ(content->ChildCount(), 8);
+  for (int i = 5; i < 8; ++i) {
+    EXPECT_NEAR(Offset(i), 200.0f * static_cast<float>(i - 4), 0.5) << "item " << i;
+    EXPECT_FLOAT_EQ(ScaleOf(i), 0.75f) << "item " << i;
+  }
+  EXPECT_EQ(gallery->currentIndex(), 4);
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(GalleryTest, ItemsScaleByTheirDistanceFromTheMark) {
   // Item 0 centred: item 1 is one mark width away, item 2 two.
   EXPECT_FLOAT_EQ(ScaleOf(0), 1.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/scene/SceneModel.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,6 +80,31 @@ TEST_F(ListViewTest, HundredItemsInATwoItemViewBuildSixObjectsAndShowEveryIndex)
   EXPECT_EQ(seen, all);
   EXPECT_EQ(list->firstItem()->index, 0);
   EXPECT_EQ(made, 6);
+}
+
+TEST_F(ListViewTest, AJumpOfManyRowsIsFullyReboundInTheSameFrame) {
+  ListView* list = MakeColumn(100);
+  Step(2);
+  struct Jump {
+    float y;
+    std::vector<int> shown;
+  };
+  // To the far end, back to the start, and into the middle part way through a row, each in a
+  // single frame as a scrollbar or a jump to an item would do it.
+  for (const Jump& jump : {Jump{9800, {98, 99}}, Jump{0, {0, 1}}, Jump{4250, {42, 43, 44}}, Jump{0, {0, 1}}}) {
+    SCOPED_TRACE(testing::Message() << "content at " << jump.y);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, jump.y});
+    Step();
+    std::vector<int> shown;
+    for (ScrollViewItem* item : VisibleItems(list)) {
+      shown.push_back(item->index);
+      EXPECT_EQ(item->GetSceneObject()->Name(), std::to_string(item->index + 1));
+      EXPECT_EQ(filler->shown[item->GetSceneObject()->GetInstanceID()], item->index);
+    }
+    EXPECT_EQ(shown, jump.shown);
+    EXPECT_EQ(content->ChildCount(), 6);
+    EXPECT_EQ(made, 6);
+  }
 }
 
 TEST_F(ListViewTest, PoolSizeFollowsCacheItemCount) {
