@@ -16,7 +16,7 @@ BENCH_DIR := $(BUILD)/bench
 FUZZ_DIR  := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 15
-FUZZERS   := fuzz_csv fuzz_remote_config
+FUZZERS   := fuzz_csv fuzz_remote_config fuzz_save_record fuzz_prefs_value fuzz_bundle_manifest fuzz_ad_settings
 DEMO_DIR  := $(BUILD)/demo
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 

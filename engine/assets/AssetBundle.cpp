@@ -3,7 +3,10 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "engine/app/Debug.h"
 #include "engine/render/ImageCodec.h"
@@ -62,6 +65,27 @@ bool ReadEntry(zip_t* archive, const std::string& name, std::vector<std::uint8_t
   return true;
 }
 
+// The text under key, fallback when absent; false when present but not text (a hostile manifest
+// must not throw out of the reader).
+bool TextField(const nlohmann::json& j, const char* key, std::string fallback, std::string& out) {
+  const auto it = j.find(key);
+  if (it == j.end()) {
+    out = std::move(fallback);
+    return true;
+  }
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+// A number of the manifest as float, or nothing when it is not a number a float can hold.
+std::optional<float> NumberField(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
+}
+
 }  // namespace
 
 AssetBundle::~AssetBundle() { Unload(false); }
@@ -102,16 +126,25 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
   auto json = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
   if (json.is_discarded() || !json.is_object() || !json.contains("assets") || !json["assets"].is_array())
     return fail("the manifest is malformed");
-  bundle->name_ = json.value("name", std::filesystem::path(path).stem().string());
-  bundle->version_ = json.value("version", 0);
+  if (!TextField(json, "name", std::filesystem::path(path).stem().string(), bundle->name_))
+    return fail("the manifest is malformed");
+  if (json.contains("version")) {
+    const auto& v = json["version"];
+    // Any number an int can hold (a fraction is cut off, as it always was); beyond that the
+    // conversion would be undefined.
+    const double d = v.is_number() ? v.get<double>() : std::nan("");
+    if (!(d > std::numeric_limits<int>::min() - 1.0 && d < std::numeric_limits<int>::max() + 1.0))
+      return fail("the manifest is malformed");
+    bundle->version_ = static_cast<int>(d);
+  }
   for (const auto& a : json["assets"]) {
     if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("type") ||
         !a["type"].is_string())
       return fail("the manifest has an asset without a name or type");
     Entry e;
     e.type = a["type"].get<std::string>();
-    e.file = a.value("file", "");
-    e.sha256 = a.value("sha256", "");
+    if (!TextField(a, "file", "", e.file) || !TextField(a, "sha256", "", e.sha256))
+      return fail("the asset \"" + a["name"].get<std::string>() + "\" is malformed");
     e.json = a;
     if (e.type != "template" && e.file.empty())
       return fail("the asset \"" + a["name"].get<std::string>() + "\" names no file");
@@ -175,7 +208,8 @@ std::shared_ptr<void> AssetBundle::LoadNow(const std::string& asset, std::type_i
   std::shared_ptr<void> value;
   if (type == typeid(ObjectTemplate)) {
     if (e.type != "template") return failed("not an object template");
-    const std::string kind = e.json.value("kind", "");
+    std::string kind;
+    if (!TextField(e.json, "kind", "", kind)) return failed("its template kind is not text");
     auto k = S().kinds.find(kind);
     if (k == S().kinds.end()) return failed("unknown template kind \"" + kind + "\"");
     const std::string templateName = "bundle:" + name_ + "/" + asset;
@@ -198,12 +232,24 @@ std::shared_ptr<void> AssetBundle::LoadNow(const std::string& asset, std::type_i
       } else {
         Vector2 pivot{0.5f, 0.5f};
         Vector4 border;
-        if (e.json.contains("pivot") && e.json["pivot"].is_array() && e.json["pivot"].size() == 2)
-          pivot = {e.json["pivot"][0].get<float>(), e.json["pivot"][1].get<float>()};
-        if (e.json.contains("border") && e.json["border"].is_array() && e.json["border"].size() == 4)
-          border = {e.json["border"][0].get<float>(), e.json["border"][1].get<float>(),
-                    e.json["border"][2].get<float>(), e.json["border"][3].get<float>()};
-        value = Sprite::Create(tex, {}, pivot, e.json.value("pixelsPerUnit", 100.0f), border, asset);
+        float pixelsPerUnit = 100.0f;
+        if (e.json.contains("pivot") && e.json["pivot"].is_array() && e.json["pivot"].size() == 2) {
+          const auto x = NumberField(e.json["pivot"][0]), y = NumberField(e.json["pivot"][1]);
+          if (!x || !y) return failed("its pivot is not two numbers");
+          pivot = {*x, *y};
+        }
+        if (e.json.contains("border") && e.json["border"].is_array() && e.json["border"].size() == 4) {
+          std::optional<float> b[4];
+          for (int i = 0; i < 4; ++i)
+            if (!(b[i] = NumberField(e.json["border"][i]))) return failed("its border is not four numbers");
+          border = {*b[0], *b[1], *b[2], *b[3]};
+        }
+        if (e.json.contains("pixelsPerUnit")) {
+          const auto ppu = NumberField(e.json["pixelsPerUnit"]);
+          if (!ppu) return failed("its pixelsPerUnit is not a number");
+          pixelsPerUnit = *ppu;
+        }
+        value = Sprite::Create(tex, {}, pivot, pixelsPerUnit, border, asset);
       }
     } else if (type == typeid(TextAsset)) {
       value = std::make_shared<TextAsset>(TextAsset{asset, std::string(bytes.begin(), bytes.end())});

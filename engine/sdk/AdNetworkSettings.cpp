@@ -1,7 +1,10 @@
 #include "engine/sdk/AdNetworkSettings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Debug.h"
@@ -19,6 +22,34 @@ bool Read(const nlohmann::json& j, const char* key, T& out, std::string& error) 
     if (!v.is_string()) return error = std::string("\"") + key + "\" must be text", false;
   } else {
     if (!v.is_number()) return error = std::string("\"") + key + "\" must be a number", false;
+    if constexpr (std::is_integral_v<T>) {
+      // A whole-number field clamps to what it can hold: converting an out-of-range number
+      // directly would be undefined.
+      using Limits = std::numeric_limits<T>;
+      if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isnan(d)) return error = std::string("\"") + key + "\" must be a number", false;
+        if (d <= static_cast<double>(Limits::min())) {
+          out = Limits::min();
+        } else if (d >= static_cast<double>(Limits::max())) {
+          out = Limits::max();
+        } else {
+          out = static_cast<T>(d);
+        }
+      } else if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        out = u > static_cast<std::uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(u);
+      } else {
+        const auto i = v.get<std::int64_t>();
+        if (i < 0 && (!Limits::is_signed || i < static_cast<std::int64_t>(Limits::min())))
+          out = Limits::min();
+        else if (i > 0 && static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(Limits::max()))
+          out = Limits::max();
+        else
+          out = static_cast<T>(i);
+      }
+      return true;
+    }
   }
   out = v.get<T>();
   return true;

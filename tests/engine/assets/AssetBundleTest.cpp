@@ -126,6 +126,11 @@ TEST_F(AssetBundleTest, BrokenBundlesFailCleanly) {
   noAssets["manifest.json"] = "{\"name\": \"x\"}";
   Files nameless = good;
   nameless["manifest.json"] = R"({"assets": [{"type": "sprite", "file": "a.png"}]})";
+  auto withManifest = [&](const char* manifest) {
+    Files f = good;
+    f["manifest.json"] = manifest;
+    return f;
+  };
   struct Case {
     const char* name;
     std::optional<Files> files;  // nullopt: the file is not a zip at all
@@ -133,6 +138,12 @@ TEST_F(AssetBundleTest, BrokenBundlesFailCleanly) {
                {"manifest is not JSON", notJson},
                {"manifest lists no assets", noAssets},
                {"asset without a name", nameless},
+               {"bundle name is not text", withManifest(R"({"name": 7, "assets": []})")},
+               {"version is text", withManifest(R"({"version": "3", "assets": []})")},
+               {"version does not fit", withManifest(R"({"version": 1e300, "assets": []})")},
+               {"file is not text", withManifest(R"({"assets": [{"name": "A", "type": "text", "file": 5}]})")},
+               {"checksum is not text",
+                withManifest(R"({"assets": [{"name": "A", "type": "text", "file": "notes.txt", "sha256": []}]})")},
                {"not a zip", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +162,34 @@ TEST_F(AssetBundleTest, BrokenBundlesFailCleanly) {
   auto absent = AssetBundle::LoadFromFileAsync(Path("absent.zip"));
   Step(2);
   EXPECT_EQ(absent.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(AssetBundleTest, MalformedAssetFieldsFailThatAssetOnly) {
+  Files files = GoodFiles();
+  auto manifest = nlohmann::json::parse(files["manifest.json"]);
+  manifest["assets"][0]["pivot"] = {"left", 1};
+  manifest["assets"].push_back(
+      {{"name", "Flat"}, {"type", "sprite"}, {"file", "pictures/icon.png"}, {"border", {1, 2, 3, nullptr}}});
+  manifest["assets"].push_back(
+      {{"name", "Tiny"}, {"type", "sprite"}, {"file", "pictures/icon.png"}, {"pixelsPerUnit", "many"}});
+  manifest["assets"].push_back({{"name", "Odd"}, {"type", "template"}, {"kind", 12}});
+  files["manifest.json"] = manifest.dump();
+  WriteZip(Path("odd.zip"), files);
+  auto bundle = AssetBundle::LoadFromFile(Path("odd.zip"));
+  ASSERT_TRUE(bundle);
+  Testing::LogCapture log;
+  auto icon = bundle->LoadAssetAsync<Sprite>("Icon");
+  auto flat = bundle->LoadAssetAsync<Sprite>("Flat");
+  auto tiny = bundle->LoadAssetAsync<Sprite>("Tiny");
+  auto odd = bundle->LoadAssetAsync<ObjectTemplate>("Odd");
+  auto notes = bundle->LoadAssetAsync<TextAsset>("Notes");
+  Step(2);
+  EXPECT_EQ(icon.Status(), AsyncOperationStatus::Failed);
+  EXPECT_NE(icon.Error().find("pivot"), std::string::npos) << icon.Error();
+  EXPECT_EQ(flat.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(tiny.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(odd.Status(), AsyncOperationStatus::Failed);
+  EXPECT_EQ(notes.Status(), AsyncOperationStatus::Succeeded) << "the sound assets still load";
 }
 
 TEST_F(AssetBundleTest, TamperedPictureIsRefused) {

@@ -2,6 +2,8 @@
 // events (the reward always before the hidden event), the not-ready path and determinism.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -212,6 +214,21 @@ TEST(AdNetworkSettingsTest, SettingsFileFieldsAreCheckedAndClamped) {
   EXPECT_EQ(s->videoSeconds, 30.0);
   EXPECT_TRUE(s->deterministic);
   EXPECT_EQ(s->seed, 42u);
+  // Whole-number fields clamp to what they can hold, however large or negative the number.
+  const struct {
+    const char* json;
+    int rewardAmount;
+    std::uint64_t seed;
+  } clamped[] = {{R"({"rewardAmount": 1e300, "seed": -1.5})", INT_MAX, 0},
+                 {R"({"rewardAmount": -1e300, "seed": 1e300})", INT_MIN, UINT64_MAX},
+                 {R"({"rewardAmount": 9999999999, "seed": -3})", INT_MAX, 0},
+                 {R"({"rewardAmount": 2.75, "seed": 18446744073709551615})", 2, UINT64_MAX}};
+  for (const auto& c : clamped) {
+    auto n = AdNetworkSettings::FromJson(c.json, error);
+    ASSERT_TRUE(n) << c.json << ": " << error;
+    EXPECT_EQ(n->rewardAmount, c.rewardAmount) << c.json;
+    EXPECT_EQ(n->seed, c.seed) << c.json;
+  }
   for (const char* bad : {"[1]", "{\"fillRate\": \"high\"}", "{\"deterministic\": 1}", "not json"})
     EXPECT_FALSE(AdNetworkSettings::FromJson(bad, error)) << bad;
   // The shipped settings file parses.
