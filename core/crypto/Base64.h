@@ -1,6 +1,7 @@
 #pragma once
-// Standard Base64 (RFC 4648 alphabet, '=' padding). Decoding is strict: text that is not exactly
-// a padded Base64 string is refused rather than guessed at.
+// Standard Base64 (RFC 4648 alphabet, '=' padding). Decoding refuses text that is not a padded
+// Base64 string (wrong length, characters outside the alphabet, misplaced padding) rather than
+// guessing at it; unused bits before the padding are ignored, as most decoders do.
 #include <optional>
 #include <string>
 #include <string_view>
