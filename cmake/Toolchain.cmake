@@ -12,8 +12,8 @@ endif()
 
 add_library(tinselle_options INTERFACE)
 target_compile_options(tinselle_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(TINSELLE_WERROR)
   target_compile_options(tinselle_options INTERFACE -Werror)
 endif()
