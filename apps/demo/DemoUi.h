@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -33,5 +34,11 @@ Engine::UiImage* Rounded(Engine::RectTransform* rt, int radius, Engine::Color co
 /// A text on rt that does not take the pointer.
 Engine::Text* Label(Engine::RectTransform* rt, const std::string& text, int size, Engine::Color color,
                     Engine::TextAnchor align, Engine::FontWeight weight = Engine::FontWeight::Regular);
+
+/// A full-screen overlay canvas scaled to the design size, with the page colour behind it.
+Engine::RectTransform* PhoneCanvas();
+
+/// A bold, centred caption in the world at a (world units), drawn above the sprites.
+Engine::WorldText* WorldCaption(const std::string& text, Engine::Vector2 at, int pixelSize, Engine::Color color);
 
 }  // namespace Demo::Ui

@@ -112,13 +112,7 @@ RectTransform* ScrollArea(const std::string& name, RectTransform* card, Vector2 
 }
 
 void BuildLists() {
-  RectTransform* canvasRt = SceneObject::CreateRect("Canvas")->GetRectTransform();
-  canvasRt->GetSceneObject()->AddComponent<Canvas>();
-  canvasRt->GetSceneObject()->AddComponent<CanvasScaler>();
-  Display::SetClearColor(kPage);
-  RectTransform* page = Fill("Page", canvasRt);
-  page->GetSceneObject()->AddComponent<UiImage>()->SetColor(kPage);
-  page->GetSceneObject()->GetComponent<UiImage>()->SetRaycastTarget(false);
+  RectTransform* canvasRt = PhoneCanvas();
   auto* screen = canvasRt->GetSceneObject()->AddComponent<ListsScreen>();
 
   Label(Node("Heading", canvasRt, {0, 1}, {70, -60}, {900, 90}), "Lists", 72, kInk, TextAnchor::MiddleLeft,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/demo/DemoScenes.h"
+#include "apps/demo/DemoUi.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/ParticleSystem.h"
@@ -34,16 +35,7 @@ using namespace Engine;
 const std::string kMedia = TINSELLE_MEDIA_DIR;
 
 WorldText* Label(const std::string& text, Vector2 at, int size) {
-  auto* o = SceneObject::Create("Caption");
-  o->GetTransform()->SetPosition({at.x, at.y, 0});
-  auto* c = o->AddComponent<WorldText>();
-  c->color = {0.36f, 0.2f, 0.38f, 1};
-  c->sortingOrder = 20;
-  c->text = text;
-  c->style.pixelSize = size;
-  c->style.weight = FontWeight::Bold;
-  c->style.align = TextAlign::Center;
-  return c;
+  return Ui::WorldCaption(text, at, size, {0.36f, 0.2f, 0.38f, 1});
 }
 
 SpriteRenderer* Put(const std::string& name, const SpritePtr& sprite, Vector3 at, float scale = 1.0f,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/demo/DemoScenes.h"
+#include "apps/demo/DemoUi.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -26,16 +27,7 @@ namespace {
 using namespace Engine;
 
 WorldText* Caption(const std::string& text, Vector2 at, int size) {
-  auto* o = SceneObject::Create("Caption");
-  o->GetTransform()->SetPosition({at.x, at.y, 0});
-  auto* c = o->AddComponent<WorldText>();
-  c->color = {0.3f, 0.2f, 0.36f, 1};
-  c->sortingOrder = 20;
-  c->text = text;
-  c->style.pixelSize = size;
-  c->style.weight = FontWeight::Bold;
-  c->style.align = TextAlign::Center;
-  return c;
+  return Ui::WorldCaption(text, at, size, {0.3f, 0.2f, 0.36f, 1});
 }
 
 /// A sprite of w x h pixels filled where inside(u, v, su, sv) holds for u, v in -1..1 shrunk by

@@ -382,13 +382,7 @@ void BuildGallery(Transform* canvas, Status* status) {
 }
 
 void BuildSampler() {
-  RectTransform* canvasRt = SceneObject::CreateRect("Canvas")->GetRectTransform();
-  canvasRt->GetSceneObject()->AddComponent<Canvas>();
-  canvasRt->GetSceneObject()->AddComponent<CanvasScaler>();
-  Display::SetClearColor(kPage);
-  RectTransform* page = Fill("Page", canvasRt);
-  page->GetSceneObject()->AddComponent<UiImage>()->SetColor(kPage);
-  page->GetSceneObject()->GetComponent<UiImage>()->SetRaycastTarget(false);
+  RectTransform* canvasRt = PhoneCanvas();
   auto* status = canvasRt->GetSceneObject()->AddComponent<Status>();
   BuildHeader(canvasRt, status);
   BuildButtons(canvasRt, status);
