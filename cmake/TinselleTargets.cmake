@@ -1,16 +1,29 @@
 # Helpers that keep each folder's CMakeLists.txt to one or two lines.
 #
-#   tinselle_library(NAME DEPS <targets...>)
+#   tinselle_library(NAME DEPS <targets...> [DIRS <subfolders...>] [EXCLUDE <subfolders...>])
 #     A static library of every .cpp in the calling folder (recursively), with the
 #     project root on the include path, so headers are included as "engine/scene/Transform.h".
+#     DIRS takes the sources of those subfolders only; EXCLUDE leaves those subfolders out
+#     (one folder can then hold two libraries of different layers).
 #
 #   tinselle_tests(NAME DEPS <targets...>)
 #     A GoogleTest executable of every .cpp in the calling folder (not its subfolders),
 #     registered with CTest.
 
 function(tinselle_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;DIRS;EXCLUDE" ${ARGN})
+  if(ARG_DIRS)
+    set(sources "")
+    foreach(dir ${ARG_DIRS})
+      file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+      list(APPEND sources ${dir_sources})
+    endforeach()
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
+#include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
   return Engine::Host::Run(options->host, [&] {
     Demo::RegisterDemoScenes();
+    Tinselle::RegisterGameScenes();
     const std::string first = options->firstScene.empty() ? Demo::kFirstDemoScene : options->firstScene;
     if (!Engine::SceneManager::LoadScene(first)) Engine::Application::Quit();
   });

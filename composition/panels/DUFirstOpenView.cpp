@@ -1,7 +1,7 @@
 #include "composition/panels/DUFirstOpenView.h"
 
 #include "core/app/Log.h"
-#include "creator/toggles/IDUToggle.h"
+#include "widgets/toggles/IDUToggle.h"
 
 void DUFirstOpenView::Start() {
   if (auto* toggle = GetComponent<IDUToggle>()) {

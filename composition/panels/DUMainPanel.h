@@ -1,7 +1,7 @@
 #pragma once
 // DUMainPanel: the main screen's catalogue panel. This part slides it, its category tabs, the
 // show button and the active-toggle bar into view and out of it together.
-#include "creator/panels/PanelSlide.h"
+#include "widgets/panels/PanelSlide.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -2,7 +2,7 @@
 // ShowHideMainBtn: the main screen's arrow button; slides the catalogue panel (DUMainPanel)
 // and hides the selected object's frame (through onHide) when the panel goes away.
 #include "composition/panels/DUMainPanel.h"
-#include "creator/panels/ShowHideBtn.h"
+#include "widgets/panels/ShowHideBtn.h"
 
 class ShowHideMainBtn : public ShowHideBtn {
  public:

@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
 # Runs one scenario script against the game, headless and repeatable, in a fresh data folder.
 # usage: run-scenario.sh TINSELLE SCRIPT OUTPUT_DIR
+#
+# Two lines are the runner's own, not the game's:
+#   restart              ends this run of the game; the next lines play in a new run that
+#                        keeps the same data folder (a player quitting and coming back)
+#   same-shots A B       after every run: the screenshots A and B must be byte-identical
 set -euo pipefail
 game="$1" script="$2" out="$3"
 rm -rf "$out"
-mkdir -p "$out/data" "$out/shots"
-exec "$game" --headless --fixed-dt 0.0166667 --seed 1 --data-dir "$out/data" --shots "$out/shots" --script "$script"
+mkdir -p "$out/data" "$out/shots" "$out/parts"
+
+# Split the script at each "restart" line and collect the comparisons.
+awk -v dir="$out/parts" '
+  BEGIN { part = 1; file = sprintf("%s/part%02d.txt", dir, part); printf "" > file }
+  /^[ \t]*restart[ \t]*$/ { close(file); part++; file = sprintf("%s/part%02d.txt", dir, part); printf "" > file; next }
+  /^[ \t]*same-shots[ \t]/ { print $2, $3 >> (dir "/compare.txt"); next }
+  { print >> file }
+' "$script"
+
+for part in "$out"/parts/part*.txt; do
+  "$game" --headless --fixed-dt 0.0166667 --seed 1 --data-dir "$out/data" --shots "$out/shots" --script "$part"
+done
+
+if [[ -f "$out/parts/compare.txt" ]]; then
+  while read -r a b; do
+    if ! cmp -s "$out/shots/$a" "$out/shots/$b"; then
+      echo "same-shots: $a and $b differ" >&2
+      exit 1
+    fi
+    echo "same-shots: $a equals $b"
+  done < "$out/parts/compare.txt"
+fi

@@ -7,7 +7,7 @@
 #include "composition/panels/ShowHideMainBtn.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "tests/creator/panels/PanelTestSupport.h"
+#include "tests/widgets/panels/PanelTestSupport.h"
 
 namespace {
 

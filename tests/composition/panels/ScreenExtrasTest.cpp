@@ -12,7 +12,7 @@
 #include "composition/panels/DURedPoint.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/prefs/Prefs.h"
-#include "creator/toggles/IDUToggle.h"
+#include "widgets/toggles/IDUToggle.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/creator/panels/PanelTestSupport.h"
+#include "tests/widgets/panels/PanelTestSupport.h"
 #include "widgets/ListView.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "creator/panels/PanelSlide.h"
+#include "widgets/panels/PanelSlide.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "creator/panels/PanelText.h"
+#include "widgets/panels/PanelText.h"
 
 #include "core/app/Log.h"
 #include "core/localization/LocalizationEvent.h"

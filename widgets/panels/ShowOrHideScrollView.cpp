@@ -1,6 +1,6 @@
-#include "creator/panels/ShowOrHideScrollView.h"
+#include "widgets/panels/ShowOrHideScrollView.h"
 
-#include "creator/panels/ShowHideBtn.h"
+#include "widgets/panels/ShowHideBtn.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 

@@ -1,6 +1,6 @@
-#include "creator/panels/DUTipsPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 
-#include "creator/panels/PanelText.h"
+#include "widgets/panels/PanelText.h"
 
 void DUTipsPanel::UpdateStrings(const std::string& key) { PanelText::ShowKey(tips.Get(), key); }
 

@@ -3,7 +3,7 @@
 // child (for instance a character and a badge over it).
 #include <string>
 
-#include "creator/panels/DUBasePanel.h"
+#include "widgets/panels/DUBasePanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"

@@ -1,13 +1,10 @@
 #pragma once
-// DUSelectPanel: the shared question panel. An asker shows it, sets caller to its own object
-// and sets the message and picture; the confirm and cancel buttons report the answer to the
-// DUSelectPanelInterface component on caller and close the panel. caller stays as the last
-// asker left it.
-#include "creator/panels/DUTipsPanel.h"
+// DUSelectPanel1: the question panel with the two-picture icon; it answers like DUSelectPanel.
+#include "widgets/panels/DUTipsPanel1.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
-class DUSelectPanel : public DUTipsPanel {
+class DUSelectPanel1 : public DUTipsPanel1 {
  public:
   Engine::Ref<Engine::Button> affirmBtn;
   Engine::Ref<Engine::Button> cancelBtn;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "creator/panels/ShowHideBtn.h"
-#include "creator/panels/ShowOrHideScrollView.h"
+#include "widgets/panels/ShowHideBtn.h"
+#include "widgets/panels/ShowOrHideScrollView.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "tests/creator/panels/PanelTestSupport.h"
+#include "tests/widgets/panels/PanelTestSupport.h"
 
 namespace {
 

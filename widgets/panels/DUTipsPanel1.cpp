@@ -1,7 +1,7 @@
-#include "creator/panels/DUTipsPanel1.h"
+#include "widgets/panels/DUTipsPanel1.h"
 
 #include "core/app/Log.h"
-#include "creator/panels/PanelText.h"
+#include "widgets/panels/PanelText.h"
 
 void DUTipsPanel1::UpdateStrings(const std::string& key) { PanelText::ShowKey(tips.Get(), key); }
 

@@ -1,8 +1,8 @@
-#include "creator/panels/PanelAnswer.h"
+#include "widgets/panels/PanelAnswer.h"
 
 #include "core/app/Log.h"
 #include "core/util/SoundController.h"
-#include "creator/panels/DUSelectPanelInterface.h"
+#include "widgets/panels/DUSelectPanelInterface.h"
 
 namespace PanelAnswer {
 

@@ -1,10 +1,13 @@
 #pragma once
-// DUSelectPanel1: the question panel with the two-picture icon; it answers like DUSelectPanel.
-#include "creator/panels/DUTipsPanel1.h"
+// DUSelectPanel: the shared question panel. An asker shows it, sets caller to its own object
+// and sets the message and picture; the confirm and cancel buttons report the answer to the
+// DUSelectPanelInterface component on caller and close the panel. caller stays as the last
+// asker left it.
+#include "widgets/panels/DUTipsPanel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
-class DUSelectPanel1 : public DUTipsPanel1 {
+class DUSelectPanel : public DUTipsPanel {
  public:
   Engine::Ref<Engine::Button> affirmBtn;
   Engine::Ref<Engine::Button> cancelBtn;

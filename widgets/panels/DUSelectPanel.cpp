@@ -1,18 +1,18 @@
-#include "creator/panels/DUSelectPanel1.h"
+#include "widgets/panels/DUSelectPanel.h"
 
-#include "creator/panels/PanelAnswer.h"
+#include "widgets/panels/PanelAnswer.h"
 
-void DUSelectPanel1::Start() {
+void DUSelectPanel::Start() {
   if (auto* b = affirmBtn.Get()) b->onClick.AddListener(this, [this] { AffirmClick(); });
   if (auto* b = cancelBtn.Get()) b->onClick.AddListener(this, [this] { CancelClick(); });
 }
 
-void DUSelectPanel1::AffirmClick() {
+void DUSelectPanel::AffirmClick() {
   PanelAnswer::Send(caller, true);
   Close();
 }
 
-void DUSelectPanel1::CancelClick() {
+void DUSelectPanel::CancelClick() {
   PanelAnswer::Send(caller, false);
   Close();
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/localization/LocalizationEvent.h"
-#include "creator/panels/DUButton.h"
-#include "creator/panels/DUSelectPanel.h"
-#include "creator/panels/DUSelectPanel1.h"
-#include "creator/panels/DUSelectPanelInterface.h"
-#include "tests/creator/panels/PanelTestSupport.h"
+#include "widgets/panels/DUButton.h"
+#include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUSelectPanel1.h"
+#include "widgets/panels/DUSelectPanelInterface.h"
+#include "tests/widgets/panels/PanelTestSupport.h"
 
 using Corvane::Localization;
 using Engine::SystemLanguage;

@@ -3,7 +3,7 @@
 // language through the localisation binding on the tips object.
 #include <string>
 
-#include "creator/panels/DUBasePanel.h"
+#include "widgets/panels/DUBasePanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "creator/panels/DUBasePanel.h"
+#include "widgets/panels/DUBasePanel.h"
 
 #include "engine/scene/SceneModel.h"
 

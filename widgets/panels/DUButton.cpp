@@ -1,4 +1,4 @@
-#include "creator/panels/DUButton.h"
+#include "widgets/panels/DUButton.h"
 
 #include "core/util/SoundController.h"
 

@@ -2,8 +2,8 @@
 // ShowOrHideScrollView: the creator's item panel sliding into view and out of it, with the
 // show button and the character moving along, and the camera moving to the face and back for
 // the face categories.
-#include "creator/panels/PanelSlide.h"
-#include "creator/toggles/IDUToggle.h"
+#include "widgets/panels/PanelSlide.h"
+#include "widgets/toggles/IDUToggle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
-#include "creator/panels/ShowHideBtn.h"
+#include "widgets/panels/ShowHideBtn.h"
 
 #include "core/util/SoundController.h"
-#include "creator/panels/ShowOrHideScrollView.h"
+#include "widgets/panels/ShowOrHideScrollView.h"
 #include "engine/ui/Button.h"
 
 void ShowHideBtn::Start() {
