@@ -64,12 +64,9 @@ std::shared_ptr<Localization>& DefaultSlot() {
 }  // namespace
 
 SystemLanguage Localization::StoredLanguage() const {
-  const std::string deviceName(Engine::SystemLanguageName(Engine::Application::GetSystemLanguage()));
-  const std::string stored = Nimbra::Utils::Prefs::GetString(kLanguagePrefKey, deviceName);
-  if (auto language = Engine::ParseSystemLanguage(stored)) return *language;
-  Log::WarningFormat("Localization: the stored language {0} is not a language; using {1}", stored,
-                     Engine::SystemLanguageName(defaultLanguage));
-  return defaultLanguage;
+  // The preference reader takes a member name in any letter case or a number; anything else is
+  // logged and the device's language used, as for an unset preference.
+  return Nimbra::Utils::Prefs::GetEnum(kLanguagePrefKey, Engine::Application::GetSystemLanguage());
 }
 
 SystemLanguage Localization::currentLanguage() const {

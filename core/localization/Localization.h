@@ -61,7 +61,8 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   Engine::SystemLanguage currentLanguage() const;
   /// Stores value and notifies the bound texts; ignored when already stored or not in the table.
   void SetCurrentLanguage(Engine::SystemLanguage value);
-  /// The language the preference holds (the device's when unset), before any fallback.
+  /// The language the preference holds (the device's when unset or unreadable), before any
+  /// fallback to defaultLanguage.
   Engine::SystemLanguage StoredLanguage() const;
 
   /// True and the text when key is in the current language's table; else false and "".
