@@ -147,17 +147,19 @@ void Localization::RemoveListener(Engine::SceneObject* listener) {
   if (it != listeners.end()) listeners.erase(it);
 }
 
-void Localization::ImportCSVFile() {
+bool Localization::ImportCSVFile() {
   const std::string path = (std::filesystem::path(Engine::Application::DataPath()) / importCSVPath).string();
   CSVLoader loader;
   loader.ReadUTF8File(path);
   ImportRecords(loader.Table());
+  return loader.Error().empty();
 }
 
-void Localization::ImportCSVText(std::string_view csvText) {
+bool Localization::ImportCSVText(std::string_view csvText) {
   CSVLoader loader;
   loader.ReadText(csvText);
   ImportRecords(loader.Table());
+  return loader.Error().empty();
 }
 
 // Column by column: a header that names a language replaces that language's whole map. A

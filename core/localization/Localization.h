@@ -84,10 +84,11 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   void RemoveListener(Engine::SceneObject* listener);
 
   /// Imports importCSVPath (under the data folder) into the table. Throws when the file cannot
-  /// be opened (an authoring error).
-  void ImportCSVFile();
+  /// be opened (an authoring error). False when the reading stopped at a record left open (an
+  /// unclosed quote, logged): the records before it are imported.
+  bool ImportCSVFile();
   /// Imports CSV text already read; the table rules of ImportCSVFile.
-  void ImportCSVText(std::string_view csvText);
+  bool ImportCSVText(std::string_view csvText);
 
   /// The asset's JSON form: {"defaultLanguage", "importCSVPath", "dictionary": {language:
   /// {key: text}}, "languageFonts", "languageRichFonts", "fonts", "richFonts"}.
