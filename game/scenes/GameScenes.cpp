@@ -1,9 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/templates/GameTemplates.h"
+
 namespace Tinselle {
 
 void RegisterGameScenes() {
-  // Each screen's file adds its Register...Scene() call here.
+  RegisterGameTemplates();
+  RegisterSplashVideoScene();
+  RegisterSplashScene();
 }
 
 }  // namespace Tinselle
