@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/MainScene.h"
 #include "game/templates/GameTemplates.h"
 
 namespace Tinselle {
@@ -8,6 +9,7 @@ void RegisterGameScenes() {
   RegisterGameTemplates();
   RegisterSplashVideoScene();
   RegisterSplashScene();
+  RegisterMainScene();
 }
 
 }  // namespace Tinselle
