@@ -20,6 +20,14 @@ def gf(shape):
 
 GLYPHS = {
     "undo": (SKY, lambda d: g("M104 104 Q118 60 80 50 Q56 46 46 62") + gf(P("M30 48 L62 40 L56 76 Z"))),
+    # The undo glyph mirrored left to right.
+    "redo": (SKY, lambda d: g("M56 104 Q42 60 80 50 Q104 46 114 62") + gf(P("M130 48 L98 40 L104 76 Z"))),
+    # A picture card with an arrow pointing down into it: save the character as a picture.
+    "export": (MINT, lambda d: gf(R(38, 70, 84, 56, 12)) + flat(E(62, 92, 9), SKY, outline=None) +
+               flat(P("M80 126 L100 104 L60 104 Z"), BUTTER, outline=None) + g("M80 30 L80 70", 10) +
+               g("M64 56 L80 72 L96 56", 10)),
+    # A question mark: the list of keyboard shortcuts.
+    "help": (BUTTER, lambda d: g("M58 62 Q58 38 80 38 Q104 38 104 60 Q104 76 80 84 L80 98", 13) + gf(E(80, 118, 9))),
     "random": (LAV, lambda d: gf(R(42, 42, 76, 76, 16)) + "".join(flat(E(x, y, 8), OUTLINE, outline=None) for x, y in
                                                                   ((60, 60), (100, 60), (80, 80), (60, 100), (100, 100)))),
     "reset": (PEACH, lambda d: g("M112 80 A32 32 0 1 1 98 54") + gf(P("M92 34 L116 52 L88 66 Z"))),
