@@ -74,6 +74,11 @@ def red_point(d):
     return part(d, E(24, 24, 18), RED, sw=5)
 
 
+def swatch(d):
+    """A white disc with the plum outline, tinted with the colour it stands for."""
+    return flat(E(60, 60, 50), WHITE, sw=7)
+
+
 def check(d):
     return part(d, E(32, 32, 26), MINT, sw=5) + line("M18 33 L28 43 L46 22", WHITE, 7)
 
@@ -130,7 +135,7 @@ BORDERS = {"panel": [64, 64, 64, 64], "tab_on": [40, 40, 40, 40], "tab_off": [40
 
 OTHER = [
     ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
-    ("check", (64, 64), check), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
+    ("check", (64, 64), check), ("swatch", (120, 120), swatch), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
     ("parachute", (256, 320), parachute), ("panel", (256, 256), panel), ("tab_on", (200, 120), tab_on),
     ("tab_off", (200, 120), tab_off), ("item_tile", (256, 256), item_tile),
     ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("progress_bar", (512, 64), progress_bar),
