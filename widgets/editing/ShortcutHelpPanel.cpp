@@ -13,7 +13,7 @@ using Engine::Vector2;
 
 constexpr float kCardWidth = 980;
 constexpr float kRowHeight = 112;
-constexpr float kKeyCapWidth = 430;
+constexpr float kKeyCapWidth = 480;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ ShortcutHelpPanel* ShortcutHelpPanel::Build(const std::vector<Row>& rows, int so
     Engine::RectTransform* line = Kit::Node("Row_" + row.actionKey, card, {0.5f, 1}, {0, y}, {kCardWidth - 100, 96});
     Engine::RectTransform* cap = Kit::Node("Keys", line, {0, 0.5f}, {0, 0}, {kKeyCapWidth, 92});
     Kit::Picture(cap, "ui/tab_off");
-    Kit::LocalizedLabel(Kit::Fill("Label", cap, 18, 18, 6, 10), row.keysKey, Kit::kSmallSize - 4);
+    Kit::LocalizedLabel(Kit::Fill("Label", cap, 18, 18, 6, 10), row.keysKey, Kit::kSmallSize - 8);
     Kit::LocalizedLabel(Kit::Node("Action", line, {1, 0.5f}, {0, 0}, {kCardWidth - 100 - kKeyCapWidth - 36, 92}),
                         row.actionKey, Kit::kSmallSize, Kit::kInk, Engine::TextAnchor::MiddleLeft);
     y -= kRowHeight;
