@@ -43,7 +43,9 @@
 #include "game/extras/MainScreenExtras.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
+#include "game/templates/SettingPanelTemplate.h"
 #include "input/NimTouch2D.h"
+#include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
 #include "save/DUSerialization.h"
 #include "widgets/ListView.h"
@@ -111,6 +113,11 @@ void BuildMain(Scene&) {
   registryObj->AddComponent<SoundController>();
   scene->soundController = registryObj;
   scene->captureCamera = capture;
+
+  // ---- settings (the top bar's gear) and the rating prompt, over the whole screen
+  scene->settingPanel = CreateSettingPanel();
+  scene->ratingPanel = CreateRatingPanel();
+  registryObj->AddComponent<CheckRatingOnStart>()->ratingPanel = scene->ratingPanel;
 
   // ---- background and frame
   SceneObject* backgroundObj = nullptr;
