@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/app/Debug.h"
@@ -99,6 +101,12 @@ bool Display::IsOpen() { return D().renderer != nullptr; }
 bool Display::IsHeadless() { return D().headless; }
 SDL_Window* Display::Window() { return D().window; }
 SDL_Renderer* Display::Renderer() { return D().renderer; }
+
+std::optional<RendererInfo> Display::GetRendererInfo() {
+  SDL_RendererInfo info{};
+  if (!D().renderer || SDL_GetRendererInfo(D().renderer, &info) != 0) return std::nullopt;
+  return RendererInfo{info.name ? info.name : "", info.max_texture_width, info.max_texture_height};
+}
 unsigned Display::Generation() { return D().generation; }
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
@@ -127,6 +135,24 @@ bool Display::SaveScreenshot(const std::string& path) {
     Debug::Log("screenshot saved: " + path);
   SDL_FreeSurface(surface);
   return ok;
+}
+
+bool Display::OpenHeadless(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Debug::LogError(std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  if (!Open({width, height, true, "headless"})) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
+void Display::CloseHeadless() {
+  Close();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace Engine

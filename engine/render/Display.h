@@ -6,11 +6,19 @@
 // during a frame are read back just before it is presented.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
 
 namespace Engine {
+
+/// What the renderer says about itself.
+struct RendererInfo {
+  std::string name;         ///< e.g. "software", "opengl"
+  int maxTextureWidth = 0;  ///< 0 when the renderer sets no limit
+  int maxTextureHeight = 0;
+};
 
 struct DisplayOptions {
   int width = 540;
@@ -25,11 +33,18 @@ class Display {
   /// frame loop. SDL video must be initialised. False (and an error logged) on failure.
   static bool Open(const DisplayOptions& options);
   static void Close();
+  /// For tools that draw without a game loop: starts SDL video on the dummy driver (unless
+  /// SDL_VIDEODRIVER says otherwise) and opens a headless display. False (error logged) on
+  /// failure. CloseHeadless undoes both.
+  static bool OpenHeadless(int width = 64, int height = 64);
+  static void CloseHeadless();
   static bool IsOpen();
   static bool IsHeadless();
 
   static SDL_Window* Window();
   static SDL_Renderer* Renderer();
+  /// The open renderer's facts; nothing while the display is closed.
+  static std::optional<RendererInfo> GetRendererInfo();
   /// Changes each time a renderer is opened; textures made under an older one are gone.
   static unsigned Generation();
   /// Size of the drawing surface in pixels.
