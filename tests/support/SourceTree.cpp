@@ -1,0 +1,7 @@
+#include "tests/support/SourceTree.h"
+
+namespace Testing {
+
+std::filesystem::path SourceTree() { return TINSELLE_SOURCE_TREE; }
+
+}  // namespace Testing
