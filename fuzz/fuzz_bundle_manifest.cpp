@@ -29,11 +29,13 @@ bool AddFile(zip_t* z, const char* name, std::string_view bytes) {
     std::free(copy);
     return false;
   }
-  if (zip_file_add(z, name, src, ZIP_FL_OVERWRITE) < 0) {
+  const zip_int64_t index = zip_file_add(z, name, src, ZIP_FL_OVERWRITE);
+  if (index < 0) {
     zip_source_free(src);
     return false;
   }
-  return true;
+  // Stored, not deflated: packing costs nothing next to what the reader does with it.
+  return zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0;
 }
 
 // The manifest and a few files as the bytes of a zip, made in memory.
