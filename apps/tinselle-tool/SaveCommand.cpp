@@ -1,13 +1,20 @@
-// tinselle-tool save dump|check [FILE], save restore [BACKUP], and the same for prefs: print
-// the game's save file or preference store as JSON, check that it reads, or put a backup back.
-// Without FILE they use the files in the persistent data folder. dump and check read a private
-// copy and change no byte of the file or its side files; restore sets the current file aside
-// (never deletes it) before copying the backup in.
+// tinselle-tool save dump|check [FILE] | restore [BACKUP] and prefs dump|check [--raw] [FILE] |
+// restore [BACKUP]: print the game's save file or preference store as JSON, check that it
+// reads, or put a backup back. Without FILE they use the files in the persistent data folder.
+// dump and check read a private copy and change no byte of the file or its side files. The
+// preferences print deciphered (the keys and values the game reads and writes) unless --raw asks
+// for the stored form. restore sets the current file aside (never deletes it) before copying
+// the backup (the newest that reads cleanly, unless one is named) in its place.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "apps/tinselle-tool/ToolCommand.h"
+#include "core/crypto/Crypto.h"
+#include "core/crypto/ICryptoAlgorithm.h"
+#include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
@@ -18,8 +25,8 @@
 namespace Tinselle {
 namespace {
 
-std::string DefaultPath(const char* defaultName) {
-  return Engine::Application::PersistentDataPath() + "/" + defaultName;
+std::string FileArgument(const std::vector<std::string>& args, const char* defaultName) {
+  return args.size() >= 2 ? args[1] : Engine::Application::PersistentDataPath() + "/" + defaultName;
 }
 
 template <class Contents>
@@ -39,7 +46,9 @@ int Report(const std::string& verb, const std::string& path, const Contents& con
 // Puts a backup (a path, or a file name in the backups folder; the newest good one when empty)
 // in place of the store at path. inspect(file) tells whether a file reads cleanly.
 template <class Inspect>
-int Restore(const std::string& path, const std::string& wanted, Inspect inspect) {
+int Restore(const std::vector<std::string>& args, const char* defaultName, Inspect inspect) {
+  const std::string path = Engine::Application::PersistentDataPath() + "/" + defaultName;
+  const std::string wanted = args.size() == 2 ? args[1] : "";
   const auto backups = Engine::StoreBackups::List(path);
   std::string backup;
   if (!wanted.empty()) {
@@ -87,35 +96,72 @@ int Restore(const std::string& path, const std::string& wanted, Inspect inspect)
   return 0;
 }
 
-template <class Inspect>
-int Run(const std::vector<std::string>& args, const char* command, const char* defaultName, Inspect inspect) {
-  const bool readVerb = !args.empty() && (args[0] == "dump" || args[0] == "check");
-  const bool restoreVerb = !args.empty() && args[0] == "restore";
-  if ((!readVerb && !restoreVerb) || args.size() > 2) {
-    std::fprintf(stderr, "usage: tinselle-tool %s dump|check [FILE] | restore [BACKUP]\n", command);
-    return 2;
+bool ValidVerb(const std::vector<std::string>& args, const char* command) {
+  if (args.empty() || (args[0] != "dump" && args[0] != "check" && args[0] != "restore") || args.size() > 2) {
+    std::fprintf(stderr, "usage: tinselle-tool %s dump|check%s [FILE] | restore [BACKUP]\n", command,
+                 std::string_view(command) == "prefs" ? " [--raw]" : "");
+    return false;
   }
-  if (restoreVerb) return Restore(DefaultPath(defaultName), args.size() == 2 ? args[1] : "", inspect);
-  const std::string path = args.size() == 2 ? args[1] : DefaultPath(defaultName);
-  return Report(args[0], path, inspect(path));
+  return true;
 }
 
 int RunSave(const std::vector<std::string>& args) {
-  return Run(args, "save", Engine::SaveFile::kDefaultFileName,
-             [](const std::string& p) { return Engine::SaveFile::Inspect(p); });
+  if (!ValidVerb(args, "save")) return 2;
+  if (args[0] == "restore")
+    return Restore(args, Engine::SaveFile::kDefaultFileName,
+                   [](const std::string& p) { return Engine::SaveFile::Inspect(p); });
+  const std::string path = FileArgument(args, Engine::SaveFile::kDefaultFileName);
+  if (ToolCommand::IsFolder(path)) return 1;
+  return Report(args[0], path, Engine::SaveFile::Inspect(path));
 }
 
-int RunPrefs(const std::vector<std::string>& args) {
-  return Run(args, "prefs", Engine::PreferenceStore::kDefaultFileName,
-             [](const std::string& p) { return Engine::PreferenceStore::Inspect(p); });
+/// The preference entries as the game sees them: enciphered keys and values deciphered with the
+/// application key; an entry that does not decipher is shown as stored, marked.
+Engine::PreferenceFileContents Deciphered(const Engine::PreferenceFileContents& stored) {
+  constexpr std::string_view kKeyPrefix = "KEY-";
+  Engine::PreferenceFileContents out = stored;
+  out.entries.clear();
+  for (const auto& [key, value] : stored.entries) {
+    if (!key.starts_with(kKeyPrefix)) {
+      out.entries.emplace_back(key, value);
+      continue;
+    }
+    try {
+      using Nimbra::Cryptography::Crypto;
+      out.entries.emplace_back(Crypto::DecryptString(std::string_view(key).substr(kKeyPrefix.size())),
+                               Nimbra::Utils::Prefs::DecryptValue(value));
+    } catch (const Nimbra::Cryptography::CryptoError& e) {
+      out.entries.emplace_back(key + " (does not decipher: " + e.what() + ")", value);
+    }
+  }
+  std::sort(out.entries.begin(), out.entries.end());
+  return out;
+}
+
+int RunPrefs(const std::vector<std::string>& given) {
+  std::vector<std::string> args = given;
+  const auto raw = std::find(args.begin(), args.end(), "--raw");
+  const bool wantRaw = raw != args.end();
+  if (wantRaw) args.erase(raw);
+  if (!ValidVerb(args, "prefs")) return 2;
+  if (args[0] == "restore")
+    return Restore(args, Engine::PreferenceStore::kDefaultFileName,
+                   [](const std::string& p) { return Engine::PreferenceStore::Inspect(p); });
+  const std::string path = FileArgument(args, Engine::PreferenceStore::kDefaultFileName);
+  if (ToolCommand::IsFolder(path)) return 1;
+  const Engine::PreferenceFileContents stored = Engine::PreferenceStore::Inspect(path);
+  if (!stored.ok || wantRaw || args[0] != "dump") return Report(args[0], path, stored);
+  return Report(args[0], path, Deciphered(stored));
 }
 
 const ToolCommand::Registrar kSave{{"save", "save dump|check [FILE] | restore [BACKUP]",
                                     "print the save file as JSON (kinds and key order kept), check it, or restore a "
                                     "backup (the newest good one by default)",
                                     RunSave}};
-const ToolCommand::Registrar kPrefs{{"prefs", "prefs dump|check [FILE] | restore [BACKUP]",
-                                     "print the preference store as JSON, check it, or restore a backup", RunPrefs}};
+const ToolCommand::Registrar kPrefs{{"prefs", "prefs dump|check [--raw] [FILE] | restore [BACKUP]",
+                                     "print the preference store deciphered (--raw: as stored) as JSON, check it, "
+                                     "or restore a backup",
+                                     RunPrefs}};
 
 }  // namespace
 }  // namespace Tinselle

@@ -118,7 +118,13 @@ PreferenceStore::~PreferenceStore() {
   if (HasUnsavedChanges()) Save();
 }
 
+void PreferenceStore::Touch() {
+  static std::uint64_t last = 0;  // process-wide: a reopened store never repeats a number
+  revision_ = ++last;
+}
+
 void PreferenceStore::Read() {
+  Touch();
   std::uint32_t digest = 0;
   StoreOpen::Plan plan;
   plan.what = "preference store";
@@ -168,6 +174,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::MarkDirty(std::string_view key) {
+  Touch();
   dirty_.emplace(key);
   if (!firstChange_) firstChange_ = clock_();
 }
@@ -191,6 +198,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  Touch();
   values_.clear();
   dirty_.clear();
   cleared_ = true;

@@ -8,6 +8,7 @@
 // file does (see StoreOpen): a store another program holds, a folder that cannot be written or
 // a folder in the file's place leave the file alone and refuse saves for the run; a damaged
 // file is moved aside and the newest good backup restored, else the store starts empty.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ class PreferenceStore {
   /// Saves when the oldest pending change is at least kAutoSaveDelay old.
   void SaveIfDue();
   bool HasUnsavedChanges() const { return !dirty_.empty() || cleared_; }
+  /// A number that changes whenever an entry changes or the store is read. Numbers are never
+  /// reused in a run, also across stores, so a cache that remembers one knows when to look again.
+  std::uint64_t Revision() const { return revision_; }
 
   /// Every entry, sorted by key.
   const std::map<std::string, std::string, std::less<>>& Entries() const { return values_; }
@@ -80,6 +84,7 @@ class PreferenceStore {
  private:
   void Read();
   void MarkDirty(std::string_view key);
+  void Touch();
   bool OpenForWriting();
 
   std::string path_;
@@ -88,7 +93,8 @@ class PreferenceStore {
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // set or deleted since the last save
   bool cleared_ = false;                      // DeleteAll since the last save
-  std::optional<double> firstChange_;         // clock time of the oldest unsaved change
+  std::uint64_t revision_ = 0;
+  std::optional<double> firstChange_;  // clock time of the oldest unsaved change
   std::string movedAside_;
   std::string restoredFrom_;
   StoreState state_ = StoreState::Ready;

@@ -12,7 +12,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdOverlayView.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/SourceTree.h"
+#include "tests/support/SourcePath.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ TEST(AdNetworkSettingsTest, SettingsFileFieldsAreCheckedAndClamped) {
   // The shipped settings file parses.
   EXPECT_TRUE(AdNetworkSettings::FromJson(
       [] {
-        std::ifstream in(Testing::SourceTree() / "assets/ads.json");
+        std::ifstream in(Testing::SourcePath("assets/ads.json"));
         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       }(),
       error))
