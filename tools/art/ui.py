@@ -119,6 +119,26 @@ def progress_fill(d):
     return part(d, R(6, 6, 500, 52, 26), ROSE, sw=0, depth=0.5)
 
 
+def sunburst(d):
+    """Soft rays behind an unlocked item on the success panel (512 x 512, no outline: a glow
+    that fades out towards its rim)."""
+    import math
+    fades = []
+    for name, col in (("warm", BUTTER), ("rosy", "#ffd6e3")):
+        gid = d.uid("r")
+        d.defs.append('<radialGradient id="%s" cx="256" cy="256" r="256" gradientUnits="userSpaceOnUse">'
+                      '<stop offset="0.25" stop-color="%s" stop-opacity="1"/>'
+                      '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (gid, col, col))
+        fades.append("url(#%s)" % gid)
+    rays = ""
+    for i in range(12):
+        a0, a1 = math.radians(i * 30 - 8), math.radians(i * 30 + 8)
+        rays += '<path fill="%s" d="M256 256 L%.1f %.1f A256 256 0 0 1 %.1f %.1f Z"/>' % (
+            fades[i % 2], 256 + 256 * math.cos(a0), 256 + 256 * math.sin(a0), 256 + 256 * math.cos(a1),
+            256 + 256 * math.sin(a1))
+    return rays + flat(E(256, 256, 120), "#fff4c4", outline=None, opacity=0.85)
+
+
 def select_frame(d):
     """The selection frame of a placed object (9-slice, 128 x 128, 40 px border): a rounded
     outline, white over plum, transparent inside."""
@@ -147,4 +167,5 @@ OTHER = [
     ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("progress_bar", (512, 64), progress_bar),
     ("progress_fill", (512, 64), progress_fill), ("select_frame", (128, 128), select_frame),
     ("bin", (160, 160), bin_icon), ("bin_open", (160, 160), lambda d: bin_icon(d, True)),
+    ("sunburst", (512, 512), sunburst),
 ]
