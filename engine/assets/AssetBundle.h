@@ -10,7 +10,8 @@
 //       { "name": "Icon", "type": "sprite", "file": "pictures/icon.png", "sha256": "<hex>",
 //         "pivot": [0.5, 0.5], "border": [0, 0, 0, 0], "pixelsPerUnit": 100 },
 //       { "name": "Notes", "type": "text", "file": "notes.txt" },
-//       { "name": "Panel", "type": "template", "kind": "NewGamePanel", "data": { ... } } ] }
+//       { "name": "Panel", "type": "template", "kind": "NewGamePanel", "rect": true, "data": { ... } } ] }
+//   ("rect": true gives the template a rectangle root, for templates placed in a UI.)
 //
 // Downloaded bundles are outside input and are checked before use:
 // * the manifest is at most kMaxManifestBytes and nests no deeper than SafeJson allows (as do
