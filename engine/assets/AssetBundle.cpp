@@ -332,6 +332,8 @@ bool AssetBundle::ReadFile(const std::string& file, std::vector<std::uint8_t>& o
       declared = e.size;
     }
   }
+  // The manifest is vouched for by its signature, the signature by the key.
+  if (file == kManifest || file == kSignature) listed = true;
   if (!listed && !S().publicKey.empty()) {
     error = "\"" + file + "\" is not listed in the signed manifest";
     return false;

@@ -411,6 +411,7 @@ TEST_F(AssetBundleTest, SignedBundlesCloseTheirGaps) {
   EXPECT_FALSE(withExtra->ReadFile("payload.png", bytes, error));
   EXPECT_NE(error.find("not listed"), std::string::npos) << error;
   EXPECT_TRUE(withExtra->ReadFile("notes.txt", bytes, error)) << error;
+  EXPECT_TRUE(withExtra->ReadFile("manifest.json", bytes, error)) << "the signed manifest itself stays readable";
 
   // A declared size must match even when the checksum would too.
   WriteZip(Path("sized.zip"), SignedFiles([](nlohmann::json& m) { m["assets"][1]["size"] = 6; }));
