@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "composition/draggable/DUBoxDraggable.h"
+#include "composition/draggable/DUDraggable.h"
+#include "composition/main/DUStickerLoad.h"
 #include "core/prefs/Prefs.h"
+#include "creator/roster/RosterHooks.h"
 #include "creator/roster/DUGuid.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,6 +14,27 @@ void MainScene::OnAwake() {
   SceneSingleton::OnAwake();
   spritePaths.clear();
   Nimbra::Utils::Prefs::SetString(kLastSceneKey, kSceneName);
+  Engine::Ref<MainScene> self(this);
+  RosterHooks::saveScreen = [self] {
+    if (MainScene* me = self.Get()) me->SaveScreen();
+  };
+}
+
+void MainScene::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  RosterHooks::saveScreen = nullptr;
+}
+
+void MainScene::SaveScreen() {
+  if (stickerParent)
+    for (Engine::Transform* t : std::vector<Engine::Transform*>(stickerParent->GetTransform()->Children())) {
+      if (auto* box = t->GetSceneObject()->GetComponent<DUBoxDraggable>())
+        box->Save();
+      else if (auto* plain = t->GetSceneObject()->GetComponent<DUDraggable>())
+        plain->Save();
+    }
+  if (emptyParent)
+    if (auto* removed = emptyParent->GetComponent<EmptyParent>()) removed->Destroy();
 }
 
 void MainScene::Start() {

@@ -7,6 +7,9 @@
 #include "composition/buttons/ObjectButtons.h"
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUBoxInputDraggable.h"
+#include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/main/DUShowPeopleItem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -176,6 +179,33 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
   AssetLoader::RegisterTemplate(key, key);
 }
 
+/// A placed character: the box with the snapshot picture (set when placed or loaded).
+void BuildPlayerBox(SceneObject& root) {
+  auto* box = BuildBox<DUBoxPlayerDraggable>(root, kPlayerBoxTemplate, nullptr);
+  FrameButton<DURemoveEvent, TouchForwardToRemove>(root, "RemoveButton", "btn_close");
+  root.GetTransform()->SetLocalScale({DUBoxPlayerDraggable::kRootScale, DUBoxPlayerDraggable::kRootScale,
+                                      DUBoxPlayerDraggable::kRootScale});
+  if (auto* area = root.GetTransform()->GetChild(0)->GetSceneObject()->GetComponentInChildren<BoxCollider2D>(true))
+    area->SetSize(box->size);
+}
+
+/// A roster entry: the snapshot on a tile, an edit and a delete button in its corners.
+void BuildShowPeopleItem(SceneObject& root) {
+  RectTransform* rt = root.GetRectTransform();
+  rt->SetSizeDelta({240, 330});
+  UiImage* face = Kit::Picture(rt, "ui/item_tile", true);
+  auto* button = root.AddComponent<Button>();
+  button->SetTargetGraphic(face);
+  auto* item = root.AddComponent<DUShowPeopleItem>();
+  item->addrssName = kPlayerBoxTemplate;
+  RectTransform* picture = Kit::Fill("Player", rt, 20, 20, 20, 20);
+  item->player = Kit::Picture(picture, "ui/item_tile");
+  item->player->SetPreserveAspect(true);
+  item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
+  Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
+  remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
+}
+
 /// A tile of the catalogue lists: picture, video mark, selection mark.
 void BuildTile(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
@@ -203,6 +233,9 @@ void RegisterMainTemplates() {
   registered = true;
   SortingLayers::Add(DUBoxDraggable::kDraggingLayer);
   Templates::Register(kCatalogueTileTemplate, BuildTile, true);
+  Templates::Register(kPlayerBoxTemplate, BuildPlayerBox);
+  AssetLoader::RegisterTemplate(kPlayerBoxTemplate, kPlayerBoxTemplate);
+  Templates::Register(kShowPeopleItemTemplate, BuildShowPeopleItem, true);
   auto keyed = Resources::LoadJson("catalogues/KeyedAssets");
   if (!keyed || !keyed->is_object()) {
     Nimbra::Log::Error("MainTemplates: catalogues/KeyedAssets is missing; the main screen has no content");
