@@ -6,9 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "save/DUSerialization.h"
 
-Engine::Text* DUBoxInputDraggable::TextGraphic() const {
-  return inputField ? inputField->TextComponent() : nullptr;
-}
+Engine::Text* DUBoxInputDraggable::TextGraphic() const { return inputField ? inputField->TextComponent() : nullptr; }
 
 void DUBoxInputDraggable::StartUp() {
   DUBoxDraggable::StartUp();

@@ -54,7 +54,8 @@ void DUShowPeopleItem::LoadPicture() {
     Nimbra::Log::ErrorFormat("spritePath is no file : {0}", spritePath);
     return;
   }
-  if (Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(spritePath); sprite && player) player->SetSprite(sprite);
+  if (Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(spritePath); sprite && player)
+    player->SetSprite(sprite);
   if (MainScene* scene = MainScene::instance()) scene->AddItemToSpritePaths(spritePath);
 }
 

@@ -6,8 +6,8 @@
 #include "composition/draggable/DUDraggable.h"
 #include "composition/main/DUStickerLoad.h"
 #include "core/prefs/Prefs.h"
-#include "creator/roster/RosterHooks.h"
 #include "creator/roster/DUGuid.h"
+#include "creator/roster/RosterHooks.h"
 #include "engine/ui/Canvas.h"
 
 void MainScene::OnAwake() {

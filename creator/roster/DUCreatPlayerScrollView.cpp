@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "save/DUSerialization.h"
 
-void DUCreatPlayerScrollView::Start() {
+void DUCreatPlayerScrollView::Awake() {
   Build();
   Engine::Ref<DUCreatPlayerScrollView> self(this);
   Nimbra::Utils::Util::Do(
@@ -37,8 +37,7 @@ void DUCreatPlayerScrollView::Build() {
   items.clear();
   if (!content || showPeopleItem.empty()) return;
   if (!DUSerialization::HasBeenSaved(DUSerialization::kPlayerDictionary)) return;
-  const DUSerialization::Record list =
-      DUSerialization::GetOrLoadOffSceneDictionary(DUSerialization::kPlayerDictionary);
+  const DUSerialization::Record list = DUSerialization::GetOrLoadOffSceneDictionary(DUSerialization::kPlayerDictionary);
   struct Made {
     Engine::Ref<Engine::SceneObject> object;
     double createdTime;

@@ -45,7 +45,9 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   static double ParseCreatedTime(const std::string& id);
 
  protected:
-  void Start() override;
+  /// Builds the entries as soon as the screen is made (the roster's tab may be closed), and
+  /// applies the thresholds a moment later.
+  void Awake() override;
 };
 
 class DUCreatPlayerButton : public Engine::Behaviour {

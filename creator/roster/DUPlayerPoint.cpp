@@ -70,8 +70,7 @@ std::string DUSnapshot::Write(const Engine::Texture& texture, const std::string&
   Engine::TexturePtr readable;
   const Engine::Texture* source = &texture;
   if (texture.IsRenderTarget()) {
-    readable =
-        Nimbra::Utils::Util::RenderTextureToTexture2D(static_cast<const Engine::RenderTexture&>(texture));
+    readable = Nimbra::Utils::Util::RenderTextureToTexture2D(static_cast<const Engine::RenderTexture&>(texture));
     source = readable.get();
   }
   if (!source || !Nimbra::Utils::Util::SaveToPng(path, *source)) {
@@ -81,8 +80,7 @@ std::string DUSnapshot::Write(const Engine::Texture& texture, const std::string&
   return path;
 }
 
-bool DUSnapshot::SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture,
-                               const std::string& dataFolder) {
+bool DUSnapshot::SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder) {
   const std::string path = Write(texture, dataFolder);
   if (path.empty()) return false;
   player.spritePath = path;

@@ -9,10 +9,6 @@
 #include "composition/draggable/DUBoxInputDraggable.h"
 #include "composition/draggable/DUBoxPlayerDraggable.h"
 #include "composition/main/DUShowPeopleItem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Toggle.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
 #include "engine/assets/AssetLoader.h"
@@ -21,6 +17,10 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -98,8 +98,8 @@ const std::vector<std::pair<int, Color>>& Palette() {
       for (const auto& entry : (*json)["colors"]) {
         const auto& c = entry.value("color", nlohmann::json::array());
         if (c.size() == 4)
-          out.emplace_back(entry.value("id", 0), Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                                                       c[3].get<float>()});
+          out.emplace_back(entry.value("id", 0),
+                           Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
       }
     if (out.empty()) out.emplace_back(0, Kit::kInk);
     return out;
@@ -183,8 +183,8 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
 void BuildPlayerBox(SceneObject& root) {
   auto* box = BuildBox<DUBoxPlayerDraggable>(root, kPlayerBoxTemplate, nullptr);
   FrameButton<DURemoveEvent, TouchForwardToRemove>(root, "RemoveButton", "btn_close");
-  root.GetTransform()->SetLocalScale({DUBoxPlayerDraggable::kRootScale, DUBoxPlayerDraggable::kRootScale,
-                                      DUBoxPlayerDraggable::kRootScale});
+  root.GetTransform()->SetLocalScale(
+      {DUBoxPlayerDraggable::kRootScale, DUBoxPlayerDraggable::kRootScale, DUBoxPlayerDraggable::kRootScale});
   if (auto* area = root.GetTransform()->GetChild(0)->GetSceneObject()->GetComponentInChildren<BoxCollider2D>(true))
     area->SetSize(box->size);
 }
@@ -228,10 +228,10 @@ void BuildTile(SceneObject& root) {
 }  // namespace
 
 void RegisterMainTemplates() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   SortingLayers::Add(DUBoxDraggable::kDraggingLayer);
+  static bool registered = false;
+  if (registered && Templates::Has(kPlayerBoxTemplate)) return;
+  registered = true;
   Templates::Register(kCatalogueTileTemplate, BuildTile, true);
   Templates::Register(kPlayerBoxTemplate, BuildPlayerBox);
   AssetLoader::RegisterTemplate(kPlayerBoxTemplate, kPlayerBoxTemplate);

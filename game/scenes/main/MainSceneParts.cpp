@@ -5,17 +5,17 @@
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUShowPeopleUI.h"
-#include "core/app/Consts.h"
-#include "creator/roster/DUCreatPlayerScrollView.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainPanelTabs.h"
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
+#include "core/app/Consts.h"
 #include "core/config/ContentAssets.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
+#include "creator/roster/DUCreatPlayerScrollView.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -111,7 +111,8 @@ void BuildRoster(MainScene& scene, RectTransform* page) {
   row->SetChildForceExpandHeight(false);
   row->SetChildAlignment(TextAnchor::MiddleLeft);
   row->SetPadding({16, 16, 0, 0});
-  content->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  content->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
   auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
   scroll->SetContent(content);
   scroll->SetHorizontal(true);
