@@ -40,9 +40,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/MainScreenExtras.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
+#include "game/templates/SettingPanelTemplate.h"
 #include "input/NimTouch2D.h"
+#include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
 #include "save/DUSerialization.h"
 #include "widgets/ListView.h"
@@ -111,6 +114,11 @@ void BuildMain(Scene&) {
   scene->soundController = registryObj;
   scene->captureCamera = capture;
 
+  // ---- settings (the top bar's gear) and the rating prompt, over the whole screen
+  scene->settingPanel = CreateSettingPanel();
+  scene->ratingPanel = CreateRatingPanel();
+  registryObj->AddComponent<CheckRatingOnStart>()->ratingPanel = scene->ratingPanel;
+
   // ---- background and frame
   SceneObject* backgroundObj = nullptr;
   UiImage* backgroundImage = WorldPicture("BackgroundCanvas", "Background", kBackgroundZ, -20, &backgroundObj);
@@ -152,6 +160,7 @@ void BuildMain(Scene&) {
   canvasRt->GetSceneObject()->AddComponent<CanvasGroup>();
   scene->mainCanvas = canvasRt->GetSceneObject();
   Main::Parts parts = Main::BuildScreen(*scene, canvasRt, emptyFrame);
+  Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar);  // redo, shortcuts and their help
 
   // The loader runs last: re-created objects find the screen's parts when they wake.
   stickers->AddComponent<DUStickerLoad>();
