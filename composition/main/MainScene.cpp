@@ -5,6 +5,7 @@
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUDraggable.h"
 #include "composition/main/DUStickerLoad.h"
+#include "composition/panels/DUMainPanel.h"
 #include "core/prefs/Prefs.h"
 #include "creator/roster/DUGuid.h"
 #include "creator/roster/RosterHooks.h"
@@ -23,6 +24,7 @@ void MainScene::OnAwake() {
 void MainScene::OnDestroy() {
   SceneSingleton::OnDestroy();
   RosterHooks::saveScreen = nullptr;
+  RosterHooks::adsController.Reset();
 }
 
 void MainScene::SaveScreen() {
@@ -38,6 +40,7 @@ void MainScene::SaveScreen() {
 }
 
 void MainScene::Start() {
+  if (mainPanel) RosterHooks::adsController = mainPanel->GetComponent<DUMainPanel>();
   for (const auto& holder : {backgroundCanvas, bianKuangCanvas}) {
     if (!holder) continue;
     if (auto* canvas = holder->GetComponent<Engine::Canvas>()) canvas->SetRenderMode(Engine::RenderMode::WorldSpace);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
 #include "core/app/SceneChange.h"
@@ -93,32 +94,26 @@ void DUCreatPlayerButton::Start() {
 }
 
 void DUCreatPlayerButton::OpenAdsButton(bool locked) {
-  AdsLock = locked;
+  adsLock_ = locked;
   if (adsImage) adsImage->GetTransform()->SetLocalScale(locked ? Engine::Vector3::one() : Engine::Vector3{});
 }
 
 void DUCreatPlayerButton::OnClick() {
   if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
-  Engine::Ref<DUCreatPlayerButton> self(this);
-  if (AdsLock) {
+  if (adsLock_) {
     Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPageCreatPlayer");
-    if (RosterHooks::watchVideo) {
-      RosterHooks::watchVideo([self] {
-        if (DUCreatPlayerButton* me = self.Get()) me->AdsUnLock();
-      });
+    if (DUAdsController* controller = RosterHooks::adsController.Get()) {
+      controller->WatchVideoAdsFor(this);
       return;
     }
-    // No way to show a video on this screen: the lock cannot be lifted, so it does not hold.
+    // No reward controller on this screen: the lock cannot be lifted, so it does not hold.
     AdsUnLock();
     return;
   }
-  auto next = [self] {
+  Engine::Ref<DUCreatPlayerButton> self(this);
+  InterstitialAdsController::GetOrCreate()->WatchVideoAds([self] {
     if (DUCreatPlayerButton* me = self.Get()) me->LoadScene();
-  };
-  if (RosterHooks::interstitial)
-    RosterHooks::interstitial(next);
-  else
-    next();
+  });
 }
 
 void DUCreatPlayerButton::AdsUnLock() { LoadScene(); }

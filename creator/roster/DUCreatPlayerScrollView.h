@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/locks/IDUAdsLock.h"
 #include "creator/roster/RosterHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -50,20 +51,22 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   void Awake() override;
 };
 
-class DUCreatPlayerButton : public Engine::Behaviour {
+class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {
  public:
   std::string nextScene = "PlayerCreator";
   /// The video mark.
   Engine::Ref<Engine::SceneObject> adsImage;
-  /// Creating needs a rewarded video.
-  bool AdsLock = false;
 
   /// The button's press: a video first when locked, else straight on.
   void OnClick();
   /// Sets the lock and shows the video mark (scale 1) or hides it (scale 0).
   void OpenAdsButton(bool locked);
-  /// The video was watched.
-  void AdsUnLock();
+  /// The video was watched: on to the creator.
+  void AdsUnLock() override;
+  std::string Key() const override { return "CreatPlayer"; }
+  /// Creating needs a rewarded video.
+  bool AdsLock() const override { return adsLock_; }
+  void OnRewardedAdDisplayedEvent() override {}
   /// A new character ID, the screen saved, then the creator.
   void LoadScene();
 
@@ -72,4 +75,7 @@ class DUCreatPlayerButton : public Engine::Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  bool adsLock_ = false;
 };

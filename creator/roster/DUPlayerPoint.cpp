@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "core/app/Log.h"
 #include "core/app/SceneChange.h"
 #include "core/bus/MessagerCenter.h"
@@ -26,10 +27,10 @@ void ClickSound() {
 }
 
 void Interstitial(std::function<void()> next) {
-  if (RosterHooks::interstitial)
-    RosterHooks::interstitial(std::move(next));
-  else if (next)
-    next();
+  if (next)
+    InterstitialAdsController::GetOrCreate()->WatchVideoAds(std::move(next));
+  else
+    InterstitialAdsController::GetOrCreate()->WatchVideoAds();
 }
 
 void Ask(Engine::SceneObject* asker, const std::string& key, const Engine::SpritePtr& picture) {

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "ads/listeners/DUAdsController.h"
+#include "engine/scene/Ref.h"
+
 /// One roster entry as the roster list fills it (the main screen's entry component).
 class IRosterEntry {
  public:
@@ -17,8 +20,6 @@ class IRosterEntry {
 struct RosterHooks {
   /// Saves every placed object and purges the removed ones kept for undo (before leaving).
   static inline std::function<void()> saveScreen;
-  /// Asks for a rewarded video; onReward runs when it is granted.
-  static inline std::function<void(std::function<void()> onReward)> watchVideo;
-  /// Offers an interstitial and then runs next (at once when none is due).
-  static inline std::function<void(std::function<void()> next)> interstitial;
+  /// The main screen's reward controller (its catalogue panel).
+  static inline Engine::Ref<DUAdsController> adsController;
 };

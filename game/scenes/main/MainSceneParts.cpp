@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanelKit.h"
+#include "ads/screen/AdsPanels.h"
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUShowPeopleUI.h"
@@ -323,6 +327,12 @@ Parts BuildScreen(MainScene& scene, RectTransform* canvas, const SpritePtr& empt
   }
   BuildDeletePanel(scene, canvas);
   BuildCaptureView(scene);
+  // The "no video yet" notice and the unlocked-item panel, above everything.
+  RectTransform* adsCanvas = Kit::ScreenCanvas("AdsCanvas", 40);
+  if (Nimbra::Ads::AdsPanels* ads = Nimbra::Ads::AdsPanelKit::Build(adsCanvas, Nimbra::Ads::AdsScreen::Main)) {
+    if (ads->adsTipsPanel) scene.adsTipsPanel = ads->adsTipsPanel->GetSceneObject();
+    if (ads->adsSuccessTipsPanel) scene.adsSuccessTipsPanel = ads->adsSuccessTipsPanel->GetSceneObject();
+  }
   return parts;
 }
 

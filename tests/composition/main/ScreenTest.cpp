@@ -76,7 +76,7 @@ TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine)
   EXPECT_EQ(RosterOrder(), (std::vector<std::string>{"", "1700000001000", "1700000000000", "not-a-number"}));
   EXPECT_TRUE(DUSerialization::HasBeenSaved("1690000000000"));
   auto* create = Roster().firstItem->GetComponent<DUCreatPlayerButton>();
-  EXPECT_TRUE(create->AdsLock);  // 3 characters: creating asks for a video
+  EXPECT_TRUE(create->AdsLock());  // 3 characters: creating asks for a video
   struct Case {
     int characters;
     bool offered, video;
@@ -85,7 +85,7 @@ TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine)
     Roster().ApplyThresholds(c.characters + 1, DUCreatPlayerScrollView::kMaxChildrenForNew,
                              DUCreatPlayerScrollView::kVideoFromChildren);
     EXPECT_EQ(Roster().firstItem->ActiveSelf(), c.offered) << c.characters;
-    EXPECT_EQ(create->AdsLock, c.video) << c.characters;
+    EXPECT_EQ(create->AdsLock(), c.video) << c.characters;
   }
   EXPECT_EQ(DUCreatPlayerScrollView::ParseCreatedTime("1700000001000"), 1700000001000.0);
   EXPECT_EQ(DUCreatPlayerScrollView::ParseCreatedTime("12ab"), 0.0);
