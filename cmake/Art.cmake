@@ -10,6 +10,12 @@
 #     "category": "HairItems", "label": "clothes0" }
 # A source under a folder library/<Category>/<label>.svg (anywhere under assets/art/) joins the sprite library as
 # (Category, label) without a sidecar.
+#
+# The character's layers (character/library/...) are all drawn on one shared canvas. After
+# baking, tinselle-arttrim cuts each one down to its visible pixels and writes <name>.trim.json
+# beside the PNG; the manifest carries that rectangle ("trim") so the resources give the
+# sprite a pivot that puts the cut picture exactly where the full canvas had it. A layer with
+# no visible pixel (an empty look) is listed as such and draws nothing.
 
 set(TINSELLE_ART_SOURCE_DIR ${TINSELLE_ASSETS_SOURCE_DIR}/art)
 set(TINSELLE_ART_BUILD_DIR ${TINSELLE_ASSETS_BUILD_DIR}/art)
@@ -19,12 +25,30 @@ file(GLOB_RECURSE art_sidecars CONFIGURE_DEPENDS ${TINSELLE_ART_SOURCE_DIR}/*.sp
 list(SORT art_sources)
 
 set(art_outputs)
+set(art_trims)
+set(TINSELLE_ART_UNTRIMMED_DIR ${CMAKE_BINARY_DIR}/art-untrimmed)
 if(NOT RSVG_CONVERT)
   message(WARNING "rsvg-convert not found: the art is not baked (install librsvg2-bin)")
 else()
   foreach(rel ${art_sources})
     string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
     get_filename_component(png_dir ${TINSELLE_ART_BUILD_DIR}/${png} DIRECTORY)
+    if(rel MATCHES "^character/library/")
+      string(REGEX REPLACE "\\.svg$" ".trim.json" trim ${rel})
+      get_filename_component(full_dir ${TINSELLE_ART_UNTRIMMED_DIR}/${png} DIRECTORY)
+      add_custom_command(
+        OUTPUT ${TINSELLE_ART_BUILD_DIR}/${png} ${TINSELLE_ART_BUILD_DIR}/${trim}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir} ${full_dir}
+        COMMAND ${RSVG_CONVERT} --format=png --output=${TINSELLE_ART_UNTRIMMED_DIR}/${png} ${TINSELLE_ART_SOURCE_DIR}/${rel}
+        COMMAND tinselle-arttrim ${TINSELLE_ART_UNTRIMMED_DIR}/${png} ${TINSELLE_ART_BUILD_DIR}/${png}
+                ${TINSELLE_ART_BUILD_DIR}/${trim}
+        DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel} tinselle-arttrim
+        COMMENT "Baking and trimming art/${rel}"
+        VERBATIM)
+      list(APPEND art_outputs ${TINSELLE_ART_BUILD_DIR}/${png})
+      list(APPEND art_trims ${TINSELLE_ART_BUILD_DIR}/${trim})
+      continue()
+    endif()
     add_custom_command(
       OUTPUT ${TINSELLE_ART_BUILD_DIR}/${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
@@ -43,8 +67,9 @@ file(CONFIGURE OUTPUT ${art_list_file} CONTENT "${art_list_text}\n")
 add_custom_command(
   OUTPUT ${TINSELLE_ART_BUILD_DIR}/manifest.json
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TINSELLE_ART_SOURCE_DIR} -DLIST_FILE=${art_list_file}
-          -DOUTPUT=${TINSELLE_ART_BUILD_DIR}/manifest.json -P ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
-  DEPENDS ${art_list_file} ${art_sidecars} ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
+          -DBAKED_DIR=${TINSELLE_ART_BUILD_DIR} -DOUTPUT=${TINSELLE_ART_BUILD_DIR}/manifest.json
+          -P ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
+  DEPENDS ${art_list_file} ${art_sidecars} ${art_trims} ${CMAKE_SOURCE_DIR}/cmake/ArtManifest.cmake
   COMMENT "Writing the art manifest"
   VERBATIM)
 

@@ -1,5 +1,7 @@
-# Writes the art manifest: cmake -DSOURCE_DIR=... -DLIST_FILE=... -DOUTPUT=... -P ArtManifest.cmake
-# One entry per baked SVG, in sorted order, with the sprite settings of its sidecar (if any).
+# Writes the art manifest: cmake -DSOURCE_DIR=... -DLIST_FILE=... -DBAKED_DIR=... -DOUTPUT=... -P ArtManifest.cmake
+# One entry per baked SVG, in sorted order, with the sprite settings of its sidecar (if any)
+# and, for a trimmed layer, "trim": [x, y, w, h, canvas width, canvas height] (pixels, from the
+# top-left corner of the canvas; w = h = 0 when nothing is visible).
 file(STRINGS ${LIST_FILE} sources)
 set(entries "")
 foreach(rel ${sources})
@@ -47,11 +49,22 @@ foreach(rel ${sources})
       set(label ${value})
     endif()
   endif()
+  set(trim "")
+  if(DEFINED BAKED_DIR AND EXISTS ${BAKED_DIR}/${name}.trim.json)
+    file(READ ${BAKED_DIR}/${name}.trim.json json)
+    string(JSON cw GET "${json}" canvas 0)
+    string(JSON ch GET "${json}" canvas 1)
+    string(JSON tx GET "${json}" rect 0)
+    string(JSON ty GET "${json}" rect 1)
+    string(JSON tw GET "${json}" rect 2)
+    string(JSON th GET "${json}" rect 3)
+    set(trim ", \"trim\": [${tx}, ${ty}, ${tw}, ${th}, ${cw}, ${ch}]")
+  endif()
   if(NOT entries STREQUAL "")
     string(APPEND entries ",\n")
   endif()
   string(APPEND entries "    {\"name\": \"${name}\", \"file\": \"${name}.png\", \"pivot\": ${pivot}, \"border\": ${border}, "
-                        "\"pixelsPerUnit\": ${ppu}, \"category\": \"${category}\", \"label\": \"${label}\"}")
+                        "\"pixelsPerUnit\": ${ppu}, \"category\": \"${category}\", \"label\": \"${label}\"${trim}}")
 endforeach()
 file(WRITE ${OUTPUT}.tmp "{\n  \"sprites\": [\n${entries}\n  ]\n}\n")
 # Only touch the manifest when it changed, so nothing that reads it rebuilds needlessly.

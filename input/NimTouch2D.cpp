@@ -310,6 +310,9 @@ void NimTouch2D::TwoFingerGesture() {
   TouchDatumPtr records[2];
   for (int i = 0; i < 2; ++i) {
     const Engine::Touch touch = Input::GetTouch(i);
+    // A finger lifting this frame ends the pinch: its record has just been released (and
+    // reset to infinite positions when it touched an object), so there is no gesture to report.
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) return;
     const PassResult* done = nullptr;
     if (touch.fingerId == i)
       for (const PassResult& r : passResults_)
@@ -353,7 +356,10 @@ void NimTouch2D::OnZoomByMouse(float value) {
   record->Reset();
   record->screenPosition = position;
   record->worldPosition = world;
-  record->touchedTransform = HitTest(position).GetTransform();
+  if (Engine::Transform* touched = HitTest(position).GetTransform()) {
+    record->touchedTransform = touched;
+    record->touchedTouchable = touched->GetComponent<Touchable>();
+  }
   ZoomDatum zoom;
   zoom.point = world;
   zoom.value = value;
@@ -363,7 +369,7 @@ void NimTouch2D::OnZoomByMouse(float value) {
   rotate.angle = value;
   rotate.touchData = {record};
   onZoom.Invoke(zoom);
-  // The wheel reaches only the listeners: the record's Touchable is not looked up here.
+  // The object under the mouse zooms too, as it does under a pinch.
   if (Touchable* t = record->touchedTouchable.Get()) t->OnZoom(zoom, rotate);
 }
 

@@ -103,7 +103,8 @@ class NimTouch2D : public Engine::Behaviour {
   virtual void OnTouchStationaryScreen(TouchDatum& touchDatum);
   virtual void OnTouchUpScreen(TouchDatum& touchDatum);
 
-  /// The wheel zoom at the mouse position (value = wheel axis); reaches the onZoom listeners.
+  /// The wheel zoom at the mouse position (value = wheel axis, also the turn angle): reaches the
+  /// onZoom listeners and the Touchable under the mouse.
   void OnZoomByMouse(float value);
 
  protected:

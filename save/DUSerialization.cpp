@@ -11,6 +11,10 @@ struct State {
   std::map<std::string, std::vector<std::string>, std::less<>> sceneObjectTable;
   std::map<std::string, Engine::TemplatePtr, std::less<>> preloadedTemplates;
   std::optional<Engine::SaveRecord> globalData;
+  // The store's revision of each key at the moment offSceneTable and the store last agreed on
+  // it. While the store still has that revision, a list can change in both places by one entry
+  // instead of being copied whole.
+  std::map<std::string, std::uint64_t, std::less<>> agreed;
 };
 
 State& S() {
@@ -49,7 +53,10 @@ DUSerialization::Table& DUSerialization::offSceneTable() { return S().offSceneTa
 
 void DUSerialization::ResetState() { S() = State(); }
 
-void DUSerialization::ReadFile() { Store().ReadFile(); }
+void DUSerialization::ReadFile() {
+  Store().ReadFile();
+  S().agreed.clear();
+}
 
 void DUSerialization::WriteFile() {
   if (StoreExists()) Store().WriteFile();
@@ -82,11 +89,29 @@ void DUSerialization::SaveDictionary(std::string_view key, Record dict) {
     it->second = dict;
   }
   Store().Save(key, std::move(dict));
+  S().agreed.insert_or_assign(std::string(key), Store().Revision(key));
+}
+
+template <class Change>
+void DUSerialization::StoreListChange(std::string_view listKey, const Record& list, Change change) {
+  auto& agreed = S().agreed;
+  auto it = agreed.find(listKey);
+  const Engine::SaveValue* origin = list.Find("originScene");
+  const bool plain = !origin || !origin->TryGet<std::string>() || origin->TryGet<std::string>()->empty();
+  if (plain && it != agreed.end() && it->second == Store().Revision(listKey)) {
+    if (Record* stored = Store().EditRecord(listKey)) {
+      change(*stored);
+      it->second = Store().Revision(listKey);
+      return;
+    }
+  }
+  SaveDictionary(listKey, list);
 }
 
 void DUSerialization::EraseSavedData(std::string_view key) {
   auto& table = S().offSceneTable;
   if (auto it = table.find(key); it != table.end()) table.erase(it);
+  if (auto it = S().agreed.find(key); it != S().agreed.end()) S().agreed.erase(it);
   Store().DeleteKey(key);
 }
 
@@ -108,21 +133,21 @@ bool DUSerialization::AddOffSceneObject(std::string_view listKey, std::string_vi
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (list.Contains(id)) return false;
   list.Set(id, std::string(templateName));
-  SaveDictionary(listKey, list);
+  StoreListChange(listKey, list, [&](Record& stored) { stored.Set(id, std::string(templateName)); });
   return true;
 }
 
 bool DUSerialization::RemoveOffSceneObject(std::string_view listKey, std::string_view id) {
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (!list.Remove(id)) return false;
-  SaveDictionary(listKey, list);
+  StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
   return true;
 }
 
 void DUSerialization::RemoveCreatedPlayer(std::string_view id, std::string_view listKey) {
   Record& list = GetOrLoadDictionary(listKey, listKey, S().offSceneTable);
   list.Remove(id);
-  SaveDictionary(listKey, list);
+  StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
   EraseSavedData(id);
   WriteFile();
 }

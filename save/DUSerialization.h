@@ -6,8 +6,10 @@
 //   "PlayerDictionary"  created characters: ID -> "PlayerBase"
 //   "_GLOBAL_DATA_"     named global values
 // ReadFile loads the file into memory once; every operation works on that copy and only
-// WriteFile reaches the device. Templates of the saved objects can be preloaded before a scene
-// change so the objects are recreated synchronously when the scene starts. Main thread only.
+// WriteFile reaches the device. Adding or removing one object costs the same whatever the
+// length of its list: lists are indexed records, changed by one entry in memory and in the
+// store. Templates of the saved objects can be preloaded before a scene change so the objects
+// are recreated synchronously when the scene starts. Main thread only.
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +50,8 @@ class DUSerialization {
   static void EraseSavedData(std::string_view key);
   /// table[findKey] when it holds a non-empty record; otherwise the record under loadKey (or an
   /// empty one), put into table. The reference stays valid until table changes that key.
+  /// Change off-scene lists only through the operations below (or save them again with
+  /// SaveDictionary): they keep the list and the store's copy in step one entry at a time.
   static Record& GetOrLoadDictionary(std::string_view findKey, std::string_view loadKey, Table& table);
   /// GetOrLoadDictionary(listKey, listKey, offSceneTable).
   static Record& GetOrLoadOffSceneDictionary(std::string_view listKey);
@@ -91,6 +95,10 @@ class DUSerialization {
   static Record* GlobalData(bool create);
   static void PutGlobal(std::string_view name, Engine::SaveValue value);
   static void RegisterOrigin(const std::string& scene, std::string_view key);
+  /// Stores a list after one change: applied to the store's copy in place when that copy is the
+  /// one last stored from offSceneTable, else the whole list is saved.
+  template <class Change>
+  static void StoreListChange(std::string_view listKey, const Record& list, Change change);
 };
 
 template <class T>

@@ -2,6 +2,10 @@
 // Catalogues (catalogues/NAME.json with "objects") are listed item by item; anything else
 // (colour tables, defaults, settings) is printed as its JSON.
 #include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "core/config/ContentAssets.h"
@@ -28,11 +32,26 @@ int PrintItems(const nlohmann::json& json, const std::string& name) {
   return 0;
 }
 
+/// The names the command knows: every JSON file of the catalogue and configuration folders.
+std::vector<std::string> KnownNames() {
+  std::set<std::string> names;
+  for (const std::string& root : Engine::Resources::SearchRoots())
+    for (const char* folder : {"catalogues", "config"}) {
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / folder, ec))
+        if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
+    }
+  return {names.begin(), names.end()};
+}
+
+int ListNames(const std::string& why, int status) {
+  std::fprintf(stderr, "%s; the names are:\n", why.c_str());
+  for (const std::string& name : KnownNames()) std::fprintf(stderr, "  %s\n", name.c_str());
+  return status;
+}
+
 int RunCatalogue(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
-    std::fprintf(stderr, "usage: tinselle-tool catalogue NAME\n");
-    return 2;
-  }
+  if (args.size() != 1) return ListNames("usage: tinselle-tool catalogue NAME", 2);
   const std::string& name = args[0];
   for (const std::string folder : {"catalogues/", "config/", ""}) {
     if (!Engine::Resources::FindFile(folder + name, {".json"})) continue;
@@ -42,8 +61,7 @@ int RunCatalogue(const std::vector<std::string>& args) {
     std::printf("%s\n", json->dump(2).c_str());
     return 0;
   }
-  std::fprintf(stderr, "no catalogue or configuration asset named %s\n", name.c_str());
-  return 1;
+  return ListNames("no catalogue or configuration asset named " + name, 1);
 }
 
 const ToolCommand::Registrar kCatalogue{

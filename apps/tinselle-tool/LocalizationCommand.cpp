@@ -1,12 +1,16 @@
 // tinselle-tool import-localization CSV OUT: the authoring import of the localisation table.
 // Reads the CSV with the game's own reader and writes the Localization asset as JSON; the
-// warnings of the import (duplicate keys, short records) are printed as they happen.
+// warnings of the import (duplicate keys, short records) are printed as they happen. An import
+// that meets an error (a record left open, ...) or reads no language column writes nothing and
+// exits with status 1.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "core/localization/Localization.h"
+#include "engine/app/Debug.h"
 
 namespace Tinselle {
 namespace {
@@ -16,14 +20,34 @@ int RunImportLocalization(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: tinselle-tool import-localization CSV OUT\n");
     return 2;
   }
+  if (ToolCommand::IsFolder(args[0]) || ToolCommand::IsFolder(args[1])) return 1;
   const std::filesystem::path csv = std::filesystem::absolute(args[0]);
   Corvane::Localization asset;
   asset.name = "Localization";
   asset.importCSVPath = csv.string();  // absolute: combining with the data folder keeps it
+  int errors = 0;
+  const int listener = Engine::Debug::AddListener([&errors](Engine::LogType type, std::string_view) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++errors;
+  });
+  bool whole = false;
   try {
-    asset.ImportCSVFile();
+    whole = asset.ImportCSVFile();
   } catch (const std::exception& e) {
+    Engine::Debug::RemoveListener(listener);
     std::fprintf(stderr, "cannot import %s: %s\n", args[0].c_str(), e.what());
+    return 1;
+  }
+  Engine::Debug::RemoveListener(listener);
+  if (!whole || errors > 0) {
+    std::fprintf(stderr, "%s: the import met %d error(s) (printed above); %s not written\n", args[0].c_str(),
+                 std::max(errors, 1), args[1].c_str());
+    return 1;
+  }
+  if (asset.dictionary.Count() == 0) {
+    std::fprintf(stderr,
+                 "%s: no column of the header row names a language (English, ChineseSimplified, ...); %s not "
+                 "written\n",
+                 args[0].c_str(), args[1].c_str());
     return 1;
   }
   asset.importCSVPath = csv.filename().string();

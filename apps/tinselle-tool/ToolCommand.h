@@ -16,6 +16,9 @@ struct ToolCommand {
   static const std::vector<ToolCommand>& All();
   static const ToolCommand* Find(const std::string& name);
 
+  /// True (and says so on stderr) when path names a folder where a file is wanted.
+  static bool IsFolder(const std::string& path);
+
   struct Registrar {
     explicit Registrar(ToolCommand command);
   };

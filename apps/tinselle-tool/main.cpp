@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/tinselle-tool/ToolCommand.h"
+#include "core/app/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "game/GameInfo.h"
@@ -20,13 +21,19 @@ void PrintHelp() {
 
 int main(int argc, char** argv) {
   Tinselle::ConfigureApplication();
+  // An authoring and support tool shows every warning and error, in every build.
+  if (!Nimbra::Log::Allows(Nimbra::Log::Level::Warning)) Nimbra::Log::level = Nimbra::Log::Level::Warning;
   std::vector<std::string> args(argv + 1, argv + argc);
   while (!args.empty() && args[0].starts_with("--")) {
     if (args[0] == "--help" || args[0] == "-h") {
       PrintHelp();
       return 0;
     }
-    if (args[0] == "--data-dir" && args.size() >= 2) {
+    if (args[0] == "--data-dir") {
+      if (args.size() < 2 || args[1].empty() || args[1].starts_with("--")) {
+        std::fprintf(stderr, "tinselle-tool: --data-dir needs a folder (--data-dir DIR)\n");
+        return 2;
+      }
       Engine::Application::SetPersistentDataPath(args[1]);
       args.erase(args.begin(), args.begin() + 2);
       continue;

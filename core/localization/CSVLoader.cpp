@@ -1,5 +1,7 @@
 #include "core/localization/CSVLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,9 @@ void CSVLoader::ReadText(std::string_view text) {
 void CSVLoader::ReadStream(std::unique_ptr<std::istream> stream) {
   inStream = std::move(stream);
   table.emplace();
+  linesRead_ = 0;
+  openRecordLine_ = 0;
+  error_.clear();
   while (auto record = getLineContentVector()) table->push_back(std::move(*record));
 }
 
@@ -110,24 +115,29 @@ std::optional<std::string> CSVLoader::readCSVNextRecord() {
   if (!inStream) return std::nullopt;
   std::string buffer;
   int lines = 0;
+  int firstLine = 0;
   std::string line;
   while (std::getline(*inStream, line)) {
+    ++linesRead_;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.starts_with('#')) continue;
     if (lines > 0) buffer += "\r\n";
     buffer += line;
-    ++lines;
+    if (lines++ == 0) firstLine = linesRead_;
     if (IsRecordComplete(buffer)) return buffer;
-    // Each added line re-checks the whole record, so an unclosed quote must not swallow the
-    // rest of a large file: past the limits the record is dropped and reading goes on.
-    if (lines >= kMaxRecordLines || buffer.size() >= kMaxRecordBytes) {
-      Nimbra::Log::ErrorFormat("CSVLoader: a record of more than {0} lines or {1} bytes was dropped (unclosed quote?)",
-                               kMaxRecordLines, kMaxRecordBytes);
-      buffer.clear();
-      lines = 0;
-    }
+    // Each added line re-checks the whole record: a record this long is an unclosed quote.
+    if (lines >= kMaxRecordLines || buffer.size() >= kMaxRecordBytes) break;
   }
-  // The end of the text came before the record was complete: it is dropped.
+  if (lines > 0) {
+    // A record left open: reading ends here, keeping the records before it.
+    openRecordLine_ = firstLine;
+    error_ = fmt::format(
+        "CSVLoader: the record that begins at line {} is never closed (unclosed quote?); "
+        "reading stopped there",
+        firstLine);
+    Nimbra::Log::Error(error_);
+  }
+  inStream.reset();
   return std::nullopt;
 }
 

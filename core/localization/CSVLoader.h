@@ -6,9 +6,13 @@
 // Quoted fields follow the usual CSV rule: the text between the quotes, a doubled quote inside
 // standing for one quote; characters after the closing quote (up to the next comma) are kept as
 // they are; a quote that never closes takes the rest of the record. A record made only of
-// quote-comma-quote groups is complete; a record still open after kMaxRecordLines lines is
-// dropped (an unclosed quote cannot swallow the file). Misuse (reading before a file was read, out-of-range
-// cells) throws CSVLoaderError with the messages below.
+// quote-comma-quote groups is complete.
+//
+// A record left open (an unclosed quote: still open at the end of the text, or after
+// kMaxRecordLines lines) ends the reading there: the records before it are kept, the open one
+// and everything after it are not, and Error() names the line where the open record began. So
+// one typo cannot turn the rest of the file into junk records. Misuse (reading before a file
+// was read, out-of-range cells) throws CSVLoaderError with the messages below.
 #include <istream>
 #include <memory>
 #include <optional>
@@ -32,7 +36,7 @@ class CSVLoader {
   static constexpr const char* kRowOutOfRange = "参数错误：row大于最大列";
   static constexpr const char* kColOutOfRange = "参数错误：col大于最大行";
 
-  /// A record still open after this many lines or bytes is dropped with an error.
+  /// A record still open after this many lines or bytes ends the reading with an error.
   static constexpr int kMaxRecordLines = 256;
   static constexpr size_t kMaxRecordBytes = 256 * 1024;
 
@@ -57,6 +61,11 @@ class CSVLoader {
   std::optional<Record> getLineContentVector();
   /// Every record read (empty before any read).
   const std::vector<Record>& Table() const;
+  /// Why the last read stopped before the end of the text (a record left open), or empty when
+  /// it read the whole text. The reason is logged as an error too.
+  const std::string& Error() const { return error_; }
+  /// The line (from 1) where the record left open began; 0 when the whole text was read.
+  int OpenRecordLine() const { return openRecordLine_; }
 
   /// Splits one complete record into its fields.
   static Record SplitRecord(std::string_view record);
@@ -71,6 +80,9 @@ class CSVLoader {
   std::unique_ptr<std::istream> inStream;
   Record vContent;
   std::optional<std::vector<Record>> table;
+  int linesRead_ = 0;
+  int openRecordLine_ = 0;
+  std::string error_;
 };
 
 }  // namespace Corvane

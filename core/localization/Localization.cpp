@@ -64,12 +64,9 @@ std::shared_ptr<Localization>& DefaultSlot() {
 }  // namespace
 
 SystemLanguage Localization::StoredLanguage() const {
-  const std::string deviceName(Engine::SystemLanguageName(Engine::Application::GetSystemLanguage()));
-  const std::string stored = Nimbra::Utils::Prefs::GetString(kLanguagePrefKey, deviceName);
-  if (auto language = Engine::ParseSystemLanguage(stored)) return *language;
-  Log::WarningFormat("Localization: the stored language {0} is not a language; using {1}", stored,
-                     Engine::SystemLanguageName(defaultLanguage));
-  return defaultLanguage;
+  // The preference reader takes a member name in any letter case or a number; anything else is
+  // logged and the device's language used, as for an unset preference.
+  return Nimbra::Utils::Prefs::GetEnum(kLanguagePrefKey, Engine::Application::GetSystemLanguage());
 }
 
 SystemLanguage Localization::currentLanguage() const {
@@ -150,17 +147,19 @@ void Localization::RemoveListener(Engine::SceneObject* listener) {
   if (it != listeners.end()) listeners.erase(it);
 }
 
-void Localization::ImportCSVFile() {
+bool Localization::ImportCSVFile() {
   const std::string path = (std::filesystem::path(Engine::Application::DataPath()) / importCSVPath).string();
   CSVLoader loader;
   loader.ReadUTF8File(path);
   ImportRecords(loader.Table());
+  return loader.Error().empty();
 }
 
-void Localization::ImportCSVText(std::string_view csvText) {
+bool Localization::ImportCSVText(std::string_view csvText) {
   CSVLoader loader;
   loader.ReadText(csvText);
   ImportRecords(loader.Table());
+  return loader.Error().empty();
 }
 
 // Column by column: a header that names a language replaces that language's whole map. A

@@ -61,7 +61,8 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   Engine::SystemLanguage currentLanguage() const;
   /// Stores value and notifies the bound texts; ignored when already stored or not in the table.
   void SetCurrentLanguage(Engine::SystemLanguage value);
-  /// The language the preference holds (the device's when unset), before any fallback.
+  /// The language the preference holds (the device's when unset or unreadable), before any
+  /// fallback to defaultLanguage.
   Engine::SystemLanguage StoredLanguage() const;
 
   /// True and the text when key is in the current language's table; else false and "".
@@ -83,10 +84,11 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   void RemoveListener(Engine::SceneObject* listener);
 
   /// Imports importCSVPath (under the data folder) into the table. Throws when the file cannot
-  /// be opened (an authoring error).
-  void ImportCSVFile();
+  /// be opened (an authoring error). False when the reading stopped at a record left open (an
+  /// unclosed quote, logged): the records before it are imported.
+  bool ImportCSVFile();
   /// Imports CSV text already read; the table rules of ImportCSVFile.
-  void ImportCSVText(std::string_view csvText);
+  bool ImportCSVText(std::string_view csvText);
 
   /// The asset's JSON form: {"defaultLanguage", "importCSVPath", "dictionary": {language:
   /// {key: text}}, "languageFonts", "languageRichFonts", "fonts", "richFonts"}.

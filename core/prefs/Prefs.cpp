@@ -1,5 +1,8 @@
 #include "core/prefs/Prefs.h"
 
+#include <functional>
+#include <unordered_map>
+
 #include "core/app/Log.h"
 #include "core/crypto/Crypto.h"
 #include "core/variant/StringExtension.h"
@@ -13,13 +16,76 @@ using Cryptography::CryptoError;
 namespace {
 constexpr std::string_view kKeyPrefix = "KEY-";
 constexpr std::string_view kValuePrefix = "VALUE-";
-}  // namespace
 
-std::string Prefs::EncryptKey(std::string_view key) {
+std::string EncipherKey(std::string_view key) {
   std::string out(kKeyPrefix);
   out += Crypto::EncryptString(key, Crypto::Algorithm::Default);
   return out;
 }
+
+// What Prefs remembers of one key it was asked about. The stored key depends only on the key
+// and the application key (fixed for the process), so it is computed once. The deciphered value
+// is kept together with the enciphered text it came from and the store revision it was checked
+// at: while the store has not changed, a read is one look-up here; after any change (ours,
+// another writer's, a reopened store after a restart) the stored text is compared again and
+// deciphered only when it differs.
+struct Entry {
+  std::string storedKey;
+  std::uint64_t checkedAt = 0;  // store revision; 0 = never checked
+  bool present = false;         // the store holds a non-empty text under storedKey
+  bool readable = false;        // that text deciphers
+  std::string storedText;
+  std::string value;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
+using Cache = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+Cache& Entries() {
+  static Cache cache;
+  return cache;
+}
+
+Entry& EntryOf(std::string_view key) {
+  Cache& cache = Entries();
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    it = cache.emplace(std::string(key), Entry()).first;
+    it->second.storedKey = EncipherKey(key);
+  }
+  return it->second;
+}
+
+// Brings entry up to date with the store.
+const Entry& Checked(Entry& entry, const Engine::PreferenceStore& store) {
+  if (entry.checkedAt == store.Revision()) return entry;
+  const std::string* text = store.Find(entry.storedKey);
+  if (!text || text->empty()) {
+    entry.present = false;
+    entry.storedText.clear();
+    entry.value.clear();
+  } else if (!entry.present || *text != entry.storedText) {
+    entry.present = true;
+    entry.storedText = *text;
+    try {
+      entry.value = Prefs::DecryptValue(*text);
+      entry.readable = true;
+    } catch (const CryptoError&) {
+      entry.value.clear();
+      entry.readable = false;
+    }
+  }
+  entry.checkedAt = store.Revision();
+  return entry;
+}
+
+}  // namespace
+
+std::string Prefs::EncryptKey(std::string_view key) { return EntryOf(key).storedKey; }
 
 std::string Prefs::EncryptValue(std::string_view value) {
   std::string out(kValuePrefix);
@@ -38,7 +104,16 @@ void Prefs::SetValue(std::string_view key, std::string_view value, bool encrypt)
     Engine::Preferences::SetString(key, value);
     return;
   }
-  Engine::Preferences::SetString(EncryptKey(key), EncryptValue(value));
+  // Write-through: the store gets the enciphered text, the cache the plain one.
+  Entry& entry = EntryOf(key);
+  std::string stored = EncryptValue(value);
+  auto& store = Engine::Preferences::Store();
+  store.SetString(entry.storedKey, stored);
+  entry.present = !stored.empty();
+  entry.readable = true;
+  entry.storedText = std::move(stored);
+  entry.value.assign(value);
+  entry.checkedAt = store.Revision();
 }
 
 std::string Prefs::GetValue(std::string_view key, std::string_view defaultValue, bool encrypt) {
@@ -48,15 +123,14 @@ std::string Prefs::GetValue(std::string_view key, std::string_view defaultValue,
     const std::string* text = store.Find(key);
     return text ? *text : std::string(defaultValue);
   }
-  const std::string* text = store.Find(EncryptKey(key));
-  if (!text || text->empty()) return std::string(defaultValue);
-  try {
-    return DecryptValue(*text);
-  } catch (const CryptoError&) {
+  const Entry& entry = Checked(EntryOf(key), store);
+  if (!entry.present) return std::string(defaultValue);
+  if (!entry.readable) {
     // Damaged entry: keep it (it is the player's) and carry on with the default.
     Log::WarningFormat("Prefs: the stored value of \"{0}\" cannot be deciphered; using the default", key);
     return std::string(defaultValue);
   }
+  return entry.value;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value, bool encrypt) { SetValue(key, value, encrypt); }

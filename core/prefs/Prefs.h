@@ -4,8 +4,11 @@
 //   stored key   "KEY-"   + Base64(AES-128-ECB(UTF-8 key))    under App::KeyBytes
 //   stored value "VALUE-" + Base64(AES-128-ECB(UTF-8 value))
 // ECB without an IV is deterministic, so a key always enciphers to the same stored key (lookup
-// works and entries stay readable across versions). The cipher contexts are prepared once and
-// kept (Crypto), never the answers: every read enciphers its key afresh.
+// works and entries stay readable across versions). The enciphered form of each key is computed
+// once and kept, and so is each deciphered value (written through on SetValue): a read of a
+// key whose entry has not changed costs about one map look-up. Any change of the store, by
+// Prefs or by another writer, or a store reopened after a restart, makes the next read compare
+// the stored text again, so what is read is always what is stored.
 //
 // A stored value that does not decipher (damaged, not Base64, bad padding) reads as the
 // caller's default, with one warning per read naming the key. An empty or null key is ignored

@@ -132,10 +132,18 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     }
     if (!r.Done() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
   }
-  if (days > TimeSpan(std::numeric_limits<std::int64_t>::max()).Ticks() / TicksPerDay) return std::nullopt;
-  const std::int64_t ticks =
-      days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
-  return TimeSpan(negative ? -ticks : ticks);
+  // The magnitude in unsigned ticks, refused when it leaves the range of a duration
+  // (-10675199.02:48:05.4775808 to 10675199.02:48:05.4775807).
+  const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+  const auto dayTicks = static_cast<std::uint64_t>(TicksPerDay);
+  if (static_cast<std::uint64_t>(days) > limit / dayTicks) return std::nullopt;
+  const std::uint64_t within =
+      static_cast<std::uint64_t>(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction);
+  const std::uint64_t whole = static_cast<std::uint64_t>(days) * dayTicks;
+  if (whole > limit - within) return std::nullopt;
+  const std::uint64_t magnitude = whole + within;
+  // Two's complement negation of the magnitude, done unsigned so that the minimum fits.
+  return TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
 }
 
 // ---- DateTime ----

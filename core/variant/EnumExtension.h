@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/app/Log.h"
 #include "core/variant/NumberText.h"
@@ -51,8 +52,7 @@ struct EnumExtension {
     }
     if (auto number = Text::ParseInt64(trimmed)) {
       using U = std::underlying_type_t<E>;
-      if (*number >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
-          static_cast<std::uint64_t>(*number) <= static_cast<std::uint64_t>(std::numeric_limits<U>::max())) {
+      if (std::in_range<U>(*number)) {
         to = static_cast<E>(static_cast<U>(*number));
         return true;
       }

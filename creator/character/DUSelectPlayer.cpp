@@ -1,6 +1,8 @@
 #include "creator/character/DUSelectPlayer.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -35,29 +37,119 @@ Engine::SpriteRenderer* RendererOf(const DUSelectPlayer::SpritePart& part) {
   return resolver ? resolver->GetComponent<Engine::SpriteRenderer>() : nullptr;
 }
 
-/// The label slots that undo restores with their plain setter, by undo name.
-const std::pair<std::string_view, PlainSetter> kLabelUndo[] = {
-    {"SetBody", &DUSelectPlayer::SetBody},
-    {"SetEyebrow", &DUSelectPlayer::SetEyebrow},
-    {"SetEye", &DUSelectPlayer::SetEye},
-    {"SetMouth", &DUSelectPlayer::SetMouth},
-    {"SetBlush", &DUSelectPlayer::SetBlush},
-    {"SetVest", &DUSelectPlayer::SetVest},
-    {"SetDownClothes", &DUSelectPlayer::SetDownClothes},
-    {"SetUpClothes", &DUSelectPlayer::SetUpClothes},
-    {"SetSock", &DUSelectPlayer::SetSock},
-    {"SetShoe", &DUSelectPlayer::SetShoe},
-    {"SetHeadgear", &DUSelectPlayer::SetHeadgear},
-    {"SetEarrings", &DUSelectPlayer::SetEarrings},
-    {"SetFaceAccessories", &DUSelectPlayer::SetFaceAccessories},
-    {"SetNecklace", &DUSelectPlayer::SetNecklace},
-    {"SetBags", &DUSelectPlayer::SetBags},
-    {"SetBackOrnament", &DUSelectPlayer::SetBackOrnament},
-    {"SetGlasses", &DUSelectPlayer::SetGlasses},
-    {"SetLegAccessories", &DUSelectPlayer::SetLegAccessories},
-};
+}  // namespace
+
+// ---- the label slots ----
+
+namespace {
+
+/// Which parts show a slot's label: the slot's part, or of its array of parts the first
+/// element only or every element (the label is always read from the first).
+enum class Reach : std::uint8_t { Part, FirstElement, EveryElement };
+/// Which label a whole look gives a slot.
+enum class Look : std::uint8_t { Clothes, Face };
 
 }  // namespace
+
+struct DUSelectPlayer::LabelSlot {
+  PlayerEvent event;
+  /// The undo name a recorded change of this slot carries (body: its plain "SetBody").
+  const char* undoName;
+  const char* labelKey;
+  const char* defaultLabel;
+  SpritePart DUSelectPlayer::*part;
+  std::vector<SpritePart> DUSelectPlayer::*parts;
+  Reach reach;
+  /// Where the outfit snapshot keeps the label.
+  std::string DuSuitAttributes::*suitField;
+  Look look;
+};
+
+namespace {
+
+using P = DUSelectPlayer;
+using S = DuSuitAttributes;
+
+}  // namespace
+
+// The 18 label slots, in the order of the character record (and of loading it).
+const DUSelectPlayer::LabelSlot DUSelectPlayer::kLabelSlots[] = {
+    {PlayerEvent::SetHeadgear, "SetHeadgear", P::kHeadgearLabel, kEmptyLook, &P::headgear, nullptr, Reach::Part,
+     &S::setHeadgear, Look::Clothes},
+    {PlayerEvent::SetEarrings, "SetEarrings", P::kEarringsLabel, kEmptyLook, &P::earrings, nullptr, Reach::Part,
+     &S::setEarrings, Look::Clothes},
+    {PlayerEvent::SetFaceAccessories, "SetFaceAccessories", P::kFaceAccessoriesLabel, kEmptyLook, &P::faceAccessories,
+     nullptr, Reach::Part, &S::setFaceAccessories, Look::Clothes},
+    {PlayerEvent::SetBags, "SetBags", P::kBagsLabel, kEmptyLook, &P::bags, nullptr, Reach::Part, &S::setBags,
+     Look::Clothes},
+    {PlayerEvent::SetUpClothes, "SetUpClothes", P::kUpClothesLabel, kEmptyLook, nullptr, &P::upClothes,
+     Reach::EveryElement, &S::setUpClothes, Look::Clothes},
+    {PlayerEvent::SetNecklace, "SetNecklace", P::kNecklaceLabel, kEmptyLook, &P::necklace, nullptr, Reach::Part,
+     &S::setNecklace, Look::Clothes},
+    {PlayerEvent::SetVest, "SetVest", P::kVestLabel, kEmptyLook, &P::vest, nullptr, Reach::Part, &S::setVest,
+     Look::Clothes},
+    {PlayerEvent::SetDownClothes, "SetDownClothes", P::kDownClothesLabel, kEmptyLook, &P::downClothes, nullptr,
+     Reach::Part, &S::setDownClothes, Look::Clothes},
+    {PlayerEvent::SetShoe, "SetShoe", P::kShoeLabel, kEmptyLook, &P::shoe, nullptr, Reach::Part, &S::setShoe,
+     Look::Clothes},
+    {PlayerEvent::SetSock, "SetSock", P::kSockLabel, kEmptyLook, &P::sock, nullptr, Reach::Part, &S::setSock,
+     Look::Clothes},
+    {PlayerEvent::SetBodyAndHandColor, "SetBody", P::kBodyLabel, "clothes2", &P::body, nullptr, Reach::Part,
+     &S::setBody, Look::Clothes},
+    {PlayerEvent::SetBackOrnament, "SetBackOrnament", P::kBackOrnamentLabel, kEmptyLook, &P::backOrnament, nullptr,
+     Reach::Part, &S::setBackOrnament, Look::Clothes},
+    {PlayerEvent::SetEyebrow, "SetEyebrow", P::kEyebrowLabel, "clothes2", &P::eyebrow, nullptr, Reach::Part,
+     &S::setEyebrow, Look::Face},
+    {PlayerEvent::SetMouth, "SetMouth", P::kMouthLabel, "clothes1", &P::mouth, nullptr, Reach::Part, &S::setMouth,
+     Look::Face},
+    {PlayerEvent::SetEye, "SetEye", P::kEyeLabel, "clothes1", nullptr, &P::eye, Reach::FirstElement, &S::setEye,
+     Look::Face},
+    {PlayerEvent::SetBlush, "SetBlush", P::kBlushLabel, "clothes1", &P::blush, nullptr, Reach::Part, &S::setBlush,
+     Look::Face},
+    {PlayerEvent::SetGlasses, "SetGlasses", P::kGlassesLabel, kEmptyLook, &P::glasses, nullptr, Reach::Part,
+     &S::setGlasses, Look::Clothes},
+    {PlayerEvent::SetLegAccessories, "SetLegAccessories", P::kLegAccessoriesLabel, kEmptyLook, &P::legAccessories,
+     nullptr, Reach::Part, &S::setLegAccessories, Look::Clothes},
+};
+
+const DUSelectPlayer::LabelSlot& DUSelectPlayer::SlotOf(PlayerEvent event) {
+  static_assert(std::size(kLabelSlots) == 18);
+  for (const LabelSlot& slot : kLabelSlots)
+    if (slot.event == event) return slot;
+  // Only the setters below ask, each for its own slot.
+  std::abort();
+}
+
+std::string DUSelectPlayer::SlotLabel(const LabelSlot& slot) const {
+  if (slot.reach == Reach::Part) return LabelOf(this->*slot.part);
+  const auto& parts = this->*slot.parts;
+  return parts.empty() ? std::string() : LabelOf(parts.front());
+}
+
+void DUSelectPlayer::SetSlotLabel(const LabelSlot& slot, const std::string& label) {
+  auto show = [&label](const SpritePart& part) {
+    if (Engine::SpriteResolver* resolver = part.Get()) resolver->SetCategoryAndLabel(resolver->GetCategory(), label);
+  };
+  switch (slot.reach) {
+    case Reach::Part:
+      show(this->*slot.part);
+      break;
+    case Reach::FirstElement:
+      if (!(this->*slot.parts).empty()) show((this->*slot.parts).front());
+      break;
+    case Reach::EveryElement:
+      for (const SpritePart& part : this->*slot.parts) show(part);
+      break;
+  }
+  playerLableData[slot.labelKey] = label;
+}
+
+void DUSelectPlayer::RevSetSlot(const LabelSlot& slot, const std::string& label) {
+  const std::string current = SlotLabel(slot);
+  if (current == label) return;
+  AddRevocation(slot.undoName, current, Color::white(), 0);
+  SetSlotLabel(slot, label);
+}
 
 // ---- reading the parts ----
 
@@ -81,11 +173,6 @@ bool DUSelectPlayer::ColorsDiffer(Color a, Color b) {
   return dr * dr + dg * dg + db * db + da * da >= kColorEpsilonSq;
 }
 
-void DUSelectPlayer::SetPartLabel(const SpritePart& part, const char* key, const std::string& label) {
-  if (Engine::SpriteResolver* resolver = part.Get()) resolver->SetCategoryAndLabel(resolver->GetCategory(), label);
-  Remember(key, label);
-}
-
 // ---- plain setters ----
 
 void DUSelectPlayer::SetHair(const std::string& label, std::int32_t index) {
@@ -104,43 +191,31 @@ void DUSelectPlayer::SetHair(const std::string& label, std::int32_t index) {
   if (at < backHairs.size())
     if (auto* back = backHairs[at].Get()) back->SetCategoryAndLabel(back->GetCategory(), label);
   hairIndex = index;
-  Remember(kHairLabel, label);
-  Remember(kHairIndex, std::to_string(index));
+  playerLableData[kHairLabel] = label;
+  playerLableData[kHairIndex] = std::to_string(index);
 }
 
-void DUSelectPlayer::SetHeadgear(const std::string& label) { SetPartLabel(headgear, kHeadgearLabel, label); }
-void DUSelectPlayer::SetEyebrow(const std::string& label) { SetPartLabel(eyebrow, kEyebrowLabel, label); }
-
-void DUSelectPlayer::SetEye(const std::string& label) {
-  SetPartLabel(eye.empty() ? SpritePart() : eye.front(), kEyeLabel, label);
+void DUSelectPlayer::SetHeadgear(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetHeadgear), l); }
+void DUSelectPlayer::SetEyebrow(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetEyebrow), l); }
+void DUSelectPlayer::SetEye(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetEye), l); }
+void DUSelectPlayer::SetMouth(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetMouth), l); }
+void DUSelectPlayer::SetBlush(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetBlush), l); }
+void DUSelectPlayer::SetBody(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetBodyAndHandColor), l); }
+void DUSelectPlayer::SetVest(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetVest), l); }
+void DUSelectPlayer::SetDownClothes(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetDownClothes), l); }
+void DUSelectPlayer::SetUpClothes(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetUpClothes), l); }
+void DUSelectPlayer::SetSock(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetSock), l); }
+void DUSelectPlayer::SetShoe(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetShoe), l); }
+void DUSelectPlayer::SetEarrings(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetEarrings), l); }
+void DUSelectPlayer::SetFaceAccessories(const std::string& l) {
+  SetSlotLabel(SlotOf(PlayerEvent::SetFaceAccessories), l);
 }
-
-void DUSelectPlayer::SetMouth(const std::string& label) { SetPartLabel(mouth, kMouthLabel, label); }
-void DUSelectPlayer::SetBlush(const std::string& label) { SetPartLabel(blush, kBlushLabel, label); }
-void DUSelectPlayer::SetBody(const std::string& label) { SetPartLabel(body, kBodyLabel, label); }
-void DUSelectPlayer::SetVest(const std::string& label) { SetPartLabel(vest, kVestLabel, label); }
-void DUSelectPlayer::SetDownClothes(const std::string& label) { SetPartLabel(downClothes, kDownClothesLabel, label); }
-
-void DUSelectPlayer::SetUpClothes(const std::string& label) {
-  for (const auto& part : upClothes)
-    if (auto* resolver = part.Get()) resolver->SetCategoryAndLabel(resolver->GetCategory(), label);
-  Remember(kUpClothesLabel, label);
-}
-
-void DUSelectPlayer::SetSock(const std::string& label) { SetPartLabel(sock, kSockLabel, label); }
-void DUSelectPlayer::SetShoe(const std::string& label) { SetPartLabel(shoe, kShoeLabel, label); }
-void DUSelectPlayer::SetEarrings(const std::string& label) { SetPartLabel(earrings, kEarringsLabel, label); }
-void DUSelectPlayer::SetFaceAccessories(const std::string& label) {
-  SetPartLabel(faceAccessories, kFaceAccessoriesLabel, label);
-}
-void DUSelectPlayer::SetNecklace(const std::string& label) { SetPartLabel(necklace, kNecklaceLabel, label); }
-void DUSelectPlayer::SetBags(const std::string& label) { SetPartLabel(bags, kBagsLabel, label); }
-void DUSelectPlayer::SetBackOrnament(const std::string& label) {
-  SetPartLabel(backOrnament, kBackOrnamentLabel, label);
-}
-void DUSelectPlayer::SetGlasses(const std::string& label) { SetPartLabel(glasses, kGlassesLabel, label); }
-void DUSelectPlayer::SetLegAccessories(const std::string& label) {
-  SetPartLabel(legAccessories, kLegAccessoriesLabel, label);
+void DUSelectPlayer::SetNecklace(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetNecklace), l); }
+void DUSelectPlayer::SetBags(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetBags), l); }
+void DUSelectPlayer::SetBackOrnament(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetBackOrnament), l); }
+void DUSelectPlayer::SetGlasses(const std::string& l) { SetSlotLabel(SlotOf(PlayerEvent::SetGlasses), l); }
+void DUSelectPlayer::SetLegAccessories(const std::string& l) {
+  SetSlotLabel(SlotOf(PlayerEvent::SetLegAccessories), l);
 }
 
 void DUSelectPlayer::SetHandColor(Color color) {
@@ -170,13 +245,6 @@ void DUSelectPlayer::SetUpClothesSort(const std::string& order) { SetSortFromTex
 
 // ---- undoable setters ----
 
-void DUSelectPlayer::RevSetLabel(const char* undoName, const std::string& current, const std::string& label,
-                                 PlainSetter apply) {
-  if (current == label) return;
-  AddRevocation(undoName, current, Color::white(), 0);
-  (this->*apply)(label);
-}
-
 void DUSelectPlayer::RevSetHair(const std::string& label, std::int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= forntHairs.size()) {
     SetHair(label, index);  // refuses and logs
@@ -189,22 +257,6 @@ void DUSelectPlayer::RevSetHair(const std::string& label, std::int32_t index) {
   SetHair(label, index);
 }
 
-void DUSelectPlayer::RevSetHeadgear(const std::string& label) {
-  RevSetLabel("SetHeadgear", LabelOf(headgear), label, &DUSelectPlayer::SetHeadgear);
-}
-void DUSelectPlayer::RevSetEyebrow(const std::string& label) {
-  RevSetLabel("SetEyebrow", LabelOf(eyebrow), label, &DUSelectPlayer::SetEyebrow);
-}
-void DUSelectPlayer::RevSetEye(const std::string& label) {
-  RevSetLabel("SetEye", eye.empty() ? std::string() : LabelOf(eye.front()), label, &DUSelectPlayer::SetEye);
-}
-void DUSelectPlayer::RevSetMouth(const std::string& label) {
-  RevSetLabel("SetMouth", LabelOf(mouth), label, &DUSelectPlayer::SetMouth);
-}
-void DUSelectPlayer::RevSetBlush(const std::string& label) {
-  RevSetLabel("SetBlush", LabelOf(blush), label, &DUSelectPlayer::SetBlush);
-}
-
 void DUSelectPlayer::RevSetBodyAndHandColor(const std::string& label, Color color) {
   const std::string current = LabelOf(body);
   if (current == label) return;  // the same body with another colour changes nothing
@@ -213,42 +265,26 @@ void DUSelectPlayer::RevSetBodyAndHandColor(const std::string& label, Color colo
   SetHandColor(color);
 }
 
-void DUSelectPlayer::RevSetVest(const std::string& label) {
-  RevSetLabel("SetVest", LabelOf(vest), label, &DUSelectPlayer::SetVest);
+void DUSelectPlayer::RevSetHeadgear(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetHeadgear), l); }
+void DUSelectPlayer::RevSetEyebrow(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetEyebrow), l); }
+void DUSelectPlayer::RevSetEye(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetEye), l); }
+void DUSelectPlayer::RevSetMouth(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetMouth), l); }
+void DUSelectPlayer::RevSetBlush(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetBlush), l); }
+void DUSelectPlayer::RevSetVest(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetVest), l); }
+void DUSelectPlayer::RevSetDownClothes(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetDownClothes), l); }
+void DUSelectPlayer::RevSetUpClothes(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetUpClothes), l); }
+void DUSelectPlayer::RevSetSock(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetSock), l); }
+void DUSelectPlayer::RevSetShoe(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetShoe), l); }
+void DUSelectPlayer::RevSetEarrings(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetEarrings), l); }
+void DUSelectPlayer::RevSetFaceAccessories(const std::string& l) {
+  RevSetSlot(SlotOf(PlayerEvent::SetFaceAccessories), l);
 }
-void DUSelectPlayer::RevSetDownClothes(const std::string& label) {
-  RevSetLabel("SetDownClothes", LabelOf(downClothes), label, &DUSelectPlayer::SetDownClothes);
-}
-void DUSelectPlayer::RevSetUpClothes(const std::string& label) {
-  RevSetLabel("SetUpClothes", upClothes.empty() ? std::string() : LabelOf(upClothes.front()), label,
-              &DUSelectPlayer::SetUpClothes);
-}
-void DUSelectPlayer::RevSetSock(const std::string& label) {
-  RevSetLabel("SetSock", LabelOf(sock), label, &DUSelectPlayer::SetSock);
-}
-void DUSelectPlayer::RevSetShoe(const std::string& label) {
-  RevSetLabel("SetShoe", LabelOf(shoe), label, &DUSelectPlayer::SetShoe);
-}
-void DUSelectPlayer::RevSetEarrings(const std::string& label) {
-  RevSetLabel("SetEarrings", LabelOf(earrings), label, &DUSelectPlayer::SetEarrings);
-}
-void DUSelectPlayer::RevSetFaceAccessories(const std::string& label) {
-  RevSetLabel("SetFaceAccessories", LabelOf(faceAccessories), label, &DUSelectPlayer::SetFaceAccessories);
-}
-void DUSelectPlayer::RevSetNecklace(const std::string& label) {
-  RevSetLabel("SetNecklace", LabelOf(necklace), label, &DUSelectPlayer::SetNecklace);
-}
-void DUSelectPlayer::RevSetBags(const std::string& label) {
-  RevSetLabel("SetBags", LabelOf(bags), label, &DUSelectPlayer::SetBags);
-}
-void DUSelectPlayer::RevSetBackOrnament(const std::string& label) {
-  RevSetLabel("SetBackOrnament", LabelOf(backOrnament), label, &DUSelectPlayer::SetBackOrnament);
-}
-void DUSelectPlayer::RevSetGlasses(const std::string& label) {
-  RevSetLabel("SetGlasses", LabelOf(glasses), label, &DUSelectPlayer::SetGlasses);
-}
-void DUSelectPlayer::RevSetLegAccessories(const std::string& label) {
-  RevSetLabel("SetLegAccessories", LabelOf(legAccessories), label, &DUSelectPlayer::SetLegAccessories);
+void DUSelectPlayer::RevSetNecklace(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetNecklace), l); }
+void DUSelectPlayer::RevSetBags(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetBags), l); }
+void DUSelectPlayer::RevSetBackOrnament(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetBackOrnament), l); }
+void DUSelectPlayer::RevSetGlasses(const std::string& l) { RevSetSlot(SlotOf(PlayerEvent::SetGlasses), l); }
+void DUSelectPlayer::RevSetLegAccessories(const std::string& l) {
+  RevSetSlot(SlotOf(PlayerEvent::SetLegAccessories), l);
 }
 
 void DUSelectPlayer::RevSetShoeSort(const std::string& order) {
@@ -287,67 +323,23 @@ void DUSelectPlayer::SetClothEvent(PlayerEvent playerEvent, const std::string& t
     case PlayerEvent::SetHair:
       RevSetHair(table, index);
       break;
-    case PlayerEvent::SetEyebrow:
-      RevSetEyebrow(table);
-      break;
-    case PlayerEvent::SetEye:
-      RevSetEye(table);
-      break;
-    case PlayerEvent::SetMouth:
-      RevSetMouth(table);
-      break;
-    case PlayerEvent::SetBlush:
-      RevSetBlush(table);
-      break;
     case PlayerEvent::SetBodyAndHandColor:
       RevSetBodyAndHandColor(table, color.value_or(Color::black()));
-      break;
-    case PlayerEvent::SetVest:
-      RevSetVest(table);
-      break;
-    case PlayerEvent::SetDownClothes:
-      RevSetDownClothes(table);
-      break;
-    case PlayerEvent::SetUpClothes:
-      RevSetUpClothes(table);
-      break;
-    case PlayerEvent::SetSock:
-      RevSetSock(table);
-      break;
-    case PlayerEvent::SetShoe:
-      RevSetShoe(table);
-      break;
-    case PlayerEvent::SetHeadgear:
-      RevSetHeadgear(table);
-      break;
-    case PlayerEvent::SetEarrings:
-      RevSetEarrings(table);
-      break;
-    case PlayerEvent::SetFaceAccessories:
-      RevSetFaceAccessories(table);
-      break;
-    case PlayerEvent::SetNecklace:
-      RevSetNecklace(table);
-      break;
-    case PlayerEvent::SetBags:
-      RevSetBags(table);
-      break;
-    case PlayerEvent::SetBackOrnament:
-      RevSetBackOrnament(table);
-      break;
-    case PlayerEvent::SetTattoo:
-      break;
-    case PlayerEvent::SetGlasses:
-      RevSetGlasses(table);
-      break;
-    case PlayerEvent::SetLegAccessories:
-      RevSetLegAccessories(table);
       break;
     case PlayerEvent::SetShoeSort:
       RevSetShoeSort(table);
       break;
     case PlayerEvent::SetUpClothesSort:
       RevSetUpClothesSort(table);
+      break;
+    case PlayerEvent::SetTattoo:  // has no effect anywhere
+      break;
+    default:
+      for (const LabelSlot& slot : kLabelSlots)
+        if (slot.event == playerEvent) {
+          RevSetSlot(slot, table);
+          break;
+        }
       break;
   }
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateEmptyBtn);
@@ -366,9 +358,9 @@ void DUSelectPlayer::Revocation(const std::string& objEvent, const std::string& 
   } else if (objEvent == "SetUpClothesSort") {
     SetUpClothesSort(key);
   } else {
-    for (const auto& [name, apply] : kLabelUndo)
-      if (name == objEvent) {
-        (this->*apply)(key);
+    for (const LabelSlot& slot : kLabelSlots)
+      if (objEvent == slot.undoName) {
+        SetSlotLabel(slot, key);
         break;
       }
   }
@@ -393,51 +385,17 @@ DuSuitAttributes DUSelectPlayer::GetSuitBeforeClothes() const {
     return it == playerLableData.end() ? std::string() : it->second;
   };
   DuSuitAttributes a;
-  a.setHeadgear = label(kHeadgearLabel);
   a.setHair = label(kHairLabel);
   a.hairIndex = ParseDecimal(label(kHairIndex)).value_or(0);
-  a.setNecklace = label(kNecklaceLabel);
-  a.setGlasses = label(kGlassesLabel);
-  a.setLegAccessories = label(kLegAccessoriesLabel);
-  a.setFaceAccessories = label(kFaceAccessoriesLabel);
-  a.setShoe = label(kShoeLabel);
-  a.setEarrings = label(kEarringsLabel);
-  a.setDownClothes = label(kDownClothesLabel);
-  a.setUpClothes = label(kUpClothesLabel);
-  a.setBody = label(kBodyLabel);
-  a.setBackOrnament = label(kBackOrnamentLabel);
-  a.setVest = label(kVestLabel);
-  a.setSock = label(kSockLabel);
-  a.setBags = label(kBagsLabel);
-  a.setEyebrow = label(kEyebrowLabel);
-  a.setBlush = label(kBlushLabel);
-  a.setMouth = label(kMouthLabel);
-  a.setEye = label(kEyeLabel);
+  for (const LabelSlot& slot : kLabelSlots) a.*slot.suitField = label(slot.labelKey);
   a.setEyebrowColor = eyebrowColor;
   a.setHandColor = handColor;
   return a;
 }
 
 void DUSelectPlayer::SetSuit(const std::string& clothesLabel, const std::string& faceLabel, std::int32_t index) {
-  SetHeadgear(clothesLabel);
   SetHair(clothesLabel, index);
-  SetNecklace(clothesLabel);
-  SetFaceAccessories(clothesLabel);
-  SetShoe(clothesLabel);
-  SetEarrings(clothesLabel);
-  SetDownClothes(clothesLabel);
-  SetUpClothes(clothesLabel);
-  SetBody(clothesLabel);
-  SetBackOrnament(clothesLabel);
-  SetVest(clothesLabel);
-  SetSock(clothesLabel);
-  SetBags(clothesLabel);
-  SetEyebrow(faceLabel);
-  SetBlush(faceLabel);
-  SetMouth(faceLabel);
-  SetEye(faceLabel);
-  SetGlasses(clothesLabel);
-  SetLegAccessories(clothesLabel);
+  for (const LabelSlot& slot : kLabelSlots) SetSlotLabel(slot, slot.look == Look::Face ? faceLabel : clothesLabel);
 }
 
 // ---- saving ----
@@ -465,24 +423,7 @@ void DUSelectPlayer::Serialize(Engine::SaveRecord& dict) {
   dict.Set(kEyebrowColor, TintOf(eyebrow));
   dict.Set(kHairLabel, knownHair ? LabelOf(forntHairs[static_cast<std::size_t>(hairIndex)]) : std::string());
   dict.Set(kHairIndex, hairIndex);
-  dict.Set(kHeadgearLabel, LabelOf(headgear));
-  dict.Set(kEarringsLabel, LabelOf(earrings));
-  dict.Set(kFaceAccessoriesLabel, LabelOf(faceAccessories));
-  dict.Set(kBagsLabel, LabelOf(bags));
-  dict.Set(kUpClothesLabel, upClothes.empty() ? std::string() : LabelOf(upClothes.front()));
-  dict.Set(kNecklaceLabel, LabelOf(necklace));
-  dict.Set(kVestLabel, LabelOf(vest));
-  dict.Set(kDownClothesLabel, LabelOf(downClothes));
-  dict.Set(kShoeLabel, LabelOf(shoe));
-  dict.Set(kSockLabel, LabelOf(sock));
-  dict.Set(kBodyLabel, LabelOf(body));
-  dict.Set(kBackOrnamentLabel, LabelOf(backOrnament));
-  dict.Set(kEyebrowLabel, LabelOf(eyebrow));
-  dict.Set(kMouthLabel, LabelOf(mouth));
-  dict.Set(kEyeLabel, eye.empty() ? std::string() : LabelOf(eye.front()));
-  dict.Set(kBlushLabel, LabelOf(blush));
-  dict.Set(kGlassesLabel, LabelOf(glasses));
-  dict.Set(kLegAccessoriesLabel, LabelOf(legAccessories));
+  for (const LabelSlot& slot : kLabelSlots) dict.Set(slot.labelKey, SlotLabel(slot));
   dict.Set(kVestSort, static_cast<std::int32_t>(SortingOrderOf(vest)));
   dict.Set(kShoeSort, static_cast<std::int32_t>(SortingOrderOf(shoe)));
   dict.Set(kSpritePath, spritePath);
@@ -499,12 +440,6 @@ void DUSelectPlayer::Deserialize(const Engine::SaveRecord& dict) {
   auto color = [&](const char* key, void (DUSelectPlayer::*apply)(Color)) {
     if (auto c = dict.Get<Color>(key))
       (this->*apply)(*c);
-    else
-      missing(key);
-  };
-  auto label = [&](const char* key, PlainSetter apply) {
-    if (auto text = dict.Get<std::string>(key))
-      (this->*apply)(*text);
     else
       missing(key);
   };
@@ -526,24 +461,12 @@ void DUSelectPlayer::Deserialize(const Engine::SaveRecord& dict) {
     SetHair(*hair, *index);
   else
     missing(hair ? kHairIndex : kHairLabel);
-  label(kHeadgearLabel, &DUSelectPlayer::SetHeadgear);
-  label(kEarringsLabel, &DUSelectPlayer::SetEarrings);
-  label(kFaceAccessoriesLabel, &DUSelectPlayer::SetFaceAccessories);
-  label(kBagsLabel, &DUSelectPlayer::SetBags);
-  label(kUpClothesLabel, &DUSelectPlayer::SetUpClothes);
-  label(kNecklaceLabel, &DUSelectPlayer::SetNecklace);
-  label(kVestLabel, &DUSelectPlayer::SetVest);
-  label(kDownClothesLabel, &DUSelectPlayer::SetDownClothes);
-  label(kShoeLabel, &DUSelectPlayer::SetShoe);
-  label(kSockLabel, &DUSelectPlayer::SetSock);
-  label(kBodyLabel, &DUSelectPlayer::SetBody);
-  label(kBackOrnamentLabel, &DUSelectPlayer::SetBackOrnament);
-  label(kEyebrowLabel, &DUSelectPlayer::SetEyebrow);
-  label(kMouthLabel, &DUSelectPlayer::SetMouth);
-  label(kEyeLabel, &DUSelectPlayer::SetEye);
-  label(kBlushLabel, &DUSelectPlayer::SetBlush);
-  label(kGlassesLabel, &DUSelectPlayer::SetGlasses);
-  label(kLegAccessoriesLabel, &DUSelectPlayer::SetLegAccessories);
+  for (const LabelSlot& slot : kLabelSlots) {
+    if (auto text = dict.Get<std::string>(slot.labelKey))
+      SetSlotLabel(slot, *text);
+    else
+      missing(slot.labelKey);
+  }
   sort(kShoeSort, &DUSelectPlayer::SetShoeSort);
   sort(kVestSort, &DUSelectPlayer::SetUpClothesSort);
   if (auto path = dict.Get<std::string>(kSpritePath))
@@ -557,24 +480,7 @@ void DUSelectPlayer::DefaultData() {
   SetHandColor(kDefaultHandColor);
   SetEyebrowColor(kDefaultEyebrowColor);
   SetHair("clothes1", 0);
-  SetHeadgear(kEmptyLook);
-  SetEarrings(kEmptyLook);
-  SetFaceAccessories(kEmptyLook);
-  SetBags(kEmptyLook);
-  SetUpClothes(kEmptyLook);
-  SetNecklace(kEmptyLook);
-  SetVest(kEmptyLook);
-  SetDownClothes(kEmptyLook);
-  SetShoe(kEmptyLook);
-  SetSock(kEmptyLook);
-  SetBackOrnament(kEmptyLook);
-  SetEyebrow("clothes2");
-  SetMouth("clothes1");
-  SetEye("clothes1");
-  SetBlush("clothes1");
-  SetBody("clothes2");
-  SetGlasses(kEmptyLook);
-  SetLegAccessories(kEmptyLook);
+  for (const LabelSlot& slot : kLabelSlots) SetSlotLabel(slot, slot.defaultLabel);
   SetShoeSort(std::to_string(kDefaultShoeSort));
   SetUpClothesSort(std::to_string(kDefaultVestSort));
 }

@@ -203,11 +203,18 @@ class DUSelectPlayer : public DUTransform,
   void Start() override;
 
  private:
-  using PlainSetter = void (DUSelectPlayer::*)(const std::string&);
+  /// One label slot of the character (everything but hair): its event, undo name, label key,
+  /// default, parts and place in the outfit snapshot. The table in DUSelectPlayer.cpp lists
+  /// the 18 slots in record order; setters, undo, record, snapshot and defaults all read it.
+  struct LabelSlot;
+  static const LabelSlot kLabelSlots[];
+  static const LabelSlot& SlotOf(PlayerEvent event);
+  /// The label the slot's part shows now (the first element for arrays).
+  std::string SlotLabel(const LabelSlot& slot) const;
+  /// Plain setter of a slot: the label on its part(s), remembered in playerLableData.
+  void SetSlotLabel(const LabelSlot& slot, const std::string& label);
   /// Compare-record-apply for a label slot (everything but hair and body).
-  void RevSetLabel(const char* undoName, const std::string& current, const std::string& label, PlainSetter apply);
-  void SetPartLabel(const SpritePart& part, const char* key, const std::string& label);
-  void Remember(const char* key, const std::string& label) { playerLableData[key] = label; }
+  void RevSetSlot(const LabelSlot& slot, const std::string& label);
   static bool SetSortFromText(const SpritePart& part, const std::string& order, const char* what);
   static void MarkAltered();
 };

@@ -333,6 +333,7 @@ RenderSortKey ParticleSystem::SortKey(const Camera* camera) const {
 }
 
 void ParticleSystem::Draw(const RenderContext& context) {
+  if (sprite_ && !sprite_->HasVisiblePixels()) return;
   Quad2D quad;
   quad.texture = sprite_ ? sprite_->GetTexture().get() : DefaultDot();
   if (sprite_) {

@@ -73,6 +73,8 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 40> kCodes{{
 
 }  // namespace
 
+std::span<const std::pair<SystemLanguage, std::string_view>> EnumMembers(SystemLanguage) { return kNames; }
+
 std::string_view SystemLanguageName(SystemLanguage language) {
   for (const auto& [value, name] : kNames)
     if (value == language) return name;

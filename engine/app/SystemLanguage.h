@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -53,6 +55,9 @@ enum class SystemLanguage : int {
   Unknown = 42,
 };
 
+/// Every member with its name, in declaration order. Found by argument-dependent lookup, so
+/// generic enumeration readers and writers know the names too.
+std::span<const std::pair<SystemLanguage, std::string_view>> EnumMembers(SystemLanguage);
 /// The member name ("English", "ChineseSimplified", ...).
 std::string_view SystemLanguageName(SystemLanguage language);
 /// Parses a member name or a decimal member number; nothing when it is neither.

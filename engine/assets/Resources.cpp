@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Templates.h"
 
@@ -18,9 +19,11 @@ struct State {
   std::vector<std::string> roots;
   std::map<std::string, std::string> texts;
   std::map<std::string, SpritePtr> registeredSprites;
-  std::map<std::string, SpritePtr> spriteCache;
-  std::map<std::string, TexturePtr> textureCache;
+  // Sprites live as long as someone shows them; their pictures stay in the TextureCache.
+  std::map<std::string, std::weak_ptr<Sprite>> spriteCache;
+  std::map<std::string, std::string> files;  // resource path -> picture file found
   std::vector<ArtEntry> art;
+  std::map<std::string, std::size_t> artIndex;  // name -> position in art
   bool artLoaded = false;
 };
 
@@ -68,6 +71,12 @@ void LoadManifest(const std::string& root, std::vector<ArtEntry>& out) {
       e.pixelsPerUnit = j.value("pixelsPerUnit", 100.0f);
       e.category = j.value("category", "");
       e.label = j.value("label", "");
+      if (j.contains("trim")) {
+        const auto& t = j["trim"];
+        ArtTrim trim{t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>(),
+                     t.at(3).get<int>(), t.at(4).get<int>(), t.at(5).get<int>()};
+        if (trim.canvasWidth > 0 && trim.canvasHeight > 0) e.trim = trim;
+      }
       out.push_back(std::move(e));
     } catch (const std::exception& ex) {
       Debug::LogError("skipping a malformed art manifest entry in " + file.string() + ": " + ex.what());
@@ -83,6 +92,7 @@ void Resources::AddSearchRoot(const std::string& folder) {
     if (r == folder) return;
   s.roots.push_back(folder);
   s.artLoaded = false;
+  s.files.clear();
 }
 
 std::vector<std::string> Resources::SearchRoots() {
@@ -136,51 +146,104 @@ const std::vector<ArtEntry>& Resources::ArtManifest() {
   auto& s = S();
   if (!s.artLoaded) {
     s.art.clear();
+    s.artIndex.clear();
     for (const auto& root : SearchRoots()) LoadManifest(root, s.art);
+    for (std::size_t i = 0; i < s.art.size(); ++i) s.artIndex.emplace(s.art[i].name, i);  // first wins
     s.artLoaded = true;
   }
   return s.art;
 }
 
 const ArtEntry* Resources::FindArt(const std::string& name) {
-  for (const auto& e : ArtManifest())
-    if (e.name == name) return &e;
-  return nullptr;
+  const auto& art = ArtManifest();
+  auto it = S().artIndex.find(name);
+  return it == S().artIndex.end() ? nullptr : &art[it->second];
 }
 
-TexturePtr Resources::LoadTexture(const std::string& path) {
+namespace {
+
+const ArtEntry* ArtOf(const std::string& path) {
+  return path.rfind("art/", 0) == 0 ? Resources::FindArt(path.substr(4)) : nullptr;
+}
+
+// The picture file of a resource path, found once; nothing (warning) when there is none.
+std::optional<std::string> PictureFile(const std::string& path) {
   auto& s = S();
-  if (auto it = s.textureCache.find(path); it != s.textureCache.end()) return it->second;
+  if (auto it = s.files.find(path); it != s.files.end()) return it->second;
   std::optional<std::string> file;
-  if (path.rfind("art/", 0) == 0)
-    if (const ArtEntry* e = FindArt(path.substr(4))) file = e->file;
-  if (!file) file = FindFile(path, {".png", ".jpg", ".jpeg", ""});
+  if (const ArtEntry* e = ArtOf(path)) file = e->file;
+  if (!file) file = Resources::FindFile(path, {".png", ".jpg", ".jpeg", ""});
   if (!file) {
     Debug::LogWarning("no picture resource \"" + path + "\"");
-    return nullptr;
+    return std::nullopt;
   }
-  auto tex = ImageCodec::LoadTexture(*file);
-  if (tex) {
-    tex->SetName(fs::path(path).filename().string());
-    s.textureCache[path] = tex;
+  s.files.emplace(path, *file);
+  return file;
+}
+
+bool IsEmptyArt(const ArtEntry* e) { return e && e->trim && e->trim->Empty(); }
+
+// A sprite of a decoded picture with the settings of its manifest entry. A trimmed picture
+// gets the pivot that puts it where it sat on its canvas.
+SpritePtr MakeSprite(const std::string& path, const ArtEntry* e, TexturePtr tex) {
+  const std::string name = fs::path(path).filename().string();
+  if (!e) return Sprite::Create(std::move(tex), {}, {0.5f, 0.5f}, 100.0f, {}, name);
+  Vector2 pivot = e->pivot;
+  if (e->trim) {
+    const ArtTrim& t = *e->trim;
+    const double fromLeft = static_cast<double>(e->pivot.x) * t.canvasWidth - t.x;
+    const double fromBottom = static_cast<double>(e->pivot.y) * t.canvasHeight - (t.canvasHeight - (t.y + t.height));
+    pivot = {static_cast<float>(fromLeft / t.width), static_cast<float>(fromBottom / t.height)};
   }
+  return Sprite::Create(std::move(tex), {}, pivot, e->pixelsPerUnit, e->border, name);
+}
+
+}  // namespace
+
+TexturePtr Resources::LoadTexture(const std::string& path) {
+  if (IsEmptyArt(ArtOf(path))) return nullptr;  // nothing visible: no picture to keep
+  auto file = PictureFile(path);
+  if (!file) return nullptr;
+  auto tex = TextureCache::Load(*file);
+  if (tex) tex->SetName(fs::path(path).filename().string());
   return tex;
 }
 
 SpritePtr Resources::LoadSprite(const std::string& path) {
   auto& s = S();
   if (auto it = s.registeredSprites.find(path); it != s.registeredSprites.end()) return it->second;
-  if (auto it = s.spriteCache.find(path); it != s.spriteCache.end()) return it->second;
-  auto tex = LoadTexture(path);
-  if (!tex) return nullptr;
+  if (auto it = s.spriteCache.find(path); it != s.spriteCache.end())
+    if (SpritePtr alive = it->second.lock()) return alive;
+  const ArtEntry* e = ArtOf(path);
   SpritePtr sprite;
-  const ArtEntry* e = path.rfind("art/", 0) == 0 ? FindArt(path.substr(4)) : nullptr;
-  if (e)
-    sprite = Sprite::Create(tex, {}, e->pivot, e->pixelsPerUnit, e->border, tex->Name());
-  else
-    sprite = Sprite::Create(tex, {}, {0.5f, 0.5f}, 100.0f, {}, tex->Name());
+  if (IsEmptyArt(e)) {
+    sprite = Sprite::CreateEmpty(e->pivot, e->pixelsPerUnit, fs::path(path).filename().string());
+  } else {
+    auto tex = LoadTexture(path);
+    if (!tex) return nullptr;
+    sprite = MakeSprite(path, e, std::move(tex));
+  }
   s.spriteCache[path] = sprite;
   return sprite;
+}
+
+bool Resources::IsSpriteReady(const std::string& path) {
+  auto& s = S();
+  if (s.registeredSprites.contains(path)) return true;
+  if (auto it = s.spriteCache.find(path); it != s.spriteCache.end() && !it->second.expired()) return true;
+  const ArtEntry* e = ArtOf(path);
+  if (IsEmptyArt(e)) return true;
+  auto file = PictureFile(path);
+  return !file || TextureCache::Find(*file) || TextureCache::HasFailed(*file);
+}
+
+void Resources::RequestSprite(const std::string& path, bool forFirstLook) {
+  if (IsSpriteReady(path)) return;
+  if (auto file = PictureFile(path)) TextureCache::Request(*file, forFirstLook);
+}
+
+void Resources::Preload(const std::vector<std::string>& paths) {
+  for (const auto& path : paths) RequestSprite(path);
 }
 
 SceneObject* Resources::Instantiate(const std::string& path, Transform* parent) {
@@ -191,9 +254,12 @@ bool Resources::HasTemplate(const std::string& path) { return Templates::Has(pat
 
 void Resources::UnloadUnusedAssets() {
   S().spriteCache.clear();
-  S().textureCache.clear();
+  TextureCache::FreeUnused();
 }
 
-void Resources::Reset() { S() = State{}; }
+void Resources::Reset() {
+  S() = State{};
+  TextureCache::Clear();
+}
 
 }  // namespace Engine

@@ -2,8 +2,11 @@
 // Resources: the game's built-in content by path, without extensions ("Config/DefaultConfig",
 // "art/samples/star"). Files are looked up under Application::DataPath() and then under the
 // extra search roots (the build's baked assets folder); code can register text and sprites
-// too. Object templates by path are the registered Templates. Loaded sprites and textures are
-// cached until UnloadUnusedAssets.
+// too. Object templates by path are the registered Templates. Pictures are kept by the
+// TextureCache within its memory budget; a sprite lives as long as someone shows it.
+//
+// Pictures can be decoded on the engine's worker ahead of being shown (RequestSprite,
+// Preload); IsSpriteReady says whether LoadSprite would have to decode on the main thread.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +24,13 @@ struct TextAsset {
   std::string text;
 };
 
+/// Where a trimmed picture sat on the canvas it was drawn on (pixels, top-left origin).
+struct ArtTrim {
+  int x = 0, y = 0, width = 0, height = 0;
+  int canvasWidth = 0, canvasHeight = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
 /// Settings of one baked sprite, from the art manifest.
 struct ArtEntry {
   std::string name;  ///< "samples/star" (resource path "art/samples/star")
@@ -30,6 +40,8 @@ struct ArtEntry {
   float pixelsPerUnit = 100.0f;
   std::string category;
   std::string label;
+  /// Set for a picture cut to its visible pixels; pivot stays a fraction of the whole canvas.
+  std::optional<ArtTrim> trim;
 };
 
 class Resources {
@@ -55,6 +67,15 @@ class Resources {
   /// file (centre pivot). Null, with a warning, when none exists.
   static SpritePtr LoadSprite(const std::string& path);
   static TexturePtr LoadTexture(const std::string& path);
+  /// True when LoadSprite(path) needs no decode now (picture kept, empty, registered, or no
+  /// picture at all).
+  static bool IsSpriteReady(const std::string& path);
+  /// Starts decoding the picture of path on the worker (nothing when it is ready). forFirstLook:
+  /// the next frame is not drawn before it (see TextureCache).
+  static void RequestSprite(const std::string& path, bool forFirstLook = false);
+  /// Starts decoding the pictures of these paths on the worker, so they show without a wait
+  /// (for example the pictures of the page of a list about to be shown).
+  static void Preload(const std::vector<std::string>& paths);
 
   /// Instantiates the object template registered under path. Null (error logged) if unknown.
   static SceneObject* Instantiate(const std::string& path, Transform* parent = nullptr);
@@ -64,7 +85,7 @@ class Resources {
   static const std::vector<ArtEntry>& ArtManifest();
   static const ArtEntry* FindArt(const std::string& name);
 
-  /// Drops cached sprites and textures (registered ones stay).
+  /// Frees every picture nothing shows (registered sprites stay).
   static void UnloadUnusedAssets();
   /// Forgets roots, registrations and caches (tests).
   static void Reset();

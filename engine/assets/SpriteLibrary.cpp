@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Engine {
@@ -39,8 +40,22 @@ const SpriteLibraryAsset::Item* SpriteLibraryAsset::Find(const std::string& cate
 SpritePtr SpriteLibraryAsset::GetSprite(const std::string& category, const std::string& label) const {
   const Item* it = Find(category, label);
   if (!it) return nullptr;
-  if (!it->sprite && !it->resourcePath.empty()) it->sprite = Resources::LoadSprite(it->resourcePath);
+  if (!it->sprite && !it->resourcePath.empty()) return Resources::LoadSprite(it->resourcePath);
   return it->sprite;
+}
+
+bool SpriteLibraryAsset::IsReady(const std::string& category, const std::string& label) const {
+  const Item* it = Find(category, label);
+  return !it || it->sprite || it->resourcePath.empty() || Resources::IsSpriteReady(it->resourcePath);
+}
+
+void SpriteLibraryAsset::Request(const std::string& category, const std::string& label, bool forFirstLook) const {
+  const Item* it = Find(category, label);
+  if (it && !it->sprite && !it->resourcePath.empty()) Resources::RequestSprite(it->resourcePath, forFirstLook);
+}
+
+void SpriteLibraryAsset::Preload(const std::string& category, const std::vector<std::string>& labels) const {
+  for (const auto& label : labels) Request(category, label);
 }
 
 bool SpriteLibraryAsset::Has(const std::string& category, const std::string& label) const {
@@ -100,14 +115,71 @@ void SpriteResolver::SetCategoryAndLabel(const std::string& category, const std:
   ResolveSpriteToSpriteRenderer();
 }
 
+namespace {
+
+struct Waiting {
+  std::vector<Ref<SpriteResolver>> resolvers;
+  bool listening = false;
+  bool background = true;
+};
+
+Waiting& W() {
+  static Waiting w;
+  return w;
+}
+
+}  // namespace
+
+void SpriteResolver::SetLoadInBackground(bool background) { W().background = background; }
+bool SpriteResolver::LoadInBackground() { return W().background; }
+
+void SpriteResolver::OnPicturesArrived() {
+  auto& w = W();
+  std::vector<Ref<SpriteResolver>> still;
+  const auto current = std::move(w.resolvers);
+  w.resolvers.clear();
+  for (const auto& ref : current) {
+    SpriteResolver* r = ref.Get();
+    if (!r || !r->waiting_) continue;
+    const SpriteLibraryAsset* lib = r->Library();
+    auto* renderer = r->GetComponent<SpriteRenderer>();
+    if (!renderer || !lib || lib->IsReady(r->category_, r->label_)) {
+      r->waiting_ = false;
+      if (renderer) r->ShowNow(renderer, lib);
+    } else {
+      still.push_back(ref);
+    }
+  }
+  for (auto& ref : w.resolvers) still.push_back(std::move(ref));  // asked while showing
+  w.resolvers = std::move(still);
+}
+
+void SpriteResolver::ShowNow(SpriteRenderer* renderer, const SpriteLibraryAsset* lib) {
+  SpritePtr sprite = lib ? lib->GetSprite(category_, label_) : nullptr;
+  if (!sprite) Debug::LogWarning("the sprite library has no sprite for (" + category_ + ", " + label_ + ")");
+  renderer->SetSprite(sprite);
+}
+
 bool SpriteResolver::ResolveSpriteToSpriteRenderer() {
   auto* renderer = GetComponent<SpriteRenderer>();
   if (!renderer || category_.empty()) return false;
   const SpriteLibraryAsset* lib = Library();
-  SpritePtr sprite = lib ? lib->GetSprite(category_, label_) : nullptr;
-  if (!sprite) Debug::LogWarning("the sprite library has no sprite for (" + category_ + ", " + label_ + ")");
-  renderer->SetSprite(sprite);
-  return sprite != nullptr;
+  auto& w = W();
+  // A first look (nothing shown yet) is decoded at once, so a new object shows complete from
+  // its first frame; a change keeps the current look while the worker decodes the new one.
+  if (w.background && renderer->GetSprite() && lib && !lib->IsReady(category_, label_)) {
+    lib->Request(category_, label_);
+    if (!w.listening) {
+      w.listening = true;
+      TextureCache::PicturesArrived().AddListener([] { OnPicturesArrived(); });
+    }
+    if (!waiting_) w.resolvers.emplace_back(this);
+    waiting_ = true;
+    return true;
+  }
+  waiting_ = false;
+  ShowNow(renderer, lib);
+  return renderer->GetSprite() != nullptr;
 }
 
 void SpriteResolver::Awake() { ResolveSpriteToSpriteRenderer(); }

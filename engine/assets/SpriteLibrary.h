@@ -4,6 +4,11 @@
 // the sprite of its category and current label on the SpriteRenderer of its object. The
 // default library (used where no component is found above a resolver) holds every baked
 // sprite whose manifest entry has a category and label, plus what code adds.
+//
+// A change of label whose picture is not decoded yet does not wait for it: the picture is
+// decoded on the engine's worker, the resolver keeps showing its current sprite and switches
+// in the first frame after the picture arrives. A resolver that shows nothing yet (a new
+// object) decodes at once, so a new character never appears part by part.
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +20,8 @@
 
 namespace Engine {
 
+class SpriteRenderer;
+
 class SpriteLibraryAsset {
  public:
   /// Adds or replaces the sprite of (category, label).
@@ -24,6 +31,14 @@ class SpriteLibraryAsset {
   /// The sprite, or null when the pair is unknown or does not load.
   SpritePtr GetSprite(const std::string& category, const std::string& label) const;
   bool Has(const std::string& category, const std::string& label) const;
+  /// True when GetSprite needs no decode now (a code sprite, a decoded or empty picture, or an
+  /// unknown pair).
+  bool IsReady(const std::string& category, const std::string& label) const;
+  /// Starts decoding the pair's picture on the worker (see Resources::RequestSprite).
+  void Request(const std::string& category, const std::string& label, bool forFirstLook = false) const;
+  /// Starts decoding the pictures of these labels of category, e.g. the page of a list about
+  /// to be shown, so that choosing one of them shows it at once.
+  void Preload(const std::string& category, const std::vector<std::string>& labels) const;
   std::vector<std::string> GetCategoryNames() const;
   /// Labels of a category, in the order they were added.
   std::vector<std::string> GetCategoryLabelNames(const std::string& category) const;
@@ -36,8 +51,8 @@ class SpriteLibraryAsset {
  private:
   struct Item {
     std::string label;
-    mutable SpritePtr sprite;
-    std::string resourcePath;
+    SpritePtr sprite;          // a sprite added in code
+    std::string resourcePath;  // or a resource, loaded through Resources (which shares it)
   };
   const Item* Find(const std::string& category, const std::string& label) const;
   std::map<std::string, std::vector<Item>> categories_;
@@ -60,8 +75,15 @@ class SpriteResolver : public Behaviour {
   /// Switches to (category, label) and shows its sprite at once. A pair the library lacks
   /// clears the renderer's sprite (with a warning).
   void SetCategoryAndLabel(const std::string& category, const std::string& label);
-  /// Shows the sprite of the current pair again (after the library changed).
+  /// Shows the sprite of the current pair again (after the library changed). When its picture
+  /// is still being decoded, the renderer keeps its sprite until it arrives (returns true).
   bool ResolveSpriteToSpriteRenderer();
+  /// Whether resolvers wait for pictures decoded on the worker (default) or decode at once on
+  /// the main thread (tools that need every picture immediately).
+  static void SetLoadInBackground(bool background);
+  static bool LoadInBackground();
+  /// True while this resolver waits for the picture of its current pair.
+  bool IsWaitingForPicture() const { return waiting_; }
   /// The library in use: a SpriteLibrary on this object or above, else the default one.
   const SpriteLibraryAsset* Library() const;
 
@@ -69,8 +91,12 @@ class SpriteResolver : public Behaviour {
   void Awake() override;
 
  private:
+  void ShowNow(SpriteRenderer* renderer, const SpriteLibraryAsset* lib);
+  static void OnPicturesArrived();
+
   std::string category_;
   std::string label_;
+  bool waiting_ = false;
 };
 
 }  // namespace Engine

@@ -10,15 +10,16 @@
 namespace Engine {
 namespace {
 
-std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& what) {
+// Safe on any thread: it logs nothing and reports through error.
+std::optional<Image> FromSurfaceQuiet(SDL_Surface* loaded, std::string& error) {
   if (!loaded) {
-    Debug::LogError("could not decode " + what + ": " + IMG_GetError());
+    error = std::string("could not decode: ") + IMG_GetError();
     return std::nullopt;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    Debug::LogError("could not convert " + what + ": " + SDL_GetError());
+    error = std::string("could not convert: ") + SDL_GetError();
     return std::nullopt;
   }
   Image img;
@@ -32,6 +33,13 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& what) {
                 static_cast<std::size_t>(img.width) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  return img;
+}
+
+std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& what) {
+  std::string error;
+  auto img = FromSurfaceQuiet(loaded, error);
+  if (!img) Debug::LogError(error + " (" + what + ")");
   return img;
 }
 
@@ -126,6 +134,15 @@ std::optional<Image> ImageCodec::DecodeFile(const std::string& path) {
     return std::nullopt;
   }
   return FromSurface(IMG_Load(path.c_str()), path);
+}
+
+std::optional<Image> ImageCodec::TryDecodeFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "no image file at " + path;
+    return std::nullopt;
+  }
+  return FromSurfaceQuiet(IMG_Load(path.c_str()), error);
 }
 
 std::optional<Image> ImageCodec::DecodeMemory(const void* data, std::size_t size) {

@@ -13,6 +13,8 @@ class ImageCodec {
  public:
   /// Decodes a PNG or JPEG file. nullopt (error logged) when missing or unreadable.
   static std::optional<Image> DecodeFile(const std::string& path);
+  /// Decodes a file without logging (safe on a worker thread); error says why on failure.
+  static std::optional<Image> TryDecodeFile(const std::string& path, std::string& error);
   /// Decodes PNG or JPEG bytes.
   static std::optional<Image> DecodeMemory(const void* data, std::size_t size);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "engine/app/Debug.h"
 #include "engine/render/Camera.h"
@@ -18,12 +20,39 @@ struct Keyed {
   IRenderable* renderable;
 };
 
-std::vector<IRenderable*> SortedBy(std::vector<Keyed> items) {
+void SortInto(std::vector<Keyed>& items, std::vector<IRenderable*>& out) {
   std::sort(items.begin(), items.end(), [](const Keyed& a, const Keyed& b) { return DrawsBefore(a.key, b.key); });
+  out.clear();
+  for (auto& k : items) out.push_back(k.renderable);
+}
+
+std::vector<IRenderable*> SortedBy(std::vector<Keyed> items) {
   std::vector<IRenderable*> out;
   out.reserve(items.size());
-  for (auto& k : items) out.push_back(k.renderable);
+  SortInto(items, out);
   return out;
+}
+
+void CollectVisible(const Camera& camera, std::vector<Keyed>& items) {
+  items.clear();
+  for (const auto& [r, seq] : RenderRegistryState::Get().entries) {
+    if (r->Space() != RenderSpace::World || !r->IsVisibleTo(camera)) continue;
+    RenderSortKey key = r->SortKey(&camera);
+    key.sequence = seq;
+    items.push_back({key, r});
+  }
+}
+
+// The sort storage of the cameras' draws, kept from frame to frame: after the first frames a
+// frame allocates nothing to order what it draws.
+struct Scratch {
+  std::vector<Keyed> items;
+  std::vector<IRenderable*> sorted;
+};
+
+std::function<void()>& BeforeCaptureHook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 void DrawGuarded(IRenderable* r, const RenderContext& ctx) {
@@ -46,14 +75,11 @@ void RenderSystem::Install() {
 
 std::vector<IRenderable*> RenderSystem::VisibleSorted(const Camera& camera) {
   std::vector<Keyed> items;
-  for (const auto& [r, seq] : RenderRegistryState::Get().entries) {
-    if (r->Space() != RenderSpace::World || !r->IsVisibleTo(camera)) continue;
-    RenderSortKey key = r->SortKey(&camera);
-    key.sequence = seq;
-    items.push_back({key, r});
-  }
+  CollectVisible(camera, items);
   return SortedBy(std::move(items));
 }
+
+void RenderSystem::SetBeforeCapture(std::function<void()> hook) { BeforeCaptureHook() = std::move(hook); }
 
 std::vector<IRenderable*> RenderSystem::OverlaysSorted() {
   std::vector<Keyed> items;
@@ -96,10 +122,20 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   ctx.viewport = viewport;
   ctx.targetWidth = size.x;
   ctx.targetHeight = size.y;
-  for (IRenderable* r : VisibleSorted(camera)) DrawGuarded(r, ctx);
+  // A camera drawn from inside another draw (a capture) gets its own storage.
+  static std::vector<std::unique_ptr<Scratch>> pool;
+  static std::size_t depth = 0;
+  if (pool.size() <= depth) pool.push_back(std::make_unique<Scratch>());
+  Scratch& scratch = *pool[depth];
+  ++depth;
+  CollectVisible(camera, scratch.items);
+  SortInto(scratch.items, scratch.sorted);
+  for (IRenderable* r : scratch.sorted) DrawGuarded(r, ctx);
+  --depth;
 }
 
 RenderTexturePtr RenderSystem::Capture(Camera& camera, int width, int height) {
+  if (BeforeCaptureHook()) BeforeCaptureHook()();
   auto target = RenderTexture::Create(width, height, "capture");
   if (!target) return nullptr;
   RenderTexturePtr own = camera.TargetTexture();

@@ -3,6 +3,7 @@
 // present) it draws each enabled camera in depth order — clear its viewport, then its visible
 // renderables sorted by RenderSortKey — and then the screen overlays. It installs itself in
 // the frame loop the first time a camera or renderable is enabled.
+#include <functional>
 #include <vector>
 
 #include "engine/render/Renderable.h"
@@ -25,6 +26,9 @@ class RenderSystem {
   static RenderTexturePtr Capture(Camera& camera, int width, int height);
   /// The renderables camera would draw, in draw order (for tests and tools).
   static std::vector<IRenderable*> VisibleSorted(const Camera& camera);
+  /// Runs hook at the start of every Capture (the asset layer uses it to bring in pictures
+  /// still being decoded, so a capture shows the latest look).
+  static void SetBeforeCapture(std::function<void()> hook);
   /// Overlays in draw order.
   static std::vector<IRenderable*> OverlaysSorted();
 };

@@ -17,6 +17,14 @@ std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Rect rect, Vector2 pi
   return s;
 }
 
+std::shared_ptr<Sprite> Sprite::CreateEmpty(Vector2 pivot, float pixelsPerUnit, std::string name) {
+  auto s = std::shared_ptr<Sprite>(new Sprite());
+  s->SetName(std::move(name));
+  s->pivot_ = pivot;
+  s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+  return s;
+}
+
 Bounds Sprite::LocalBounds() const {
   const Vector2 size = WorldSize();
   return Bounds{Vector3((0.5f - pivot_.x) * size.x, (0.5f - pivot_.y) * size.y, 0), Vector3(size.x, size.y, 0)};

@@ -19,7 +19,14 @@ class Sprite : public Object {
   static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100.0f, Vector4 border = {}, std::string name = {});
 
+  /// A sprite with no visible pixel and no texture (an empty look): it has a pivot and a
+  /// pixels-per-unit scale but no size, and nothing is drawn for it.
+  static std::shared_ptr<Sprite> CreateEmpty(Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                             std::string name = {});
+
   const TexturePtr& GetTexture() const { return texture_; }
+  /// False for an empty sprite: drawing it would change no pixel.
+  bool HasVisiblePixels() const { return texture_ && rect_.width > 0 && rect_.height > 0; }
   /// Region of the texture in pixels, top-left origin.
   Rect GetRect() const { return rect_; }
   /// Pivot as a fraction of the rectangle, (0, 0) = bottom-left.

@@ -57,7 +57,8 @@ Bounds SpriteRenderer::GetBounds() const {
 }
 
 bool SpriteRenderer::IsVisibleTo(const Camera& camera) const {
-  if (!sprite_ || !camera.Sees(GetSceneObject()->Layer())) return false;
+  // A sprite with no visible pixel is not drawn at all (nor sorted).
+  if (!sprite_ || !sprite_->HasVisiblePixels() || !camera.Sees(GetSceneObject()->Layer())) return false;
   const Bounds b = GetBounds();
   const Rect view = camera.WorldRect();
   return b.max().x >= view.xMin() && b.min().x <= view.xMax() && b.max().y >= view.yMin() && b.min().y <= view.yMax();
@@ -75,7 +76,7 @@ RenderSortKey SpriteRenderer::SortKey(const Camera* camera) const {
 }
 
 void SpriteRenderer::Draw(const RenderContext& context) {
-  if (!sprite_ || !sprite_->GetTexture()) return;
+  if (!sprite_ || !sprite_->HasVisiblePixels()) return;
   const Sprite& s = *sprite_;
   const bool sliced = drawMode_ == SpriteDrawMode::Sliced;
   const Vector2 size = sliced ? size_ : s.WorldSize();

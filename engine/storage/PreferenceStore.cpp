@@ -61,7 +61,13 @@ PreferenceStore::~PreferenceStore() {
   if (HasUnsavedChanges()) Save();
 }
 
+void PreferenceStore::Touch() {
+  static std::uint64_t last = 0;  // process-wide: a reopened store never repeats a number
+  revision_ = ++last;
+}
+
 void PreferenceStore::Read() {
+  Touch();
   if (!StoreFiles::Exists(path_)) return;
   std::string error = OpenExisting(*db_, path_) ? ReadAll(*db_, values_) : db_->Error();
   if (error.empty()) return;
@@ -98,6 +104,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::MarkDirty(std::string_view key) {
+  Touch();
   dirty_.emplace(key);
   if (!firstChange_) firstChange_ = clock_();
 }
@@ -121,6 +128,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  Touch();
   values_.clear();
   dirty_.clear();
   cleared_ = true;

@@ -6,6 +6,7 @@
 //
 // A file that cannot be read is moved aside under a dated name with a logged error and the
 // store starts empty; it is never overwritten.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ class PreferenceStore {
   /// Saves when the oldest pending change is at least kAutoSaveDelay old.
   void SaveIfDue();
   bool HasUnsavedChanges() const { return !dirty_.empty() || cleared_; }
+  /// A number that changes whenever an entry changes or the store is read. Numbers are never
+  /// reused in a run, also across stores, so a cache that remembers one knows when to look again.
+  std::uint64_t Revision() const { return revision_; }
 
   /// Every entry, sorted by key.
   const std::map<std::string, std::string, std::less<>>& Entries() const { return values_; }
@@ -72,6 +76,7 @@ class PreferenceStore {
  private:
   void Read();
   void MarkDirty(std::string_view key);
+  void Touch();
   bool OpenForWriting();
 
   std::string path_;
@@ -80,7 +85,8 @@ class PreferenceStore {
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;  // set or deleted since the last save
   bool cleared_ = false;                      // DeleteAll since the last save
-  std::optional<double> firstChange_;         // clock time of the oldest unsaved change
+  std::uint64_t revision_ = 0;
+  std::optional<double> firstChange_;  // clock time of the oldest unsaved change
   std::string movedAside_;
   bool prepared_ = false;
   bool blocked_ = false;  // an unreadable file could not be moved: never write over it

@@ -119,7 +119,7 @@ bool SaveFile::ReadFile() {
   if (error.empty()) {
     for (auto& row : rows) {
       nextPosition_ = std::max(nextPosition_, row.position + 1);
-      slots_[row.key] = Slot{row.position, std::move(row.entry)};
+      slots_[row.key] = Slot{row.position, std::move(row.entry), NextRevision()};
     }
     return true;
   }
@@ -230,8 +230,9 @@ bool SaveFile::KeyExists(std::string_view key) const { return slots_.find(key) !
 void SaveFile::Put(std::string_view key, SaveEntry entry) {
   auto it = slots_.find(key);
   if (it == slots_.end()) {
-    slots_.emplace(std::string(key), Slot{nextPosition_++, std::move(entry)});
+    slots_.emplace(std::string(key), Slot{nextPosition_++, std::move(entry), NextRevision()});
   } else {
+    it->second.revision = NextRevision();
     if (it->second.entry == entry) return;  // unchanged: nothing to write
     it->second.entry = std::move(entry);
   }
@@ -264,6 +265,26 @@ bool SaveFile::DeleteKey(std::string_view key) {
   slots_.erase(it);
   dirty_.emplace(key);
   return true;
+}
+
+std::uint64_t SaveFile::NextRevision() {
+  static std::uint64_t last = 0;  // process-wide: a new SaveFile never repeats a number
+  return ++last;
+}
+
+SaveRecord* SaveFile::EditRecord(std::string_view key) {
+  auto it = slots_.find(key);
+  if (it == slots_.end()) return nullptr;
+  auto* record = std::get_if<SaveRecord>(&it->second.entry);
+  if (!record) return nullptr;
+  it->second.revision = NextRevision();
+  dirty_.emplace(key);
+  return record;
+}
+
+std::uint64_t SaveFile::Revision(std::string_view key) const {
+  auto it = slots_.find(key);
+  return it == slots_.end() ? 0 : it->second.revision;
 }
 
 std::vector<std::string> SaveFile::Keys() const {

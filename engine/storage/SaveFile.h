@@ -79,6 +79,14 @@ class SaveFile {
   std::optional<SaveValue> LoadValue(std::string_view key) const;
   /// Removes key from the memory copy. Returns false when it was absent.
   bool DeleteKey(std::string_view key);
+  /// The record under key for changing in place, marked as changed for the next WriteFile; or
+  /// nullptr when absent or a single value. Valid until the key is saved or deleted again. Lets
+  /// a large record (a list of objects) change by one entry without being copied.
+  SaveRecord* EditRecord(std::string_view key);
+  /// A number that changes every time key is saved, edited or deleted, or the file is read; 0
+  /// when key is absent. Numbers are never reused in a run, so a caller that remembers one
+  /// knows whether the entry is still the one it last stored.
+  std::uint64_t Revision(std::string_view key) const;
 
   /// Top-level keys in the order they were first written.
   std::vector<std::string> Keys() const;
@@ -95,7 +103,9 @@ class SaveFile {
   struct Slot {
     std::int64_t position = 0;
     SaveEntry entry;
+    std::uint64_t revision = 0;
   };
+  static std::uint64_t NextRevision();
 
   void Put(std::string_view key, SaveEntry entry);
   bool OpenForWriting();

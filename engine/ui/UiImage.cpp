@@ -56,6 +56,7 @@ Rect UiImage::FilledRect() const {
 void UiImage::OnDraw(UiPainter& painter) {
   const RectTransform* rt = GetRectTransform();
   if (!rt) return;
+  if (sprite_ && !sprite_->HasVisiblePixels()) return;  // an empty picture: nothing to draw
   const Color tint = EffectiveColor();
   const Texture* tex = sprite_ ? sprite_->GetTexture().get() : nullptr;
   const Rect spriteRect = sprite_ ? sprite_->GetRect() : Rect{};

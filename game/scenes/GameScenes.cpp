@@ -1,11 +1,16 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/MainScene.h"
 #include "game/scenes/PlayerCreatorScene.h"
+#include "game/templates/GameTemplates.h"
 
 namespace Tinselle {
 
 void RegisterGameScenes() {
-  // Each screen's file adds its Register...Scene() call here.
+  RegisterGameTemplates();
+  RegisterSplashVideoScene();
+  RegisterSplashScene();
+  RegisterMainScene();
   RegisterPlayerCreatorScene();
 }
 

@@ -183,3 +183,19 @@ TEST_F(ScrollTest, ScrollCallsReachTheForwardedTargetAndTheListeners) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollTest, TheScrollSpeedBlendsFourFifthsOfThisMoveWithAFifthOfTheLast) {
+  MakeList();
+  Finger(TouchPhase::Began, {0, 0});
+  const float dt = static_cast<float>(kFrame);
+  Finger(TouchPhase::Moved, {1, 0});  // 1 unit this frame
+  const float first = 1.0f / dt * 0.8f;
+  EXPECT_NEAR(scroll->scrollVelocity, first, first * 1e-4f);
+  Finger(TouchPhase::Moved, {1, 3});  // 3 units this frame
+  const float second = 3.0f / dt * 0.8f + first * 0.2f;
+  EXPECT_NEAR(scroll->scrollVelocity, second, second * 1e-4f);
+}
+
+}  // namespace

@@ -266,11 +266,13 @@ TEST_F(TouchEngineTest, EachUpdateModeReadsTheFingersOncePerTick) {
   // A physics-step engine reads them in every physics step, here two per frame.
   touch->updateMode = UpdateMode::PhysicsStep;
   Engine::Time::SetFixedDeltaTime(static_cast<float>(kFrame / 2));
+  Step();  // spends what the earlier, longer steps left over
   Target("A", {0, 0});
   log.clear();
   Finger(TouchPhase::Began, {0, 0});
   Engine::Time::SetFixedDeltaTime(0.02f);
-  EXPECT_GE(std::count(log.begin(), log.end(), "A.OnTouchDown"), 1);
+  // The touch stays in its Began phase for the whole frame, so each of the two steps reads it.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A.OnTouchDown"), 2);
 }
 
 TEST_F(TouchEngineTest, AskingForAFingerGrowsTheListWithFreshRecords) {
@@ -285,6 +287,101 @@ TEST_F(TouchEngineTest, AskingForAFingerGrowsTheListWithFreshRecords) {
   }
   EXPECT_EQ(touch->GetTouchDatum(3), d);  // the same record, reused
   EXPECT_EQ(touch->GetTouchDatum(-1), nullptr);
+}
+
+TEST_F(TouchEngineTest, AFingerLiftingFromAPinchEndsItWithoutAGesture) {
+  Recorder* a = Target("A", {0, 0}, {8, 8});
+  touch->enableZoomGesture = true;
+  std::vector<Nimbra::Inputs::ZoomDatum> zooms;
+  touch->onZoom.AddListener([&](Nimbra::Inputs::ZoomDatum& z) { zooms.push_back(z); });
+  Input::InjectTouch(0, TouchPhase::Began, Screen({-2, 0}));
+  Input::InjectTouch(1, TouchPhase::Began, Screen({2, 0}));
+  Step();
+  Input::InjectTouch(1, TouchPhase::Moved, Screen({1, 0}));
+  Step();
+  const size_t whilePinching = zooms.size();
+  ASSERT_GE(whilePinching, 1u);
+  // Both fingers are on A, so the lifted finger's record is released and reset this frame.
+  Input::InjectTouch(1, TouchPhase::Ended, Screen({1, 0}));
+  Step();
+  Step();  // one finger left: no pinch
+  EXPECT_EQ(zooms.size(), whilePinching);
+  for (const auto& z : zooms) {
+    EXPECT_TRUE(std::isfinite(z.value));
+    EXPECT_TRUE(std::isfinite(z.point.x) && std::isfinite(z.point.y) && std::isfinite(z.point.z));
+  }
+  EXPECT_TRUE(std::isfinite(a->lastZoom));
+  EXPECT_TRUE(std::isfinite(a->lastAngle));
+}
+
+TEST_F(TouchEngineTest, APinchGoesToTheObjectUnderTheFingerThatWentDownFirst) {
+  struct Case {
+    Vector2 first, second;
+    const char* receiver;
+  };
+  const Case cases[] = {{{-3, 0}, {3, 0}, "A.OnZoom"}, {{3, 0}, {-3, 0}, "B.OnZoom"}};
+  Target("A", {-3, 0});
+  Target("B", {3, 0});
+  touch->enableZoomGesture = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.receiver);
+    log.clear();
+    Finger(TouchPhase::Began, c.first, 0);
+    Finger(TouchPhase::Began, c.second, 1);
+    Input::InjectTouch(1, TouchPhase::Moved, Screen({c.second.x * 0.9f, 0}));
+    Step();
+    EXPECT_GE(std::count(log.begin(), log.end(), c.receiver), 1);
+    const char* other = std::string(c.receiver) == "A.OnZoom" ? "B.OnZoom" : "A.OnZoom";
+    EXPECT_EQ(std::count(log.begin(), log.end(), other), 0);
+    Input::InjectTouch(0, TouchPhase::Ended, Screen(c.first));
+    Input::InjectTouch(1, TouchPhase::Ended, Screen({c.second.x * 0.9f, 0}));
+    Step(2);
+  }
+}
+
+TEST_F(TouchEngineTest, ACancelledTouchEndsLikeARelease) {
+  Target("A", {0, 0});
+  for (TouchPhase end : {TouchPhase::Ended, TouchPhase::Canceled}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    log.clear();
+    Finger(TouchPhase::Began, {0, 0});
+    Finger(end, {0, 0});
+    EXPECT_EQ(log, (Log{"A.OnTouchDown", "A.OnClick", "A.OnTouchUp"}));
+    EXPECT_FALSE(touch->GetTouchDatum(0)->touchedTransform) << "the record is reset";
+    Step();
+  }
+}
+
+TEST_F(TouchEngineTest, SingleTouchModePansOnlyOnFramesTheFingerMoved) {
+  touch->multitouch = false;
+  Target("A", {0, 0});
+  ListenToEngine();
+  Finger(TouchPhase::Began, {0, 0});
+  log.clear();
+  Step();  // the finger rests: a stationary frame
+  EXPECT_EQ(log, (Log{"onTouchMove", "onTouchStationary", "A.OnTouchStationary"}));
+  log.clear();
+  Finger(TouchPhase::Moved, {0.2f, 0});
+  EXPECT_EQ(log, (Log{"onTouchMove", "A.OnTouchMove", "onPan"}));
+}
+
+TEST_F(TouchEngineTest, TheWheelZoomsAndTurnsTheObjectUnderTheMouse) {
+  Input::SetTouchSupported(false);
+  touch->enableZoomGesture = true;
+  Recorder* a = Target("A", {0, 0});
+  Input::InjectMouseMove(Screen({0, 0}));
+  Step();
+  Nimbra::Inputs::ZoomDatum seen;
+  touch->onZoom.AddListener([&](Nimbra::Inputs::ZoomDatum& z) { seen = z; });
+  Input::InjectWheel(3);
+  Step();
+  const float wheel = Input::GetAxis("Mouse ScrollWheel");
+  ASSERT_NE(wheel, 0.0f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A.OnZoom"), 1);
+  EXPECT_FLOAT_EQ(seen.value, wheel);
+  EXPECT_FLOAT_EQ(a->lastZoom, wheel);
+  EXPECT_FLOAT_EQ(a->lastAngle, wheel) << "the wheel's turn angle is its value";
+  EXPECT_NEAR(seen.point.x, 0.0f, 1e-4);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/SaveCodec.h"
 #include "save/DUSerialization.h"
 #include "tests/save/SaveFixture.h"
 
@@ -86,6 +90,58 @@ TEST_F(DUSerializationTest, EraseForgetsTheKeyInTheTableAndTheStore) {
   EXPECT_FALSE(DUSerialization::HasBeenSaved("objectDictionary"));
   EXPECT_FALSE(DUSerialization::offSceneTable().contains("objectDictionary"));
   EXPECT_TRUE(DUSerialization::GetOrLoadOffSceneDictionary("objectDictionary").Empty());
+}
+
+TEST_F(DUSerializationTest, LongListsKeepTheirRecordAndKeyOrderThroughManyAddsAndRemoves) {
+  // A plain model of the list: the order of first writing, removals closing up.
+  std::vector<std::pair<std::string, std::string>> model;
+  auto modelRemove = [&](const std::string& id) { std::erase_if(model, [&](const auto& e) { return e.first == id; }); };
+  auto expectSame = [&](const Engine::SaveRecord& record) {
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& [k, v] : record) got.emplace_back(k, *v.TryGet<std::string>());
+    EXPECT_EQ(got, model);
+    EXPECT_EQ(record.Count(), model.size());
+  };
+  // Enough entries for the index, and enough removals to leave gaps and close them up again.
+  for (int i = 0; i < 300; ++i) {
+    const std::string id = "obj-" + std::to_string(i);
+    ASSERT_TRUE(DUSerialization::AddOffSceneObject("objectDictionary", id, i % 3 ? "Sticker" : "TextBox"));
+    model.emplace_back(id, i % 3 ? "Sticker" : "TextBox");
+  }
+  for (int i = 0; i < 300; i += 2) {
+    ASSERT_TRUE(DUSerialization::RemoveOffSceneObject("objectDictionary", "obj-" + std::to_string(i)));
+    modelRemove("obj-" + std::to_string(i));
+    if (i % 50 == 0) {
+      ASSERT_TRUE(DUSerialization::AddOffSceneObject("objectDictionary", "obj-" + std::to_string(i), "Again"));
+      model.emplace_back("obj-" + std::to_string(i), "Again");
+    }
+  }
+  EXPECT_FALSE(DUSerialization::AddOffSceneObject("objectDictionary", "obj-1", "Other"));
+  EXPECT_FALSE(DUSerialization::RemoveOffSceneObject("objectDictionary", "obj-2"));
+  expectSame(DUSerialization::GetOrLoadOffSceneDictionary("objectDictionary"));
+  expectSame(*Store().Load("objectDictionary"));
+
+  // The stored bytes are those of the same list built plainly, and read back the same.
+  DUSerialization::WriteFile();
+  Engine::SaveRecord plain;
+  for (const auto& [id, name] : model) plain.Set(id, SaveValue(name));
+  const auto contents = Engine::SaveFile::Inspect(Store().Path());
+  ASSERT_TRUE(contents.ok);
+  bool found = false;
+  for (const auto& [key, entry] : contents.entries) {
+    if (key != "objectDictionary") continue;
+    found = true;
+    ASSERT_TRUE(std::holds_alternative<SaveRecord>(entry));
+    EXPECT_EQ(Engine::SaveCodec::EncodeRecord(std::get<SaveRecord>(entry)), Engine::SaveCodec::EncodeRecord(plain));
+    expectSame(std::get<SaveRecord>(entry));
+  }
+  EXPECT_TRUE(found);
+
+  // A list replaced in the store behind the service's back is saved whole again, not patched.
+  Store().Save("objectDictionary", SaveRecord{{"marker", SaveValue("x")}});
+  ASSERT_TRUE(DUSerialization::RemoveOffSceneObject("objectDictionary", "obj-1"));
+  modelRemove("obj-1");
+  expectSame(*Store().Load("objectDictionary"));
 }
 
 // ---- template preloading and recreation ----

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/localization/CSVLoader.h"
+#include "tests/support/EngineFixture.h"
 
 using Corvane::CSVLoader;
 using Corvane::CSVLoaderError;
@@ -70,12 +71,6 @@ TEST(CSVLoaderTest, RecordCompletenessFollowsTheQuotes) {
   for (const auto& [buffer, complete] : cases) EXPECT_EQ(CSVLoader::IsRecordComplete(buffer), complete) << buffer;
 }
 
-TEST(CSVLoaderTest, AnUnfinishedRecordAtTheEndIsDropped) {
-  const auto table = Read(Q("a,b\nk,Qnever closed\nmore"));
-  ASSERT_EQ(table.size(), 1u);
-  EXPECT_EQ(table[0], (std::vector<std::string>{"a", "b"}));
-}
-
 TEST(CSVLoaderTest, ReadsCrLfFilesAndSkipsTheByteOrderMark) {
   const auto table = Read("\xEF\xBB\xBFkey,English\r\nhi,Hello\r\n");
   const std::vector<std::vector<std::string>> expected = {{"key", "English"}, {"hi", "Hello"}};
@@ -128,16 +123,33 @@ TEST(CSVLoaderTest, ReadsRecordByRecordFromTheOpenText) {
 
 namespace {
 
-TEST(CSVLoaderTest, AnUnclosedQuoteCannotSwallowTheRestOfALargeFile) {
-  std::string text = "key,English\nbroken,\"never closed\n";
-  for (int i = 0; i < CSVLoader::kMaxRecordLines + 10; ++i) text += "line " + std::to_string(i) + "\n";
+TEST(CSVLoaderTest, AnUnclosedQuoteEndsTheReadingAtTheLineWhereItsRecordBegan) {
+  // One typo before many more records: they must not come back as junk records.
+  std::string text = "# comment\nkey,English\nbroken,\"never closed\n";
+  for (int i = 0; i < CSVLoader::kMaxRecordLines + 10; ++i) text += "line" + std::to_string(i) + ",Text\n";
   text += "hello,Hello\n";
-  CSVLoader loader;
-  loader.ReadText(text);
-  const auto& table = loader.Table();
-  ASSERT_GE(table.size(), 2u);
-  EXPECT_EQ(table.front(), (std::vector<std::string>{"key", "English"}));
-  EXPECT_EQ(table.back(), (std::vector<std::string>{"hello", "Hello"}));
+  struct Case {
+    std::string text;
+    int openLine;
+  };
+  const Case cases[] = {{text, 3}, {Q("a,b\nk,Qnever closed\nmore"), 2}, {"a,b\nc,d\n", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openLine);
+    Testing::LogCapture log;
+    CSVLoader loader;
+    loader.ReadText(c.text);
+    EXPECT_EQ(loader.OpenRecordLine(), c.openLine);
+    const auto& table = loader.Table();
+    if (c.openLine == 0) {
+      EXPECT_TRUE(loader.Error().empty());
+      EXPECT_EQ(table.size(), 2u);
+      EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+      continue;
+    }
+    ASSERT_EQ(table.size(), 1u) << "only the records before the open one";
+    EXPECT_NE(loader.Error().find("line " + std::to_string(c.openLine)), std::string::npos) << loader.Error();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "line " + std::to_string(c.openLine)));
+  }
 }
 
 }  // namespace

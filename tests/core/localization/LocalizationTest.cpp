@@ -126,6 +126,29 @@ TEST_F(LocalizationTest, CurrentLanguageFallsBackAndOnlyRealChangesNotify) {
   Engine::DestroyImmediate(evt->GetSceneObject());
 }
 
+TEST_F(LocalizationTest, TheStoredLanguageIsReadInAnyCaseAndFallsBackToTheDevice) {
+  Localization asset;
+  asset.ImportCSVText("key,English,German,French\nhello,Hello,Hallo,Bonjour\n");
+  struct Case {
+    const char* stored;
+    SystemLanguage read;
+  };
+  // The device says French (set up above); the table's default language is English.
+  const Case cases[] = {{"German", SystemLanguage::German},
+                        {"german", SystemLanguage::German},
+                        {" GERMAN ", SystemLanguage::German},
+                        {"15", SystemLanguage::German},
+                        {"Klingon", SystemLanguage::French}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Testing::LogCapture log;
+    Nimbra::Utils::Prefs::SetString(Localization::kLanguagePrefKey, c.stored);
+    EXPECT_EQ(asset.StoredLanguage(), c.read);
+    EXPECT_EQ(asset.currentLanguage(), c.read);
+    EXPECT_EQ(log.Count(Engine::LogType::Error) > 0, c.read == SystemLanguage::French) << "unreadable is logged";
+  }
+}
+
 TEST_F(LocalizationTest, BoundTextKeepsItsTextForAMissingKeyAndSwitchesWithTheKey) {
   Engine::Text* text = nullptr;
   LocalizationEvent* evt = Bind("no such key", &text);

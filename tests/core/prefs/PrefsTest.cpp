@@ -160,3 +160,36 @@ TEST_F(PrefsTest, EnumerationsTravelByMemberNameAndOtherTypesByTheirConverter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsTest, ValuesWrittenByAnotherWriterOfTheStoreAreReadBackThroughTheCaches) {
+  Prefs::SetBool("NewUser", false, true);
+  Prefs::SetInt("RandClothCount", 3, true);
+  ASSERT_FALSE(Prefs::GetBool("NewUser", true, true));  // now cached
+
+  // Another writer in this run changes the entry, then deletes the other one.
+  Engine::Preferences::SetString(Prefs::EncryptKey("NewUser"), Prefs::EncryptValue("True"));
+  EXPECT_TRUE(Prefs::GetBool("NewUser", false, true));
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 3);
+  Engine::Preferences::DeleteKey(Prefs::EncryptKey("RandClothCount"));
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", -1, true), -1);
+
+  // A restart: the file is changed by another process while the game is away, then reopened.
+  const std::string path = Engine::Preferences::Store().Path();
+  Engine::Preferences::Close();
+  {
+    Engine::PreferenceStore other(path);
+    other.SetString(Prefs::EncryptKey("NewUser"), Prefs::EncryptValue("False"));
+    other.SetString(Prefs::EncryptKey("RandClothCount"), Prefs::EncryptValue("9"));
+  }  // saved on close
+  EXPECT_FALSE(Prefs::GetBool("NewUser", true, true));
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 9);
+
+  // Our own writes go through to the store and to the next read alike.
+  Prefs::SetInt("RandClothCount", 10, true);
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 10);
+  EXPECT_EQ(Entries().at(Prefs::EncryptKey("RandClothCount")), Prefs::EncryptValue("10"));
+}
+
+}  // namespace

@@ -18,6 +18,7 @@ constexpr std::array<std::pair<Quality, std::string_view>, 2> EnumMembers(Qualit
   return {{{Quality::Low, "Low"}, {Quality::High, "High"}}};
 }
 enum class Unnamed { A, B };
+enum class Small : std::uint8_t { A };
 }  // namespace Probe
 
 namespace {
@@ -193,9 +194,16 @@ TEST_F(TextFormTest, DatesAndDurationsParse) {
       {"1.", -1},
       {"", -1},
       {"1:2:3:4", -1},
+      // Beyond the range of a duration: refused like any other bad text.
+      {"10675199.23:59:59", -1},
+      {"10675199.02:48:05.4775808", -1},
+      {"-10675199.02:48:05.4775809", -1},
+      {"99999999", -1},
   };
   for (const auto& c : spans) EXPECT_EQ(LoadToTimeSpan(c.text, none).Ticks(), c.ticks) << '"' << c.text << '"';
   EXPECT_EQ(LoadToTimeSpan("-10675199.02:48:05.4775807", none).Ticks(), -std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LoadToTimeSpan("10675199.02:48:05.4775807", none).Ticks(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LoadToTimeSpan("-10675199.02:48:05.4775808", none).Ticks(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST_F(TextFormTest, StringArraysSplitAtEverySeparatorCharacter) {
@@ -212,10 +220,17 @@ TEST_F(TextFormTest, EnumsParseByNameInAnyCaseOrByNumber) {
   EXPECT_EQ(LoadToEnum("high", Quality::Low), Quality::High);
   EXPECT_EQ(LoadToEnum(" Low ", Quality::High), Quality::Low);
   EXPECT_EQ(LoadToEnum("7", Quality::Low), Quality::Ultra);
+  EXPECT_EQ(static_cast<int>(LoadToEnum("-1", Quality::Low)), -1);
+  EXPECT_EQ(LoadToEnum("255", Probe::Small::A), static_cast<Probe::Small>(255));
   EXPECT_EQ(LoadToEnum("", Quality::High), Quality::High);
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0);  // empty text fails before parsing
   EXPECT_EQ(LoadToEnum("Medium", Quality::High), Quality::High);
   EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Medium"));
+  // A number outside the enumeration's storage fails too.
+  for (const char* bad : {"-1", "256"}) {
+    EXPECT_EQ(LoadToEnum(bad, Probe::Small::A), Probe::Small::A) << bad;
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, bad)) << bad;
+  }
 }
 
 TEST_F(TextFormTest, DefaultConvertersFollowTheTextForms) {

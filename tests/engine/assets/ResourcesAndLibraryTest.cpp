@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/assets/AssetsFixture.h"
@@ -26,10 +28,15 @@ class ResourcesTest : public Testing::AssetsFixture {
     Write(dir / "data" / "Config" / "Broken.json", R"({"speed": )");
     ImageCodec::EncodePngFile(Image::Filled(40, 20, {255, 0, 0, 255}), (dir / "baked/art/parts/hat_red.png").string());
     ImageCodec::EncodePngFile(Image::Filled(30, 20, {0, 0, 255, 255}), (dir / "baked/art/parts/hat_blue.png").string());
+    ImageCodec::EncodePngFile(Image::Filled(16, 8, {0, 255, 0, 255}), (dir / "baked/art/parts/cut.png").string());
+    ImageCodec::EncodePngFile(Image::Filled(1, 1, {0, 0, 0, 0}), (dir / "baked/art/parts/blank.png").string());
     Write(dir / "baked" / "art" / "manifest.json", R"({"sprites": [
       {"name": "parts/hat_red", "file": "parts/hat_red.png", "pivot": [0.5, 0], "border": [4, 3, 2, 1],
        "pixelsPerUnit": 50, "category": "Hats", "label": "red"},
       {"name": "parts/hat_blue", "file": "parts/hat_blue.png", "category": "Hats", "label": "blue"},
+      {"name": "parts/cut", "file": "parts/cut.png", "trim": [4, 2, 16, 8, 32, 16]},
+      {"name": "parts/blank", "file": "parts/blank.png", "category": "Hats", "label": "clothes0",
+       "trim": [0, 0, 0, 0, 32, 16]},
       {"file": "no name here"}]})");
     Resources::AddSearchRoot((dir / "baked").string());
   }
@@ -61,7 +68,7 @@ TEST_F(ResourcesTest, FindsTextJsonAndBakedSpritesByPath) {
   EXPECT_EQ(hat->Border(), (Vector4{4, 3, 2, 1}));
   EXPECT_FLOAT_EQ(hat->WorldSize().x, 40.0f / 50.0f);
   EXPECT_EQ(Resources::LoadSprite("art/parts/hat_red"), hat) << "cached";
-  EXPECT_EQ(Resources::ArtManifest().size(), 2u) << "the malformed entry is skipped";
+  EXPECT_EQ(Resources::ArtManifest().size(), 4u) << "the malformed entry is skipped";
   Testing::LogCapture log;
   EXPECT_EQ(Resources::LoadSprite("art/parts/none"), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Warning, "art/parts/none"));
@@ -75,8 +82,10 @@ TEST_F(ResourcesTest, ResolverShowsTheSpriteOfItsCategoryAndLabel) {
   ASSERT_TRUE(renderer->GetSprite());
   EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 40);
   resolver->SetCategoryAndLabel("Hats", "blue");
+  EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 40) << "the old look stays while the new one decodes";
+  Step();
   EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 30);
-  EXPECT_EQ(SpriteLibraryAsset::Default()->GetCategoryLabelNames("Hats"), (std::vector<std::string>{"red", "blue"}));
+  EXPECT_EQ(SpriteLibraryAsset::Default()->GetCategoryLabelNames("Hats"), (std::vector<std::string>{"red", "blue", "clothes0"}));
 
   // A library component above the resolver takes precedence over the default library.
   auto* character = SceneObject::Create("Character");
@@ -91,6 +100,79 @@ TEST_F(ResourcesTest, ResolverShowsTheSpriteOfItsCategoryAndLabel) {
   EXPECT_EQ(renderer->GetSprite(), nullptr) << "an unknown label shows nothing";
   EXPECT_EQ(resolver->GetLabel(), "green");
   EXPECT_TRUE(log.Contains(LogType::Warning, "(Hats, green)"));
+}
+
+TEST_F(ResourcesTest, TrimmedPicturesKeepTheirPlaceOnTheCanvasAndEmptyOnesDrawNothing) {
+  // A 16 x 8 cut at (4, 2) of a 32 x 16 canvas whose pivot is its centre: the centre of the
+  // canvas is 12 px from the cut's left edge and 2 px above its bottom edge.
+  auto cut = Resources::LoadSprite("art/parts/cut");
+  ASSERT_TRUE(cut);
+  EXPECT_FLOAT_EQ(cut->Pivot().x, 12.0f / 16.0f);
+  EXPECT_FLOAT_EQ(cut->Pivot().y, 2.0f / 8.0f);
+
+  auto blank = Resources::LoadSprite("art/parts/blank");
+  ASSERT_TRUE(blank) << "an empty look is a sprite, so a part can show it";
+  EXPECT_FALSE(blank->HasVisiblePixels());
+  EXPECT_EQ(blank->GetTexture(), nullptr) << "and keeps no picture";
+  auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  auto* part = SceneObject::Create("Part")->AddComponent<SpriteRenderer>();
+  part->SetSprite(blank);
+  EXPECT_FALSE(part->IsVisibleTo(*camera)) << "nothing is sorted or drawn for it";
+  part->SetSprite(cut);
+  EXPECT_TRUE(part->IsVisibleTo(*camera));
+}
+
+TEST_F(ResourcesTest, APartWhosePictureIsStillLoadingKeepsTheOldLookThenShowsTheNewOne) {
+  auto* hat = SceneObject::Create("Hat");
+  auto* renderer = hat->AddComponent<SpriteRenderer>();
+  auto* resolver = hat->AddComponent<SpriteResolver>();
+  resolver->SetCategoryAndLabel("Hats", "red");
+  ASSERT_EQ(renderer->GetSprite()->GetTexture()->Width(), 40) << "a first look shows at once";
+
+  TextureCache::ResetStats();
+  TextureCache::HoldDecodes(true);  // the worker's results wait: the picture is "still loading"
+  resolver->SetCategoryAndLabel("Hats", "blue");
+  Step(3);
+  EXPECT_TRUE(resolver->IsWaitingForPicture());
+  EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 40);
+  EXPECT_EQ(resolver->GetLabel(), "blue") << "the part already answers with its new label";
+
+  // Asked again meanwhile: the newest label wins, whatever arrives first.
+  resolver->SetCategoryAndLabel("Hats", "clothes0");
+  EXPECT_FALSE(resolver->IsWaitingForPicture()) << "an empty look needs no picture";
+  EXPECT_FALSE(renderer->GetSprite()->HasVisiblePixels());
+  resolver->SetCategoryAndLabel("Hats", "blue");
+  TextureCache::HoldDecodes(false);
+  Step();
+  EXPECT_FALSE(resolver->IsWaitingForPicture());
+  EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 30);
+  EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+  EXPECT_EQ(TextureCache::GetStats().workerDecodes, 1);
+}
+
+TEST_F(ResourcesTest, TheCacheFreesOnlyUnusedPicturesAndReloadsThemOnDemand) {
+  SpritePtr shown = Resources::LoadSprite("art/parts/hat_red");  // 40 x 20: 3200 bytes
+  Resources::Preload({"art/parts/hat_blue"});                    // 30 x 20: 2400 bytes
+  Step();
+  EXPECT_TRUE(Resources::IsSpriteReady("art/parts/hat_blue")) << "preloaded on the worker";
+  EXPECT_EQ(TextureCache::GetStats().bytes, 3200u + 2400u);
+
+  TextureCache::SetBudgetBytes(1000);  // less than what is shown
+  EXPECT_EQ(TextureCache::GetStats().bytes, 3200u) << "the unused picture went, the shown one stays";
+  EXPECT_EQ(TextureCache::GetStats().evictions, 1);
+  EXPECT_TRUE(Resources::IsSpriteReady("art/parts/hat_red"));
+  EXPECT_FALSE(Resources::IsSpriteReady("art/parts/hat_blue"));
+
+  const int decodes = TextureCache::GetStats().mainThreadDecodes;
+  SpritePtr again = Resources::LoadSprite("art/parts/hat_blue");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetTexture()->Width(), 30) << "reloaded on demand";
+  EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, decodes + 1);
+
+  shown.reset();
+  again.reset();
+  TextureCache::TrimToBudget();
+  EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "nothing shows them any more";
 }
 
 }  // namespace

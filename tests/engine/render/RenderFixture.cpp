@@ -7,6 +7,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/SourcePath.h"
 
 namespace Testing {
 
@@ -54,7 +55,7 @@ Engine::TexturePtr RenderFixture::MarkerTexture(int w, int h, Engine::Color32 fi
   namespace fs = std::filesystem;
   if (image.Empty()) return ::testing::AssertionFailure() << "nothing was rendered";
   // Goldens live next to this file, whatever folder the test runs in.
-  const std::string goldenFile = (fs::path(__FILE__).parent_path() / "golden" / goldenName).string();
+  const std::string goldenFile = (SourcePath("tests/engine/render/golden") / goldenName).string();
   const char* update = std::getenv("TINSELLE_UPDATE_GOLDENS");
   if (update && std::string(update) == "1") {
     Engine::ImageCodec::EncodePngFile(image, goldenFile);

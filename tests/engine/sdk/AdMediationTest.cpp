@@ -12,6 +12,7 @@
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdOverlayView.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SourcePath.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST(AdNetworkSettingsTest, SettingsFileFieldsAreCheckedAndClamped) {
   // The shipped settings file parses.
   EXPECT_TRUE(AdNetworkSettings::FromJson(
       [] {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../assets/ads.json");
+        std::ifstream in(Testing::SourcePath("assets/ads.json"));
         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       }(),
       error))

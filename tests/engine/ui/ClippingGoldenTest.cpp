@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiShapes.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/SourcePath.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Engine::UiImage;
 constexpr int kWidth = 160, kHeight = 240;
 
 ::testing::AssertionResult MatchesGolden(const Engine::Image& image, const std::string& name, int tolerance) {
-  const std::string golden = (fs::path(__FILE__).parent_path() / "golden" / name).string();
+  const std::string golden = (Testing::SourcePath("tests/engine/ui/golden") / name).string();
   if (const char* u = std::getenv("TINSELLE_UPDATE_GOLDENS"); u && std::string(u) == "1") {
     Engine::ImageCodec::EncodePngFile(image, golden);
     return ::testing::AssertionSuccess();
