@@ -335,6 +335,7 @@ void FGHairColorItem::Choose() {
   if (FGHairItem* owner = style.Get()) {
     owner->colorIndex = m_index;
     owner->index = m_index;
+    owner->ShowColor(m_index);
   }
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateHairToggle);
   Creator::OfferInterstitial();

@@ -148,6 +148,8 @@ class FGHairItem : public FGItemBase {
   void UpdateHairToggle();
   void OpenStrip();
   void CloseStrip();
+  /// Shows the style's tile in colour colour.
+  void ShowColor(int colour) { ShowPicture(colour); }
   bool IsWorn() const;
   /// The lock key of a colour of this style.
   std::string ColorKey(int colour) const;

@@ -2,6 +2,7 @@
 
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanels.h"
 #include "core/app/Log.h"
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/PlayerCreatorScene.h"
@@ -32,15 +33,12 @@ void WatchRewardedFor(IFGAdsLock* caller) {
 
 void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
                   std::function<void()> use) {
-  PlayerCreatorScene* scene = PlayerCreatorScene::instance();
-  Engine::SceneObject* object = scene ? scene->adsSuccessTipsPanel.Get() : nullptr;
-  auto* panel = object ? object->GetComponentInChildren<DUAdsSuccessTipsPanel>(true) : nullptr;
+  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
   if (!panel) {
-    // No notice to show it on: the unlock still counts and the item goes on at once.
+    // No panel to present it on: the unlock still counts and the item goes on at once.
     if (use) use();
     return;
   }
-  object->SetActive(true);
   panel->GetSceneObject()->SetActive(true);
   panel->OpenAdsSuccessTipsPanel(picture, tint);
   panel->call = caller;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanelKit.h"
+#include "ads/source/Ads.h"
 #include "composition/panels/DURedPoint.h"
 #include "core/app/Consts.h"
 #include "core/config/ContentAssets.h"
@@ -28,11 +32,13 @@
 #include "creator/toggles/DUToggleCache.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
+#include "engine/app/ScriptCommands.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -306,6 +312,17 @@ void AddRandomAnimation(SceneObject* row, PlayerCreatorScene* registry) {
   registry->randomAnimation = animation;
 }
 
+// ---- adverts ----
+
+/// The "no video yet" notice and the unlock panel, registered as the creator's. The gift drop
+/// and the suits panel add their panels next to these.
+void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
+  Nimbra::Ads::AdsPanels* panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
+  if (!panels) return;
+  if (auto* tips = panels->adsTipsPanel.Get()) registry->adsTipsPanel = tips->GetSceneObject();
+  if (auto* success = panels->adsSuccessTipsPanel.Get()) registry->adsSuccessTipsPanel = success->GetSceneObject();
+}
+
 // ---- leaving the creator ----
 
 /// Wires the back button's two answers. Saving the character with its snapshot belongs to the
@@ -332,6 +349,8 @@ void BuildCreator(Scene&) {
     DUSerialization::ReadFile();
     saveRead = true;
   }
+  // Opened straight from the command line the splash has not started the adverts either.
+  if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
   if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = NewCharacterId();
   Nimbra::Consts::selectType.clear();
 
@@ -479,6 +498,7 @@ void BuildCreator(Scene&) {
   hairPanel->GetTransform()->SetAsLastSibling();
   picker->GetTransform()->SetAsLastSibling();
   registry->selectTipsPanel = BuildQuestionPanel(canvas);
+  BuildAdPanels(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.
   PlayerCreatedScrollViewToggle* hairTab = tabsBuilt.front();
@@ -506,6 +526,33 @@ void BuildCreator(Scene&) {
 
 }  // namespace
 
-void RegisterPlayerCreatorScene() { SceneManager::Register(kPlayerCreatorScene, BuildCreator); }
+void RegisterPlayerCreatorScene() {
+  SceneManager::Register(kPlayerCreatorScene, BuildCreator);
+  // Scripts that play videos need a network that always fills, the same way every run.
+  ScriptCommands::RegisterInstant(
+      "ads-steady", "ads-steady [VIDEO_SECONDS=3]  (the simulated ad network fills every request, repeatably)",
+      [](const std::vector<std::string>& args) -> std::string {
+        float seconds = 3.0f;
+        if (args.size() > 1) return "usage: ads-steady [VIDEO_SECONDS]";
+        if (args.size() == 1) {
+          try {
+            seconds = std::stof(args[0]);
+          } catch (const std::exception&) {
+            return "ads-steady: not a number of seconds: " + args[0];
+          }
+          if (!(seconds > 0)) return "ads-steady: the video must last some time";
+        }
+        AdMediation& network = AdMediation::Instance();
+        AdNetworkSettings settings = network.Settings();
+        settings.deterministic = true;
+        settings.fillRate = 1.0;
+        settings.failureRate = 0.0;
+        settings.loadLatencySeconds = 0.5;
+        settings.videoSeconds = seconds;
+        settings.interstitialSeconds = 2.0;
+        network.SetSettings(settings);
+        return {};
+      });
+}
 
 }  // namespace Tinselle
