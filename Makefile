@@ -68,7 +68,14 @@ $(BENCH_DIR)/CMakeCache.txt: | setup
 
 bench: setup $(BENCH_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
+	@# A benchmark fails when it exits non-zero or reports an error (SkipWithError).
+	@failed=""; for b in $(BENCH_DIR)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  log="$$b.log"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" > "$$log" 2>&1; status=$$?; cat "$$log"; \
+	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" "$$log"; then failed="$$failed $$(basename $$b)"; fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "failing benchmarks:$$failed"; exit 1; fi
 
 $(FUZZ_DIR)/CMakeCache.txt: | setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \

@@ -42,7 +42,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
+#include "game/templates/SettingPanelTemplate.h"
 #include "input/NimTouch2D.h"
+#include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
 #include "save/DUSerialization.h"
 #include "widgets/ListView.h"
@@ -110,6 +112,11 @@ void BuildMain(Scene&) {
   registryObj->AddComponent<SoundController>();
   scene->soundController = registryObj;
   scene->captureCamera = capture;
+
+  // ---- settings (the top bar's gear) and the rating prompt, over the whole screen
+  scene->settingPanel = CreateSettingPanel();
+  scene->ratingPanel = CreateRatingPanel();
+  registryObj->AddComponent<CheckRatingOnStart>()->ratingPanel = scene->ratingPanel;
 
   // ---- background and frame
   SceneObject* backgroundObj = nullptr;

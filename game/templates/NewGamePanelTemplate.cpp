@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Debug.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/AppSettings.h"
@@ -50,6 +51,10 @@ void FillParent(SceneObject& root) {
 }
 
 void BuildDownloadedPanel(SceneObject& root, const nlohmann::json& data, AssetBundle& bundle) {
+  if (!root.GetRectTransform()) {
+    Debug::LogError("the downloaded panel's template needs \"rect\": true; the built-in panel stays");
+    return;
+  }
   FillParent(root);
   auto* newGame = root.AddComponent<NewGame>();
   const std::string titleKey =

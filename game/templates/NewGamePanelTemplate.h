@@ -3,8 +3,9 @@
 // code) and the downloadable one's template kind "NewGamePanel", whose bundle data names how
 // many entries it has; its pictures, links and names come from the remote configuration.
 //
-// Bundle data of the kind:  { "entries": 3, "titleKey": "MoreGames" }  and an optional sprite
-// asset "Frame" in the same bundle, drawn behind the pages.
+// The bundle's template entry:  { "name": "NewGamePanel", "type": "template", "kind":
+// "NewGamePanel", "rect": true, "data": { "entries": 3, "titleKey": "MoreGames" } }, and an
+// optional sprite asset "Frame" in the same bundle, drawn behind the pages.
 #include "engine/scene/SceneObject.h"
 
 namespace Tinselle {

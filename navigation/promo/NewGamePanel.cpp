@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/net/WebTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Routines.h"
 #include "engine/ui/Toggle.h"
@@ -96,6 +97,11 @@ void LoadNewGamePanel::Awake() {
   if (!downloaded) return;
   Engine::SceneObject* panel = downloaded->Instantiate(GetSceneObject()->GetTransform());
   if (!panel) return;
+  if (!panel->GetComponent<NewGame>()) {
+    // The bundle's template made no panel: keep the built-in one.
+    Engine::Destroy(panel);
+    return;
+  }
   const bool wasActive = newGamePanel && newGamePanel->ActiveSelf();
   if (newGamePanel) newGamePanel->SetActive(false);
   panel->SetActive(wasActive);
