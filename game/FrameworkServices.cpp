@@ -2,6 +2,7 @@
 
 #include "ads/source/Ads.h"
 #include "core/app/AppStartup.h"
+#include "game/extras/RedoServices.h"
 #include "navigation/flow/SplashVideo.h"
 #include "save/DUSerialization.h"
 
@@ -10,6 +11,7 @@ namespace Tinselle {
 void InstallFrameworkServices() {
   // The framework core cannot depend on the save service, so start-up calls it through here.
   Nimbra::AppStartup::SetSaveCacheLoader([] { DUSerialization::ReadFile(); });
+  InstallRedoServices();
   // The splash starts the ads once the identifiers are in place; navigation sits beside the
   // ad layer and reaches it through this hook.
   SplashVideo::SetAdsInitializer([] { Nimbra::Ads::Ads::Initialize(); });

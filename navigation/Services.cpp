@@ -1,5 +1,6 @@
 #include "navigation/Services.h"
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "core/util/SoundController.h"
 
 namespace Nimbra::Navigation {
@@ -13,7 +14,11 @@ std::function<void()>& Offer() {
 }  // namespace
 
 void OfferInterstitial() {
-  if (auto& offer = Offer()) offer();
+  if (auto& offer = Offer()) {
+    offer();
+    return;
+  }
+  InterstitialAdsController::GetOrCreate()->WatchVideoAds();
 }
 
 void SetInterstitialOffer(std::function<void()> offer) { Offer() = std::move(offer); }

@@ -4,6 +4,7 @@
 // world-space image behind the placed objects, saves the key as its record ("key") under its
 // fixed object name, and deselects the selected placed object when touched.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -31,6 +32,8 @@ class DUBackground : public DUObject,
   /// Shows the picture of newKey (an undo): stores the key, fetches the picture, and saves the
   /// record, so that a restart shows what the player last saw.
   void LoadSprite(const std::string& newKey) override;
+  /// For redo: the key shown now.
+  std::optional<std::string> CurrentSpriteKey() const override { return key; }
   /// Puts a chosen picture on the image now.
   void ShowSprite(const Engine::SpritePtr& sprite);
   /// Hides the selected object's frame.

@@ -40,6 +40,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/MainScreenExtras.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
 #include "game/templates/SettingPanelTemplate.h"
@@ -159,6 +160,7 @@ void BuildMain(Scene&) {
   canvasRt->GetSceneObject()->AddComponent<CanvasGroup>();
   scene->mainCanvas = canvasRt->GetSceneObject();
   Main::Parts parts = Main::BuildScreen(*scene, canvasRt, emptyFrame);
+  Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar);  // redo, shortcuts and their help
 
   // The loader runs last: re-created objects find the screen's parts when they wake.
   stickers->AddComponent<DUStickerLoad>();

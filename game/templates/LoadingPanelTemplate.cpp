@@ -27,18 +27,21 @@ void BuildLoadingPanel(SceneObject& root) {
 
   // The backdrop takes every tap, so nothing under the panel reacts while it loads.
   Kit::Picture(Kit::Fill("Background", t), "ui/title_bg", true);
-  RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, {0, 330}, {860, 394});
+  RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, {0, 380}, {900, 412});
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
   Tweens::Scale(logo, 1.04f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
-  Kit::LocalizedLabel(Kit::Node("Loading", t, {0.5f, 0.5f}, {0, -230}, {900, 110}), "Loading", Kit::kHeadingSize);
-  RectTransform* track = Kit::Node("Bar", t, {0.5f, 0.5f}, {0, -370}, {780, 92});
+  // The bar sits on a card so it reads on any part of the backdrop.
+  RectTransform* card = Kit::Node("Card", t, {0.5f, 0.5f}, {0, -330}, {860, 400});
+  Kit::PanelCard(card);
+  Kit::LocalizedLabel(Kit::Node("Loading", card, {0.5f, 1.0f}, {0, -50}, {760, 100}), "Loading", Kit::kHeadingSize);
+  RectTransform* track = Kit::Node("Bar", card, {0.5f, 0.5f}, {0, -10}, {740, 88});
   Kit::Picture(track, "ui/progress_bar");
   UiImage* fill = Kit::Picture(Kit::Fill("Fill", track, 8, 8, 8, 8), "ui/progress_fill");
   fill->SetType(UiImage::Type::Filled);
   fill->SetFillMethod(UiImage::FillMethod::Horizontal);
   fill->SetFillAmount(0.0f);
-  Text* percent = Kit::Label(Kit::Node("Percent", t, {0.5f, 0.5f}, {0, -480}, {400, 90}), "0%", Kit::kBodySize);
+  Text* percent = Kit::Label(Kit::Node("Percent", card, {0.5f, 0.0f}, {0, 40}, {400, 80}), "0%", Kit::kBodySize);
 
   auto* loader = root.AddComponent<AsyncLoadScene>();
   loader->bar = fill;

@@ -18,7 +18,7 @@ std::vector<Engine::Ref<BackAction>>& Active() {
 
 Engine::Button* FindBackButton(Engine::SceneObject& object) {
   if (!object.ActiveInHierarchy()) return nullptr;
-  if (object.Name() == BackAction::kBackButtonName)
+  if (object.Name() == BackAction::kBackButtonName || object.Name() == BackAction::kShortBackButtonName)
     if (auto* button = object.GetComponent<Engine::Button>(); button && button->IsInteractable()) return button;
   for (Engine::Transform* child : object.GetTransform()->Children())
     if (auto* found = FindBackButton(*child->GetSceneObject())) return found;

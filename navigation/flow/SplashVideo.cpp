@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/source/Ads.h"
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
 #include "core/remote/RemoteConfig.h"
@@ -61,7 +62,10 @@ Engine::Task<> SplashVideo::StartServices() {
   Nimbra::Consts::interstitialID = ids[3];
   Nimbra::Consts::rewardVideoID = ids[4];
   Nimbra::Consts::rewardVideo2ID = ids[5];
-  if (auto& init = AdsInitializer()) init();
+  if (auto& init = AdsInitializer())
+    init();
+  else
+    Nimbra::Ads::Ads::Initialize();
 }
 
 void SplashVideo::Update() {

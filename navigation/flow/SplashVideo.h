@@ -38,8 +38,8 @@ class SplashVideo : public Engine::Behaviour {
   /// The running load of the title, once LoadMainScene ran.
   const std::shared_ptr<Engine::AsyncOperation>& TitleLoad() const { return titleLoad_; }
 
-  /// Installs how the ad facade starts (the ads layer wires it at boot); it runs after the
-  /// identifiers are in Consts. Empty: no ads are started.
+  /// Replaces how the ad facade starts (tests); it runs after the identifiers are in Consts.
+  /// Empty (the default): Nimbra::Ads::Ads::Initialize.
   static void SetAdsInitializer(std::function<void()> initializer);
 
  protected:

@@ -196,6 +196,9 @@ TEST_F(CrossPromotionTest, ANewerPublishedPanelIsDownloadedOnceAndShownFromTheNe
   EXPECT_NE(holder->newGamePanel->Name(), "NewGamePanel") << "the downloaded panel replaces the built-in one";
   EXPECT_NE(holder->newGamePanel->GetComponent<NewGame>(), nullptr);
   EXPECT_FALSE(SceneManager::GetActiveScene().Find("NewGame/NewGamePanel")->ActiveSelf());
+  // The bundle's data asked for two entries: two pages, each with its tab.
+  EXPECT_EQ(holder->newGamePanel->GetComponentsInChildren<NewGameShowItem>(true).size(), 2u);
+  EXPECT_EQ(holder->newGamePanel->GetComponentsInChildren<NewGameToggleItem>(true).size(), 2u);
 }
 
 TEST_F(CrossPromotionTest, NothingIsFetchedWhileNoHigherVersionIsPublished) {
@@ -296,6 +299,32 @@ TEST_F(CrossPromotionTest, ThePanelOpensByItselfOnlyFromTheSecondStart) {
   SceneManager::GetActiveScene().Find("MoreGamesButton")->GetComponent<Button>()->Press();
   EXPECT_TRUE(holder->newGamePanel->ActiveSelf());
   EXPECT_EQ(holder->newGamePanel->GetTransform()->LocalScale().x, 1.0f);
+}
+
+TEST_F(CrossPromotionTest, TheRecommendIconFollowsItsRemoteFlagsButThePanelStillOpens) {
+  RemoteConfig::data()["NGRecommend0"] = "true";
+  SceneObject* icon = SceneObject::CreateRect("Icon");
+  icon->GetTransform()->SetLocalScale({0, 0, 1});
+  SceneObject* shown = SceneObject::Create("Shown");
+  SceneObject* hidden = SceneObject::Create("Hidden");
+  SceneObject* panelObject = SceneObject::CreateRect("Panel");
+  auto* recommend = SceneObject::Create("Recommend")->AddComponent<NewGameRecommend>();
+  recommend->iconButton = icon->AddComponent<Button>();
+  recommend->newGamePanel = panelObject->GetRectTransform();
+  recommend->dic = {{"NGRecommend0", shown}, {"NGRecommend1", hidden}};
+  Step();
+  EXPECT_EQ(icon->GetTransform()->LocalScale().x, 0.0f) << "\"showNewGameHint\" is false";
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_FALSE(hidden->ActiveSelf());
+  recommend->CloseNewGamePanel();
+  EXPECT_EQ(panelObject->GetRectTransform()->AnchoredPosition().x, 5000.0f);
+  recommend->iconButton->Press();
+  EXPECT_EQ(panelObject->GetRectTransform()->AnchoredPosition().x, 0.0f);
+
+  LoadNewGamePanel* holder = MakeHolder();
+  Step();
+  SceneManager::GetActiveScene().Find("MoreGamesButton")->GetComponent<Button>()->Press();
+  EXPECT_TRUE(holder->newGamePanel->ActiveSelf()) << "the button opens the panel whatever the hint says";
 }
 
 TEST_F(CrossPromotionTest, RemotePicturesAndLinksAreUsedOnlyFromSafeAddresses) {

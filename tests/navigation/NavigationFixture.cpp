@@ -14,6 +14,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/GameInfo.h"
 #include "navigation/AppSettings.h"
+#include "navigation/Services.h"
+#include "navigation/flow/SplashVideo.h"
 #include "navigation/promo/NewGamePanelABLoader.h"
 #include "save/DUSerialization.h"
 
@@ -47,6 +49,9 @@ void NavigationFixture::SetUp() {
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
+  // The ad layer stays out of these tests: no ad start-up, no interstitial offers.
+  SplashVideo::SetAdsInitializer([] {});
+  Nimbra::Navigation::SetInterstitialOffer([] {});
   for (const char* name : {"Splash", "PlayerCreator", "Main"})
     Engine::SceneManager::Register(name, [name](Engine::Scene&) { Engine::SceneObject::Create(name); });
   loadedListener_ = Engine::SceneManager::SceneLoaded().AddListener(
@@ -58,6 +63,8 @@ void NavigationFixture::TearDown() {
   ResetProcessValues();
   Nimbra::Navigation::ClearSettingOverrides();
   Nimbra::Navigation::AllowLoopbackHttpForTests(false);
+  SplashVideo::SetAdsInitializer(nullptr);
+  Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
   Engine::Preferences::Close();
   std::error_code ec;

@@ -42,7 +42,6 @@ class SettingsAndRatingTest : public Testing::NavigationFixture {
     Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
   }
   void TearDown() override {
-    Nimbra::Navigation::SetInterstitialOffer(nullptr);
     Application::SetUrlOpener(nullptr);
     Tinselle::ConfigureApplication();
     NavigationFixture::TearDown();

@@ -109,8 +109,10 @@ def dropdown(d):
 
 def newgame_card(d):
     """A page of the built-in more-games panel (800 x 520): a game's poster with its hero."""
-    out = [part(d, R(8, 8, 784, 504, 48), SKY, depth=0.8, sw=8)]
-    out.append(flat(R(30, 30, 740, 460, 32), d.gradient([(0, "#d9efff"), (1, "#ffe3f0")]), outline=None))
+    frame = part(d, R(8, 8, 784, 504, 48), SKY, depth=0.8, sw=8)
+    clip = d.uid("c")
+    d.defs.append('<clipPath id="%s"><rect x="30" y="30" width="740" height="460" rx="32"/></clipPath>' % clip)
+    out = [flat(R(30, 30, 740, 460, 32), d.gradient([(0, "#d9efff"), (1, "#ffe3f0")]), outline=None)]
     out.append(cloud(d, 170, 140, 0.8) + cloud(d, 620, 110, 0.6))
     out.append(part(d, E(400, 560, 330, 170), "#bdeccb", depth=1.2))
     # a cake shop: the other game of the maker
@@ -120,7 +122,9 @@ def newgame_card(d):
     out.append(part(d, R(360, 300, 80, 100, 14), "#fff6fb", depth=0.4))
     out.append(part(d, E(400, 200, 18), "#e9579a", sw=5, depth=0.3))
     out.append(sparkle(120, 340, 26, BUTTER) + sparkle(690, 300, 22, WHITE))
-    return "".join(out)
+    # the scene stays inside the poster's window; the frame goes round it
+    return frame + '<g clip-path="url(#%s)">%s</g>' % (clip, "".join(out)) + \
+        flat(R(30, 30, 740, 460, 32), "none", sw=6)
 
 
 PICTURES = [

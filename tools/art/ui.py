@@ -20,6 +20,14 @@ def gf(shape):
 
 GLYPHS = {
     "undo": (SKY, lambda d: g("M104 104 Q118 60 80 50 Q56 46 46 62") + gf(P("M30 48 L62 40 L56 76 Z"))),
+    # The undo glyph mirrored left to right.
+    "redo": (SKY, lambda d: g("M56 104 Q42 60 80 50 Q104 46 114 62") + gf(P("M130 48 L98 40 L104 76 Z"))),
+    # A picture card with an arrow pointing down into it: save the character as a picture.
+    "export": (MINT, lambda d: gf(R(38, 70, 84, 56, 12)) + flat(E(62, 92, 9), SKY, outline=None) +
+               flat(P("M80 126 L100 104 L60 104 Z"), BUTTER, outline=None) + g("M80 30 L80 70", 10) +
+               g("M64 56 L80 72 L96 56", 10)),
+    # A question mark: the list of keyboard shortcuts.
+    "help": (BUTTER, lambda d: g("M58 62 Q58 38 80 38 Q104 38 104 60 Q104 76 80 84 L80 98", 13) + gf(E(80, 118, 9))),
     "random": (LAV, lambda d: gf(R(42, 42, 76, 76, 16)) + "".join(flat(E(x, y, 8), OUTLINE, outline=None) for x, y in
                                                                   ((60, 60), (100, 60), (80, 80), (60, 100), (100, 100)))),
     "reset": (PEACH, lambda d: g("M112 80 A32 32 0 1 1 98 54") + gf(P("M92 34 L116 52 L88 66 Z"))),
@@ -68,6 +76,11 @@ def video_badge(d):
 
 def red_point(d):
     return part(d, E(24, 24, 18), RED, sw=5)
+
+
+def swatch(d):
+    """A white disc with the plum outline, tinted with the colour it stands for."""
+    return flat(E(60, 60, 50), WHITE, sw=7)
 
 
 def check(d):
@@ -129,11 +142,6 @@ def knob(d):
     return part(d, E(48, 48, 38), WHITE, sw=6, depth=0.5) + flat(E(48, 48, 12), PINK, sw=4)
 
 
-def swatch(d):
-    """A colour swatch, drawn white so the game tints it with the colour it stands for."""
-    return flat(E(60, 60, 46), WHITE, outline=None)
-
-
 def swatch_ring(d):
     """The rim laid over a swatch: plum outline with a soft inner highlight."""
     return (flat(E(60, 60, 48), "none", sw=7) +
@@ -188,12 +196,12 @@ BORDERS = {"panel": [64, 64, 64, 64], "tab_on": [40, 40, 40, 40], "tab_off": [40
 
 OTHER = [
     ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
-    ("check", (64, 64), check), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
+    ("check", (64, 64), check), ("swatch", (120, 120), swatch), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
     ("parachute", (256, 320), parachute), ("panel", (256, 256), panel), ("tab_on", (200, 120), tab_on),
     ("tab_off", (200, 120), tab_off), ("item_tile", (256, 256), item_tile),
     ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("item_tile_rim", (256, 256), item_tile_rim),
     ("progress_bar", (512, 64), progress_bar), ("progress_fill", (512, 64), progress_fill),
-    ("select_frame", (128, 128), select_frame), ("knob", (96, 96), knob), ("swatch", (120, 120), swatch),
+    ("select_frame", (128, 128), select_frame), ("knob", (96, 96), knob),
     ("swatch_ring", (120, 120), swatch_ring), ("slider_frame", (512, 64), slider_frame),
     ("bin", (160, 160), bin_icon), ("bin_open", (160, 160), lambda d: bin_icon(d, True)),
     ("sunburst", (512, 512), sunburst),
