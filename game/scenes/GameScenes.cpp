@@ -10,6 +10,7 @@ void RegisterGameScenes() {
   RegisterGameTemplates();
   RegisterSplashVideoScene();
   RegisterSplashScene();
+  RegisterFlowScriptCommands();
   RegisterMainScene();
   RegisterPlayerCreatorScene();
 }
