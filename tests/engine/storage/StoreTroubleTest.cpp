@@ -73,7 +73,7 @@ class StoreTroubleTest : public ::testing::Test {
     StoreNotices::Reset();
   }
   void TearDown() override {
-    Engine::Sqlite::Database::SetBusyTimeoutMs(5000);
+    Engine::Sqlite::Database::SetBusyTimeoutMs(2000);
     StoreNotices::Reset();
     Engine::Debug::SetConsoleEnabled(true);
   }
