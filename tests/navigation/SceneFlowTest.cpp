@@ -247,6 +247,17 @@ TEST_F(SceneFlowTest, ALoadingPanelForAnUnknownSceneGoesAwayAndLeavesTheScreen) 
   EXPECT_EQ(ActiveScene(), "Splash");
 }
 
+TEST_F(SceneFlowTest, TheKeyedLoaderLogsAnUnknownSceneAndGoesAway) {
+  Testing::LogCapture log;
+  SceneManager::LoadScene("Splash");
+  Consts::nextSceneName = "NoSuchScene";
+  SceneObject::CreateRect("Panel")->AddComponent<DUAsyncLoadScene>();
+  Step(5);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "Failed to load scene of address NoSuchScene: "));
+  EXPECT_EQ(SceneManager::GetActiveScene().Find("Panel"), nullptr);
+  EXPECT_EQ(ActiveScene(), "Splash");
+}
+
 TEST_F(SceneFlowTest, TheKeyedLoaderStartsAtItsFloorAndActivatesAtTheTop) {
   Consts::nextSceneName = "Main";
   SceneObject* panel = SceneObject::CreateRect("Panel");
