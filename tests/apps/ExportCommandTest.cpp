@@ -74,8 +74,9 @@ TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentC
   ToolOutcome run = Tool(Args("1700000000000 " + out + " --scale 1"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("512 x 768"), std::string::npos) << run.output;
-  std::optional<Engine::Image> picture = Engine::ImageCodec::DecodeFile(out);
-  ASSERT_TRUE(picture);
+  std::string error;
+  std::optional<Engine::Image> picture = Engine::ImageCodec::TryDecodeFile(out, error);
+  ASSERT_TRUE(picture) << error << " (" << (fs::exists(out) ? fs::file_size(out) : 0) << " bytes)";
   EXPECT_EQ(picture->width, 512);
   EXPECT_EQ(picture->height, 768);
   EXPECT_EQ(picture->At(0, 0).a, 0);
