@@ -9,6 +9,7 @@ void RegisterGameScenes() {
   RegisterGameTemplates();
   RegisterSplashVideoScene();
   RegisterSplashScene();
+  RegisterFlowScriptCommands();
   RegisterMainScene();
 }
 
