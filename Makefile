@@ -63,7 +63,9 @@ $(BENCH_DIR)/CMakeCache.txt: | setup
 
 bench: setup $(BENCH_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ "$$b" != "$(BENCH_DIR)/bench/bench_perf_goals" ] && [ -x "$$b" ] && \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
+	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(BENCH_DIR)/bench/bench_perf_goals
 
 $(FUZZ_DIR)/CMakeCache.txt: | setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \

@@ -53,10 +53,13 @@ void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[
 /// Fills an axis-aligned target-pixel rectangle with a colour (blended).
 void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip = std::nullopt);
 
-/// How many quads took each path since the last reset (for tests and the benchmark).
+/// How many quads took each path since the last reset, and how many target pixels they
+/// covered (inside the clip): each of those pixels is read from a picture and blended, so this
+/// is what a frame costs in fill rate (for tests and the benchmark).
 struct Stats {
   int copies = 0;
   int geometries = 0;
+  long long pixels = 0;
 };
 Stats GetStats();
 void ResetStats();
