@@ -1,7 +1,7 @@
 # Everything starts here. Each target sets itself up: missing Debian packages are installed
 # (tools/setup.sh), the build folder is configured, and only what is needed is built.
 #
-#   make run     play (headless demo with screenshots when there is no display)
+#   make run     play (with no display: the whole game walked headless, with screenshots)
 #   make test    sanitizer build of everything, every test through CTest, a short fuzz run
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
@@ -18,6 +18,8 @@ FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 15
 FUZZERS   := fuzz_csv fuzz_remote_config fuzz_save_record fuzz_prefs_value fuzz_bundle_manifest fuzz_ad_settings
 DEMO_DIR  := $(BUILD)/demo
+RUN_DIR   := $(BUILD)/run
+RUN_WALK  := tests/scenarios/flow-first-play.txt
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: setup build-dev run demo test bench fuzz format clean
@@ -35,8 +37,11 @@ run: build-dev
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(DEV_DIR)/apps/tinselle; \
 	else \
-	  echo "No display found: running the headless demo instead."; \
-	  $(MAKE) --no-print-directory demo; \
+	  echo "No display found: playing the game headless from launch ($(RUN_WALK))."; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/scenarios/run-scenario.sh \
+	    $(DEV_DIR)/apps/tinselle $(RUN_WALK) $(RUN_DIR) > $(BUILD)/run.log 2>&1 \
+	    || { tail -n 30 $(BUILD)/run.log; echo "The walk failed; full log: $(abspath $(BUILD)/run.log)"; exit 1; }; \
+	  echo "Screenshots of the walk are in $(abspath $(RUN_DIR))/shots:"; ls -1 $(RUN_DIR)/shots; \
 	fi
 
 demo: build-dev
@@ -63,9 +68,17 @@ $(BENCH_DIR)/CMakeCache.txt: | setup
 
 bench: setup $(BENCH_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ "$$b" != "$(BENCH_DIR)/bench/bench_perf_goals" ] && [ -x "$$b" ] && \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" || true; done
-	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(BENCH_DIR)/bench/bench_perf_goals
+	@# A benchmark fails when it exits non-zero or reports an error (SkipWithError). The table of
+	@# the performance goals (bench_perf_goals) comes last.
+	@failed=""; for b in $(BENCH_DIR)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  case "$$b" in *.log|*/bench_perf_goals) continue;; esac; \
+	  log="$$b.log"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" > "$$log" 2>&1; status=$$?; cat "$$log"; \
+	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" "$$log"; then failed="$$failed $$(basename $$b)"; fi; \
+	done; \
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(BENCH_DIR)/bench/bench_perf_goals || failed="$$failed bench_perf_goals"; \
+	if [ -n "$$failed" ]; then echo "failing benchmarks:$$failed"; exit 1; fi
 
 $(FUZZ_DIR)/CMakeCache.txt: | setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \

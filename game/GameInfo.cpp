@@ -18,4 +18,6 @@ void ConfigureApplication() {
   Engine::Resources::AddSearchRoot(TINSELLE_BUILD_ASSETS);
 }
 
+std::string MediaPath(const std::string& name) { return std::string(TINSELLE_BUILD_ASSETS) + "/media/" + name; }
+
 }  // namespace Tinselle

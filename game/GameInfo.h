@@ -1,5 +1,7 @@
 #pragma once
 // Who the game is: the facts both binaries report and the cipher keys are derived from.
+#include <string>
+
 #include "engine/app/Application.h"
 
 namespace Tinselle {
@@ -8,5 +10,7 @@ namespace Tinselle {
 Engine::AppInfo GameAppInfo();
 /// Tells the engine who we are and where the installed content is. Call first in main().
 void ConfigureApplication();
+/// Path of a built media file (sounds, the splash clip) by its name ("click.wav").
+std::string MediaPath(const std::string& name);
 
 }  // namespace Tinselle

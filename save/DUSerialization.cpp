@@ -49,6 +49,12 @@ Engine::SaveFile& DUSerialization::Store() { return Engine::SaveFile::Default();
 
 bool DUSerialization::StoreExists() { return Store().IsLoaded(); }
 
+bool DUSerialization::RefusedBeforeRead(std::string_view key) {
+  if (StoreExists()) return false;
+  Nimbra::Log::ErrorFormat("DUSerialization: \"{0}\" was not changed: the save file has not been read yet", key);
+  return true;
+}
+
 DUSerialization::Table& DUSerialization::offSceneTable() { return S().offSceneTable; }
 
 void DUSerialization::ResetState() { S() = State(); }
@@ -80,6 +86,7 @@ void DUSerialization::RegisterOrigin(const std::string& scene, std::string_view 
 }
 
 void DUSerialization::SaveDictionary(std::string_view key, Record dict) {
+  if (RefusedBeforeRead(key)) return;
   if (auto origin = dict.Get<std::string>("originScene"); origin && !origin->empty()) RegisterOrigin(*origin, key);
   auto& table = S().offSceneTable;
   auto it = table.find(key);
@@ -109,6 +116,7 @@ void DUSerialization::StoreListChange(std::string_view listKey, const Record& li
 }
 
 void DUSerialization::EraseSavedData(std::string_view key) {
+  if (RefusedBeforeRead(key)) return;
   auto& table = S().offSceneTable;
   if (auto it = table.find(key); it != table.end()) table.erase(it);
   if (auto it = S().agreed.find(key); it != S().agreed.end()) S().agreed.erase(it);
@@ -130,6 +138,7 @@ DUSerialization::Record& DUSerialization::GetOrLoadOffSceneDictionary(std::strin
 }
 
 bool DUSerialization::AddOffSceneObject(std::string_view listKey, std::string_view id, std::string_view templateName) {
+  if (RefusedBeforeRead(listKey)) return false;
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (list.Contains(id)) return false;
   list.Set(id, std::string(templateName));
@@ -138,6 +147,7 @@ bool DUSerialization::AddOffSceneObject(std::string_view listKey, std::string_vi
 }
 
 bool DUSerialization::RemoveOffSceneObject(std::string_view listKey, std::string_view id) {
+  if (RefusedBeforeRead(listKey)) return false;
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (!list.Remove(id)) return false;
   StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
@@ -145,6 +155,7 @@ bool DUSerialization::RemoveOffSceneObject(std::string_view listKey, std::string
 }
 
 void DUSerialization::RemoveCreatedPlayer(std::string_view id, std::string_view listKey) {
+  if (RefusedBeforeRead(id)) return;
   Record& list = GetOrLoadDictionary(listKey, listKey, S().offSceneTable);
   list.Remove(id);
   StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
@@ -165,6 +176,7 @@ DUSerialization::Record* DUSerialization::GlobalData(bool create) {
 }
 
 void DUSerialization::PutGlobal(std::string_view name, Engine::SaveValue value) {
+  if (RefusedBeforeRead(kGlobalData)) return;
   Record* data = GlobalData(true);
   data->Set(name, std::move(value));
   SaveDictionary(kGlobalData, *data);

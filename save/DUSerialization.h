@@ -45,6 +45,10 @@ class DUSerialization {
   static Record CreateDictionary() { return Record(); }
   /// Registers key under the record's "originScene" (if any), keeps the record in
   /// offSceneTable and stores it under key. Nothing reaches the device until WriteFile.
+  ///
+  /// Every change below (saving, erasing, list changes, global values) needs the save file read
+  /// first: asked before ReadFile, it is refused with an error naming the key and changes
+  /// nothing, since the read would silently throw it away.
   static void SaveDictionary(std::string_view key, Record dict);
   /// Forgets key in offSceneTable and deletes it from the store.
   static void EraseSavedData(std::string_view key);
@@ -55,7 +59,8 @@ class DUSerialization {
   static Record& GetOrLoadDictionary(std::string_view findKey, std::string_view loadKey, Table& table);
   /// GetOrLoadDictionary(listKey, listKey, offSceneTable).
   static Record& GetOrLoadOffSceneDictionary(std::string_view listKey);
-  /// Adds id -> templateName to the list and saves the list; false when id is already listed.
+  /// Adds id -> templateName to the list and saves the list; false when id is already listed
+  /// (or the file was not read yet).
   static bool AddOffSceneObject(std::string_view listKey, std::string_view id, std::string_view templateName);
   /// Removes id from the list and saves the list; false when id was not listed.
   static bool RemoveOffSceneObject(std::string_view listKey, std::string_view id);
@@ -91,6 +96,8 @@ class DUSerialization {
  private:
   static Engine::SaveFile& Store();
   static bool StoreExists();
+  /// True (and logged) when a change of key is asked before the save file was read.
+  static bool RefusedBeforeRead(std::string_view key);
   /// globalData, loaded on first use; null while nothing is stored.
   static Record* GlobalData(bool create);
   static void PutGlobal(std::string_view name, Engine::SaveValue value);

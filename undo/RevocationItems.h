@@ -3,6 +3,7 @@
 // draggables, the background and frame, the character) live in the screens above this layer and
 // implement these small interfaces; the records only know them through these.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -33,6 +34,9 @@ class IDUSpriteKeyRevocationItem {
  public:
   virtual ~IDUSpriteKeyRevocationItem() = default;
   virtual void LoadSprite(const std::string& key) = 0;
+  /// For redo: the key shown now; none when the item cannot tell (its changes are then not
+  /// redoable).
+  virtual std::optional<std::string> CurrentSpriteKey() const { return std::nullopt; }
 };
 
 /// The character: applies one recorded slot change without recording a new one.
@@ -41,6 +45,11 @@ class IDUChangeClothRevocationItem {
   virtual ~IDUChangeClothRevocationItem() = default;
   virtual void Revocation(const std::string& objEvent, const std::string& key, Engine::Color color,
                           std::int32_t hairIndex) = 0;
+  /// For redo: the values objEvent would record for the character as it is now (the payload
+  /// that puts today's state back); none when the event is unknown or the item cannot tell.
+  virtual std::optional<DuChangeClothAttributes> CurrentClothAttributes(const std::string& /*objEvent*/) const {
+    return std::nullopt;
+  }
 };
 
 /// The character as a whole outfit: the plain (non-recording) setters of every slot.
@@ -68,4 +77,6 @@ class IDUSuitTarget {
   virtual void SetLegAccessories(const std::string& label) = 0;
   virtual void SetEyebrowColor(Engine::Color color) = 0;
   virtual void SetHandColor(Engine::Color color) = 0;
+  /// For redo: the outfit worn now, as a whole-look record keeps it; none when unknown.
+  virtual std::optional<DuSuitAttributes> CurrentSuit() const { return std::nullopt; }
 };

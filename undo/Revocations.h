@@ -2,6 +2,7 @@
 // The undo records. Each holds the object to restore (RevocationItem, a weak handle: the object
 // may be destroyed by another path before the record runs) and, where it has one, the state to
 // restore (Attributes). A record whose object is gone does nothing when executed, with a warning.
+// Each record can also make its inverse for redo (CaptureInverse, see IDURevocation.h).
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@ class DURevocationOf : public IDURevocation {
  public:
   explicit DURevocationOf(Engine::Ref<Item> item) : item_(std::move(item)) {}
   const Engine::Ref<Item>& RevocationItem() const { return item_; }
+  Engine::Object* RevocationSubject() const override { return dynamic_cast<Engine::Object*>(item_.Get()); }
 
  protected:
   /// The live item, or null after logging that it is gone.
@@ -48,6 +50,7 @@ class DUInitRevocation : public DURevocationOf<IDUDraggableRevocationItem> {
  public:
   using DURevocationOf::DURevocationOf;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of a move, turn, scale or frame removal: the object goes back to the recorded Trans.
@@ -55,6 +58,7 @@ class DUDraggableRevocation : public DURevocationWith<IDUDraggableRevocationItem
  public:
   using DURevocationWith::DURevocationWith;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of dropping a plain draggable on the delete area.
@@ -62,6 +66,7 @@ class DURemoveRevocation : public DURevocationOf<IDUDraggableRevocationItem> {
  public:
   using DURevocationOf::DURevocationOf;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of a flip: the picture flip before it.
@@ -69,6 +74,7 @@ class DUFlipRevocation : public DURevocationWith<IDUFlipRevocationItem, DuFlipAt
  public:
   using DURevocationWith::DURevocationWith;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of choosing a background: shows the key recorded before.
@@ -76,6 +82,7 @@ class DUBackGroundRevocation : public DURevocationWith<IDUSpriteKeyRevocationIte
  public:
   using DURevocationWith::DURevocationWith;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of choosing or resetting a frame: shows the key recorded before.
@@ -83,6 +90,7 @@ class DUBianKuangRevocation : public DURevocationWith<IDUSpriteKeyRevocationItem
  public:
   using DURevocationWith::DURevocationWith;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of one slot change of the character.
@@ -90,6 +98,7 @@ class DUChangeClothRevocation : public DURevocationWith<IDUChangeClothRevocation
  public:
   using DURevocationWith::DURevocationWith;
   void Execute() override;
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
 };
 
 /// Undo of a suit or a random outfit: re-applies the whole recorded outfit to the creator's
@@ -111,6 +120,9 @@ class DUSuitRevocation : public IDURevocation {
   void SetAttributes(DuSuitAttributes attributes) { attributes_ = std::move(attributes); }
 
   void Execute() override;
+  /// The outfit worn now, as a new record (the pushing item's own record stays as it is).
+  std::shared_ptr<IDURevocation> CaptureInverse() override;
+  Engine::Object* RevocationSubject() const override;
 
  private:
   Engine::Ref<IDURevocationItem> item_;

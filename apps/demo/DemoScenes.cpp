@@ -8,6 +8,7 @@ void RegisterDemoScenes() {
   RegisterShowcaseScene();
   RegisterMotionScene();
   RegisterAdsScene();
+  RegisterAdsLocksScene();
   RegisterTouchScene();
   RegisterDressingRoomScene();
   RegisterPanelsScene();

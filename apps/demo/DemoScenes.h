@@ -20,6 +20,10 @@ void RegisterMotionScene();
 /// "Ads": the simulated ad network's interstitial and rewarded overlays and their events.
 inline constexpr const char* kAdsScene = "Ads";
 void RegisterAdsScene();
+/// "AdsLocks": ad-locked items in the game's look, unlocked by rewarded videos, with the notice,
+/// the success panel and the interstitial count.
+inline constexpr const char* kAdsLocksScene = "AdsLocks";
+void RegisterAdsLocksScene();
 /// "Touch": taps and drags find shapes by ray cast, bounce them with tweens, name them for a while.
 inline constexpr const char* kTouchScene = "Touch";
 void RegisterTouchScene();

@@ -1,8 +1,6 @@
 // "Demo": a picture drawn straight through the display's renderer — a pastel sky, a stage,
 // a little figure and twinkling stars — proof that the frame loop, scenes and the display
 // work end to end.
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Display.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
@@ -25,29 +24,29 @@ constexpr float kDesignWidth = 1080.0f;
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* r) : r_(r), s_(static_cast<float>(Engine::Display::Width()) / kDesignWidth) {}
+  Painter() : s_(static_cast<float>(Engine::Display::Width()) / kDesignWidth) {}
 
   void Quad(float x0, float y0, float x1, float y1, Color top, Color bottom) {
-    SDL_Vertex v[4] = {Vert(x0, y0, top), Vert(x1, y0, top), Vert(x1, y1, bottom), Vert(x0, y1, bottom)};
+    const Vertex v[4] = {Vert(x0, y0, top), Vert(x1, y0, top), Vert(x1, y1, bottom), Vert(x0, y1, bottom)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+    Engine::Draw2D::Triangles(v, idx);
   }
 
   void Ellipse(float cx, float cy, float rx, float ry, Color inner, Color outer, int segments = 48) {
-    std::vector<SDL_Vertex> v{Vert(cx, cy, inner)};
+    std::vector<Vertex> v{Vert(cx, cy, inner)};
     std::vector<int> idx;
     for (int i = 0; i <= segments; ++i) {
       const float a = 2.0f * Engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
       v.push_back(Vert(cx + std::cos(a) * rx, cy + std::sin(a) * ry, outer));
       if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    Engine::Draw2D::Triangles(v, idx);
   }
 
   void Circle(float cx, float cy, float radius, Color c) { Ellipse(cx, cy, radius, radius, c, c); }
 
   void Star(float cx, float cy, float radius, float turn, Color c) {
-    std::vector<SDL_Vertex> v{Vert(cx, cy, c)};
+    std::vector<Vertex> v{Vert(cx, cy, c)};
     std::vector<int> idx;
     for (int i = 0; i <= 10; ++i) {
       const float a = turn + Engine::Mathf::PI * static_cast<float>(i) / 5.0f;
@@ -55,21 +54,18 @@ class Painter {
       v.push_back(Vert(cx + std::sin(a) * rr, cy - std::cos(a) * rr, c));
       if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    Engine::Draw2D::Triangles(v, idx);
   }
 
   void Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Color c) {
-    SDL_Vertex v[3] = {Vert(x0, y0, c), Vert(x1, y1, c), Vert(x2, y2, c)};
-    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+    const Vertex v[3] = {Vert(x0, y0, c), Vert(x1, y1, c), Vert(x2, y2, c)};
+    Engine::Draw2D::Triangles(v);
   }
 
  private:
-  SDL_Vertex Vert(float x, float y, Color c) const {
-    const Engine::Color32 c32 = Engine::Color32::From(c);
-    return SDL_Vertex{{x * s_, y * s_}, {c32.r, c32.g, c32.b, c32.a}, {0, 0}};
-  }
+  using Vertex = Engine::Draw2D::ColorVertex;
+  Vertex Vert(float x, float y, Color c) const { return Vertex{{x * s_, y * s_}, c}; }
 
-  SDL_Renderer* r_;
   float s_;
 };
 
@@ -123,9 +119,8 @@ class PictureComponent final : public Engine::Behaviour {
 
  private:
   void Draw() {
-    SDL_Renderer* r = Engine::Display::Renderer();
-    if (!r) return;
-    Painter p(r);
+    if (!Engine::Display::IsOpen()) return;
+    Painter p;
     const float t = static_cast<float>(Engine::Time::GameTime());
     p.Quad(0, 0, 1080, 1920, Color{0.99f, 0.86f, 0.92f}, Color{0.80f, 0.86f, 1.0f});
     p.Quad(0, 1480, 1080, 1920, Color{0.96f, 0.80f, 0.90f}, Color{0.88f, 0.72f, 0.86f});

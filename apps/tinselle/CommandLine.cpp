@@ -26,8 +26,14 @@ const char* UsageText() {
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --frames N          stop after N frames\n"
          "  --touch             the mouse acts as a finger on a touch screen\n"
-         "  --scene NAME        open this scene first\n"
+         "  --scene NAME        open this scene first instead of the game's video splash\n"
          "  --help              print this text\n";
+}
+
+std::string SceneListText(const std::vector<std::string>& scenes) {
+  std::string text = "scenes for --scene:\n";
+  for (const auto& name : scenes) text += "  " + name + "\n";
+  return text;
 }
 
 std::optional<GameOptions> ParseCommandLine(int argc, char** argv, std::string& error) {

@@ -2,6 +2,7 @@
 // Flags of the `tinselle` binary.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/host/Host.h"
 
@@ -17,5 +18,7 @@ struct GameOptions {
 std::optional<GameOptions> ParseCommandLine(int argc, char** argv, std::string& error);
 /// The --help text.
 const char* UsageText();
+/// The list of scenes --scene accepts, for --help and for an unknown name.
+std::string SceneListText(const std::vector<std::string>& scenes);
 
 }  // namespace Tinselle

@@ -1,5 +1,9 @@
-// tinselle: the game. Opens a window (or runs headless), then plays.
+// tinselle: the game. Opens a window (or runs headless), then plays from the video splash; the
+// engine's showcase scenes stay reachable with --scene.
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "apps/demo/DemoScenes.h"
 #include "apps/tinselle/CommandLine.h"
@@ -10,6 +14,15 @@
 #include "game/GameInfo.h"
 #include "game/scenes/GameScenes.h"
 
+namespace {
+
+void RegisterEveryScene() {
+  Demo::RegisterDemoScenes();
+  Tinselle::RegisterGameScenes();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string error;
   auto options = Tinselle::ParseCommandLine(argc, argv, error);
@@ -17,17 +30,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tinselle: %s\n%s", error.c_str(), Tinselle::UsageText());
     return 2;
   }
+  // Scenes are plain registrations, so the list is known before anything starts.
+  RegisterEveryScene();
+  const std::vector<std::string> scenes = Engine::SceneManager::RegisteredNames();
   if (options->help) {
     std::fputs(Tinselle::UsageText(), stdout);
+    std::fputs(Tinselle::SceneListText(scenes).c_str(), stdout);
     return 0;
+  }
+  if (!options->firstScene.empty() && std::find(scenes.begin(), scenes.end(), options->firstScene) == scenes.end()) {
+    std::fprintf(stderr, "tinselle: unknown scene \"%s\"\n%s", options->firstScene.c_str(),
+                 Tinselle::SceneListText(scenes).c_str());
+    return 2;
   }
   Tinselle::ConfigureApplication();
   Tinselle::InstallFrameworkServices();
 
   return Engine::Host::Run(options->host, [&] {
-    Demo::RegisterDemoScenes();
-    Tinselle::RegisterGameScenes();
-    const std::string first = options->firstScene.empty() ? Demo::kFirstDemoScene : options->firstScene;
+    RegisterEveryScene();
+    const std::string first = options->firstScene.empty() ? Tinselle::kVideoSplashScene : options->firstScene;
     if (!Engine::SceneManager::LoadScene(first)) Engine::Application::Quit();
   });
 }

@@ -1,5 +1,29 @@
 #include "composition/panels/DUMainPanel.h"
 
+#include "composition/main/MainCatalogue.h"
+#include "core/app/Log.h"
+
+void DUMainPanel::Merge(const std::string& dataName) {
+  if (!mainPanelItems) return;
+  const Nimbra::Scriptables::ConfigAssetPtr* asset = mainPanelItems->dict.Find(dataName);
+  if (!asset) return;
+  if (auto items = std::dynamic_pointer_cast<Nimbra::Scriptables::DressUpItems>(*asset)) data[dataName] = items;
+}
+
+int DUMainPanel::GetDressUpItemsCount(const std::string& dataName) const {
+  auto it = data.find(dataName);
+  if (it == data.end() || !it->second) {
+    Nimbra::Log::ErrorFormat("Dictionary no has  dataName:{0}", dataName);
+    return -1;
+  }
+  return it->second->Count();
+}
+
+std::shared_ptr<Nimbra::Scriptables::DressUpItems> DUMainPanel::Items(const std::string& dataName) const {
+  auto it = data.find(dataName);
+  return it == data.end() ? nullptr : it->second;
+}
+
 void DUMainPanel::Show() {
   if (isShow) return;
   slide_.AnchorY(view.Get(), kViewShownY);
@@ -16,4 +40,16 @@ void DUMainPanel::Hide() {
   slide_.AnchorY(showBtn.Get(), kShowBtnHiddenY);
   slide_.AnchorY(activeToggle.Get(), kActiveToggleHiddenY);
   isShow = false;
+}
+
+void DUMainPanel::WatchVideoFor(DUMainCatalogueItem& item) {
+  pending_ = &item;
+  WatchVideoAds();
+}
+
+void DUMainPanel::WatchVideoAds() { Nimbra::Log::Debug("DUMainPanel: a rewarded video was asked for"); }
+
+void DUMainPanel::GrantReward() {
+  if (DUMainCatalogueItem* item = pending_.Get()) item->AdsUnLock();
+  pending_.Reset();
 }

@@ -1,9 +1,19 @@
 #pragma once
-// DUMainPanel: the main screen's catalogue panel. This part slides it, its category tabs, the
-// show button and the active-toggle bar into view and out of it together.
-#include "widgets/panels/PanelSlide.h"
+// DUMainPanel: the main screen's catalogue panel. It slides the panel, its category tabs, the
+// show button and the active-toggle bar into view and out of it together; it holds the
+// catalogues its lists show (copied on demand from the configured set); and it is the
+// screen's reward controller: an item waiting for a rewarded video makes itself the caller.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/config/ListAssets.h"
+#include "core/config/ScriptableDictionaries.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "widgets/panels/PanelSlide.h"
+
+class DUMainCatalogueItem;
 
 class DUMainPanel : public Engine::Behaviour {
  public:
@@ -24,6 +34,26 @@ class DUMainPanel : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> showBtn;
   Engine::Ref<Engine::RectTransform> activeToggle;
 
+  /// Every catalogue the screen may show, by category name.
+  std::shared_ptr<Nimbra::Scriptables::ScriptableAssetDictionary> mainPanelItems;
+  /// The catalogues copied so far, by category name.
+  std::map<std::string, std::shared_ptr<Nimbra::Scriptables::DressUpItems>> data;
+
+  const std::map<std::string, std::shared_ptr<Nimbra::Scriptables::DressUpItems>>& Data() const { return data; }
+  /// Copies the catalogue dataName into data (none when it is missing or not a catalogue).
+  void Merge(const std::string& dataName);
+  /// Items in the catalogue dataName; -1 with the error "Dictionary no has  dataName:{0}".
+  int GetDressUpItemsCount(const std::string& dataName) const;
+  /// The copied catalogue dataName, or null.
+  std::shared_ptr<Nimbra::Scriptables::DressUpItems> Items(const std::string& dataName) const;
+
+  /// Asks for a rewarded video on behalf of item (which is unlocked when the reward arrives).
+  void WatchVideoFor(DUMainCatalogueItem& item);
+  /// Asks the ad facade for a rewarded video for the waiting caller.
+  void WatchVideoAds();
+  /// The reward arrived: unlocks the waiting item.
+  void GrantReward();
+
   /// Slides everything into view (only while hidden).
   void Show();
   /// Slides everything out of view (only while shown).
@@ -31,4 +61,5 @@ class DUMainPanel : public Engine::Behaviour {
 
  private:
   PanelSlide slide_;
+  Engine::Ref<DUMainCatalogueItem> pending_;
 };

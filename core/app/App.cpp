@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "core/config/ContentAssets.h"
+#include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
 
 namespace Nimbra {
@@ -29,6 +31,23 @@ App::Key App::VersionKeyBytes() { return Md5(Engine::Application::Identifier() +
 void App::Kill() {
   if (Engine::Application::IsEditor()) return;
   Engine::Application::Quit();
+}
+
+std::string App::RatedKey() { return "Rated_" + Engine::Application::Version(); }
+
+bool App::rated() { return Utils::Prefs::GetBool(RatedKey(), false); }
+
+void App::SetRated(bool value) { Utils::Prefs::SetBool(RatedKey(), value); }
+
+std::string App::StorePageUrl() {
+  std::string host = Scriptables::ContentAssets::LoadStringDictionary("AppSettings")->Get("storeUrl", "");
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host + "/store/apps/details?id=" + ID();
+}
+
+void App::Rate(const std::string& /*appStoreID*/) {
+  Engine::Application::OpenURL(StorePageUrl());
+  SetRated(true);
 }
 
 }  // namespace Nimbra

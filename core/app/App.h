@@ -21,6 +21,19 @@ class App {
   /// Quits the application (asks the frame loop to stop after this frame).
   static void Kill();
 
+  /// Preference key of the rated flag: "Rated_" + the application version, so every new
+  /// version starts un-rated.
+  static std::string RatedKey();
+  /// Whether the player rated this version (encrypted preference, default false).
+  static bool rated();
+  static void SetRated(bool value);
+  /// Opens this application's store page, then records it as rated (even if the player leaves
+  /// the page without rating). The store host is the setting "storeUrl" of config/AppSettings;
+  /// appStoreID is not used on this platform.
+  static void Rate(const std::string& appStoreID = {});
+  /// The store page address: storeUrl + "/store/apps/details?id=" + ID().
+  static std::string StorePageUrl();
+
   /// MD5 of text; exposed for the checks that recompute the key material independently.
   static Key Md5(const std::string& text);
 };

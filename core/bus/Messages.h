@@ -29,6 +29,14 @@ inline constexpr const char* OnRevocationRemoveObjectList = "OnRevocationRemoveO
 inline constexpr const char* OnRevocationAddPlayerList = "OnRevocationAddPlayerList";
 /// A record was popped from the creator's undo list, or the whole list was removed.
 inline constexpr const char* OnRevocationRemovePlayerList = "OnRevocationRemovePlayerList";
+/// A step was put on the main screen's redo list (an undo there can be redone).
+inline constexpr const char* OnRedoAddObjectList = "OnRedoAddObjectList";
+/// A step was taken from the main screen's redo list, or the list was emptied.
+inline constexpr const char* OnRedoRemoveObjectList = "OnRedoRemoveObjectList";
+/// A step was put on the creator's redo list.
+inline constexpr const char* OnRedoAddPlayerList = "OnRedoAddPlayerList";
+/// A step was taken from the creator's redo list, or the list was emptied.
+inline constexpr const char* OnRedoRemovePlayerList = "OnRedoRemovePlayerList";
 /// An interstitial advert was closed (also on the text bus, where nothing sends it).
 inline constexpr const char* OnInterstitialAdClosed = "OnInterstitialAdClosed";
 /// An interstitial was requested but none is loaded.

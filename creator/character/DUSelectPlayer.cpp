@@ -367,6 +367,23 @@ void DUSelectPlayer::Revocation(const std::string& objEvent, const std::string& 
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateEmptyBtn);
 }
 
+std::optional<DuChangeClothAttributes> DUSelectPlayer::CurrentClothAttributes(const std::string& objEvent) const {
+  // The same values the undoable setters record, read from the character as it is now.
+  const std::string hairLabel = hairIndex >= 0 && static_cast<std::size_t>(hairIndex) < forntHairs.size()
+                                    ? LabelOf(forntHairs[static_cast<std::size_t>(hairIndex)])
+                                    : "";
+  if (objEvent == "SetHair") return DuChangeClothAttributes(objEvent, hairLabel, Color::white(), hairIndex);
+  if (objEvent == "SetBodyAndHandColor") return DuChangeClothAttributes(objEvent, LabelOf(body), handColor, 0);
+  if (objEvent == "SetEyebrowColor") return DuChangeClothAttributes(objEvent, std::string(), eyebrowColor, 0);
+  if (objEvent == "SetShoeSort")
+    return DuChangeClothAttributes(objEvent, std::to_string(SortingOrderOf(shoe)), Color::white(), 0);
+  if (objEvent == "SetUpClothesSort")
+    return DuChangeClothAttributes(objEvent, std::to_string(SortingOrderOf(vest)), Color::white(), 0);
+  for (const LabelSlot& slot : kLabelSlots)
+    if (objEvent == slot.undoName) return DuChangeClothAttributes(objEvent, SlotLabel(slot), Color::white(), 0);
+  return std::nullopt;
+}
+
 void DUSelectPlayer::AddRevocation(const std::string& objEvent, const std::string& key, Color color,
                                    std::int32_t index) {
   AddRevocation(std::make_shared<DUChangeClothRevocation>(Engine::Ref<IDUChangeClothRevocationItem>(this),

@@ -168,6 +168,11 @@ class DUSelectPlayer : public DUTransform,
   /// Applies an undo record with the plain setters, then broadcasts "UpdateEmptyBtn".
   void Revocation(const std::string& objEvent, const std::string& key, Engine::Color color,
                   std::int32_t index) override;
+  /// For redo: what a change record of objEvent would hold to put the character back as it is
+  /// now (label, colour, hair index); none for an unknown event.
+  std::optional<DuChangeClothAttributes> CurrentClothAttributes(const std::string& objEvent) const override;
+  /// For redo: the outfit worn now (GetSuitBeforeClothes).
+  std::optional<DuSuitAttributes> CurrentSuit() const override { return GetSuitBeforeClothes(); }
   /// Wraps the values in a change record about this character and pushes it.
   void AddRevocation(const std::string& objEvent, const std::string& key, Engine::Color color, std::int32_t index);
   /// Appends record to the creator's undo stack.

@@ -214,10 +214,14 @@ std::shared_ptr<void> AssetBundle::LoadNow(const std::string& asset, std::type_i
     if (k == S().kinds.end()) return failed("unknown template kind \"" + kind + "\"");
     const std::string templateName = "bundle:" + name_ + "/" + asset;
     std::weak_ptr<AssetBundle> weak = weak_from_this();
-    Templates::Register(templateName, [builder = k->second, data = e.json.value("data", nlohmann::json::object()),
-                                       weak](SceneObject& root) {
-      if (auto self = weak.lock()) builder(root, data, *self);
-    });
+    // "rect": true makes the template's root a rectangle, for templates placed in a UI.
+    const bool rectRoot = e.json.contains("rect") && e.json["rect"].is_boolean() && e.json["rect"].get<bool>();
+    Templates::Register(
+        templateName,
+        [builder = k->second, data = e.json.value("data", nlohmann::json::object()), weak](SceneObject& root) {
+          if (auto self = weak.lock()) builder(root, data, *self);
+        },
+        rectRoot);
     templates_.push_back(templateName);
     value = std::make_shared<ObjectTemplate>(ObjectTemplate{templateName});
   } else {

@@ -10,7 +10,8 @@
 //       { "name": "Icon", "type": "sprite", "file": "pictures/icon.png", "sha256": "<hex>",
 //         "pivot": [0.5, 0.5], "border": [0, 0, 0, 0], "pixelsPerUnit": 100 },
 //       { "name": "Notes", "type": "text", "file": "notes.txt" },
-//       { "name": "Panel", "type": "template", "kind": "NewGamePanel", "data": { ... } } ] }
+//       { "name": "Panel", "type": "template", "kind": "NewGamePanel", "rect": true, "data": { ... } } ] }
+//   ("rect": true gives the template a rectangle root, for templates placed in a UI.)
 //
 // Downloaded bundles are checked before use: a file whose "sha256" is given must match it, a
 // missing or malformed manifest rejects the bundle, entries are size-limited, and once a

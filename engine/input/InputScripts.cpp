@@ -1,6 +1,7 @@
 // Script commands that act like a player's fingers and keyboard. Coordinates are design units
 // (1080 x 1920, origin top-left, as one reads a screenshot); the commands send SDL events
 // through SdlEvents, so everything that listens to SDL sees what a player would do.
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -151,23 +152,89 @@ class Pinch final : public ScriptAction {
   int frames_ = 1;
 };
 
+/// One key press, with modifier keys held around it (a chord such as Ctrl+Shift+Z): the
+/// modifiers go down, then the key; one frame later the key comes up, then the modifiers.
 class Key final : public ScriptAction {
  public:
-  explicit Key(SDL_Keycode key) : key_(key) {}
+  Key(SDL_Keycode key, std::vector<SDL_Keycode> modifiers) : key_(key), modifiers_(std::move(modifiers)) {}
   ScriptResult Tick() override {
-    SDL_Event e{};
-    e.type = frame_ == 0 ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = frame_ == 0 ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key_;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key_);
-    SdlEvents::Dispatch(e);
+    const bool down = frame_ == 0;
+    Uint16 mod = 0;
+    for (SDL_Keycode m : modifiers_) mod |= ModifierBit(m);
+    if (down) {
+      for (SDL_Keycode m : modifiers_) Send(m, true, mod);
+      Send(key_, true, mod);
+    } else {
+      Send(key_, false, mod);
+      for (auto it = modifiers_.rbegin(); it != modifiers_.rend(); ++it) Send(*it, false, 0);
+    }
     return frame_++ == 0 ? ScriptResult::Running() : ScriptResult::Done();
   }
 
+  static Uint16 ModifierBit(SDL_Keycode m) {
+    switch (m) {
+      case SDLK_LCTRL:
+        return KMOD_LCTRL;
+      case SDLK_LSHIFT:
+        return KMOD_LSHIFT;
+      case SDLK_LALT:
+        return KMOD_LALT;
+      case SDLK_LGUI:
+        return KMOD_LGUI;
+      default:
+        return 0;
+    }
+  }
+
  private:
+  static void Send(SDL_Keycode key, bool down, Uint16 mod) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = mod;
+    SdlEvents::Dispatch(e);
+  }
+
   SDL_Keycode key_;
+  std::vector<SDL_Keycode> modifiers_;
   int frame_ = 0;
 };
+
+/// "Z", "Ctrl+Z", "Ctrl+Shift+Z", "+", "Ctrl++": the key and the modifiers held with it.
+bool ParseChord(const std::string& text, SDL_Keycode& key, std::vector<SDL_Keycode>& modifiers, std::string& error) {
+  std::vector<std::string> parts;
+  std::string rest = text;
+  while (rest.size() > 1) {
+    const std::size_t plus = rest.find('+');
+    if (plus == std::string::npos || plus == 0) break;
+    parts.push_back(rest.substr(0, plus));
+    rest = rest.substr(plus + 1);
+  }
+  for (const std::string& part : parts) {
+    std::string lower;
+    for (char c : part) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "ctrl" || lower == "control") {
+      modifiers.push_back(SDLK_LCTRL);
+    } else if (lower == "shift") {
+      modifiers.push_back(SDLK_LSHIFT);
+    } else if (lower == "alt") {
+      modifiers.push_back(SDLK_LALT);
+    } else if (lower == "cmd" || lower == "gui") {
+      modifiers.push_back(SDLK_LGUI);
+    } else {
+      error = "unknown modifier '" + part + "' in '" + text + "'";
+      return false;
+    }
+  }
+  key = rest == "+" ? SDLK_PLUS : SDL_GetKeyFromName(rest.c_str());
+  if (key == SDLK_UNKNOWN) {
+    error = "unknown key '" + rest + "'";
+    return false;
+  }
+  return true;
+}
 
 /// Sends text as SDL text-input events, split on character boundaries to fit them.
 void SendText(const std::string& text) {
@@ -208,16 +275,15 @@ void InstallInputScriptCommands() {
           return nullptr;
         return std::make_unique<Pinch>(Vector2{v[0], v[1]}, v[2], v[3], v[4]);
       });
-  ScriptCommands::Register("key", "key NAME  (an SDL key name: Escape, Return, A, Backspace, ...)",
-                           [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<ScriptAction> {
-                             if (a.size() != 1) return nullptr;
-                             const SDL_Keycode key = SDL_GetKeyFromName(a[0].c_str());
-                             if (key == SDLK_UNKNOWN) {
-                               error = "unknown key '" + a[0] + "'";
-                               return nullptr;
-                             }
-                             return std::make_unique<Key>(key);
-                           });
+  ScriptCommands::Register(
+      "key", "key NAME  (an SDL key name: Escape, Return, A, Backspace, ...; chords: Ctrl+Z, Ctrl+Shift+Z)",
+      [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<ScriptAction> {
+        if (a.size() != 1) return nullptr;
+        SDL_Keycode key = SDLK_UNKNOWN;
+        std::vector<SDL_Keycode> modifiers;
+        if (!ParseChord(a[0], key, modifiers, error)) return nullptr;
+        return std::make_unique<Key>(key, std::move(modifiers));
+      });
   ScriptCommands::RegisterInstant("text", "text \"STRING\"", [](const std::vector<std::string>& a) {
     if (a.size() != 1) return std::string("usage: text \"STRING\"");
     SendText(a[0]);

@@ -99,6 +99,12 @@ bool Display::IsOpen() { return D().renderer != nullptr; }
 bool Display::IsHeadless() { return D().headless; }
 SDL_Window* Display::Window() { return D().window; }
 SDL_Renderer* Display::Renderer() { return D().renderer; }
+
+std::optional<RendererInfo> Display::GetRendererInfo() {
+  SDL_RendererInfo info{};
+  if (!D().renderer || SDL_GetRendererInfo(D().renderer, &info) != 0) return std::nullopt;
+  return RendererInfo{info.name ? info.name : "", info.max_texture_width, info.max_texture_height};
+}
 unsigned Display::Generation() { return D().generation; }
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }

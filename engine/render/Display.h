@@ -6,11 +6,19 @@
 // during a frame are read back just before it is presented.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
 
 namespace Engine {
+
+/// What the renderer says about itself.
+struct RendererInfo {
+  std::string name;         ///< e.g. "software", "opengl"
+  int maxTextureWidth = 0;  ///< 0 when the renderer sets no limit
+  int maxTextureHeight = 0;
+};
 
 struct DisplayOptions {
   int width = 540;
@@ -30,6 +38,8 @@ class Display {
 
   static SDL_Window* Window();
   static SDL_Renderer* Renderer();
+  /// The open renderer's facts; nothing while the display is closed.
+  static std::optional<RendererInfo> GetRendererInfo();
   /// Changes each time a renderer is opened; textures made under an older one are gone.
   static unsigned Generation();
   /// Size of the drawing surface in pixels.

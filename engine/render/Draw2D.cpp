@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
@@ -219,6 +220,19 @@ void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip) {
   q.tint = color;
   q.clip = clip;
   Quad(q);
+}
+
+void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indices) {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r || vertices.empty()) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(vertices.size());
+  for (const ColorVertex& c : vertices) {
+    const Color32 c32 = Color32::From(c.color);
+    v.push_back(SDL_Vertex{{c.position.x, c.position.y}, {c32.r, c32.g, c32.b, c32.a}, {0, 0}});
+  }
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 Stats GetStats() { return St(); }

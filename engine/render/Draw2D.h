@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -52,6 +53,15 @@ void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[
                  std::optional<SDL_Rect> clip = std::nullopt);
 /// Fills an axis-aligned target-pixel rectangle with a colour (blended).
 void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip = std::nullopt);
+
+/// A corner of a coloured triangle: target pixels, and the colour blended across the triangle.
+struct ColorVertex {
+  Vector2 position;
+  Color color;
+};
+/// Fills triangles with blended vertex colours (gradients, fans, stars): three indices per
+/// triangle into vertices, or the vertices taken three by three when indices is empty.
+void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indices = {});
 
 /// How many quads took each path since the last reset, and how many target pixels they
 /// covered (inside the clip): each of those pixels is read from a picture and blended, so this

@@ -44,9 +44,21 @@ class Event {
     return n;
   }
 
-  /// Calls every listener present when the call starts, unless it was removed meanwhile.
+  /// Entries held, removed ones included until they are compacted away (bookkeeping checks).
+  size_t EntryCount() const { return entries_.size(); }
+
+  /// Calls every listener present when the call starts, unless it was removed meanwhile. A
+  /// listener that throws ends the call; the exception reaches the caller and the list stays
+  /// usable (removals are compacted as after any call).
   void Invoke(Args... args) {
     ++invoking_;
+    struct EndOfCall {
+      Event& event;
+      ~EndOfCall() {
+        --event.invoking_;
+        event.Compact();
+      }
+    } endOfCall{*this};
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
       if (entries_[i].removed) continue;
@@ -57,8 +69,6 @@ class Event {
       Listener call = entries_[i].listener;  // the entry may move if a listener adds more
       call(args...);
     }
-    --invoking_;
-    Compact();
   }
 
  private:

@@ -80,9 +80,12 @@ bool IsAlive(const Ref<T>& r) {
 
 }  // namespace Engine
 
+/// Agrees with ==: every dead or empty handle hashes alike (they all equal nullptr), a live one
+/// by its target's identity. A handle used as a key therefore changes hash when its target
+/// dies; drop such keys when their objects are destroyed.
 template <class T>
 struct std::hash<Engine::Ref<T>> {
   size_t operator()(const Engine::Ref<T>& r) const noexcept {
-    return std::hash<const void*>()(r.TokenUnchecked().get());
+    return std::hash<const void*>()(r.Get() ? r.TokenUnchecked().get() : nullptr);
   }
 };

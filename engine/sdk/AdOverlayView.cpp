@@ -5,7 +5,6 @@
 
 #include "engine/render/Display.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/AdMediation.h"
@@ -20,10 +19,16 @@ namespace {
 
 constexpr float kDesignHeight = 1920.0f;
 constexpr int kOverlayOrder = 30000;  // above every canvas of the game
+constexpr float kCornerSize = 160.0f;
 
 Ref<AdOverlayView>& Current() {
   static Ref<AdOverlayView> current;
   return current;
+}
+
+AdOverlayStyle& CurrentStyle() {
+  static AdOverlayStyle style;
+  return style;
 }
 
 RectTransform* RectOf(SceneObject* o) { return static_cast<RectTransform*>(o->GetTransform()); }
@@ -35,29 +40,58 @@ void Stretch(SceneObject* o) {
   r->SetOffsetMax({0, 0});
 }
 
-Text* AddLabel(SceneObject* parent, const char* name, Vector2 anchor, Vector2 size, int fontSize) {
+SceneObject* Place(const char* name, SceneObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   SceneObject* o = SceneObject::CreateRect(name, parent->GetTransform());
   RectTransform* r = RectOf(o);
   r->SetAnchors(anchor, anchor);
+  r->SetPivot({0.5f, 0.5f});
   r->SetSizeDelta(size);
-  r->SetAnchoredPosition({0, 0});
+  r->SetAnchoredPosition(pos);
+  return o;
+}
+
+UiImage* Picture(SceneObject* o, const SpritePtr& sprite, const SpritePtr& fallback, Color color) {
+  UiImage* image = o->AddComponent<UiImage>();
+  const SpritePtr& s = sprite ? sprite : fallback;
+  image->SetSprite(s);
+  const bool sliced = s && (s->Border().x > 0 || s->Border().y > 0 || s->Border().z > 0 || s->Border().w > 0);
+  image->SetType(sliced ? UiImage::Type::Sliced : UiImage::Type::Simple);
+  if (!sliced) image->SetPreserveAspect(true);
+  image->SetColor(sprite ? Color::white() : color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+Text* AddLabel(SceneObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize,
+               Color color) {
+  SceneObject* o = Place(name, parent, anchor, pos, size);
   Text* t = o->AddComponent<Text>();
   t->SetFontSize(fontSize);
   t->SetAlignment(TextAnchor::MiddleCenter);
-  t->SetColor(Color::white());
+  t->SetFontStyle(FontWeight::Bold);
+  t->SetColor(color);
   t->SetRaycastTarget(false);
   return t;
 }
 
 }  // namespace
 
+void AdOverlayView::SetStyle(AdOverlayStyle style) { CurrentStyle() = std::move(style); }
+
+const AdOverlayStyle& AdOverlayView::Style() { return CurrentStyle(); }
+
 std::string AdOverlayView::TitleText(const AdShow& show) {
+  if (CurrentStyle().titleText) return CurrentStyle().titleText(show);
   return show.format == AdFormat::Rewarded ? "Rewarded video" : "Advertisement";
 }
 
 std::string AdOverlayView::CountdownText(const AdShow& show) {
-  if (!show.Closable()) return std::to_string(static_cast<int>(std::ceil(show.remainingSeconds)));
+  if (!show.Closable()) return BadgeText(show);
   return show.format == AdFormat::Rewarded ? "Reward granted" : "You can close the ad";
+}
+
+std::string AdOverlayView::BadgeText(const AdShow& show) {
+  return std::to_string(static_cast<int>(std::ceil(show.remainingSeconds)));
 }
 
 void AdOverlayView::Present(AdMediation& mediation) {
@@ -66,6 +100,8 @@ void AdOverlayView::Present(AdMediation& mediation) {
 }
 
 AdOverlayView* AdOverlayView::Build(AdMediation& mediation) {
+  const AdOverlayStyle& style = CurrentStyle();
+  const AdShow& show = *mediation.CurrentShow();
   ConstructionScope scope;
   SceneObject* root = SceneObject::CreateRect("AdOverlay");
   DontDestroyOnLoad(root);
@@ -81,45 +117,65 @@ AdOverlayView* AdOverlayView::Build(AdMediation& mediation) {
   SceneObject* body = SceneObject::CreateRect("Body", root->GetTransform());
   Stretch(body);
   UiImage* backdrop = body->AddComponent<UiImage>();
-  backdrop->SetColor(Color(0.08f, 0.08f, 0.12f, 1.0f));
+  backdrop->SetColor(style.backdrop);
   AdOverlayView* view = body->AddComponent<AdOverlayView>();
   view->mediation_ = &mediation;
-  view->title_ = AddLabel(body, "Title", {0.5f, 0.6f}, {900, 120}, 72);
-  view->countdown_ = AddLabel(body, "Countdown", {0.5f, 0.45f}, {900, 200}, 120);
+  view->root_ = root;
+
+  // The card in the middle: what is playing and how long it still runs.
+  SceneObject* card = Place("Card", body, {0.5f, 0.5f}, {0, 60}, {880, 860});
+  Picture(card, style.card, UiShapes::RoundedRect(48), Color(1, 1, 1, 0.08f));
+  SceneObject* icon = Place("Icon", card, {0.5f, 1.0f}, {0, -200}, {240, 240});
+  const SpritePtr& iconSprite = show.format == AdFormat::Rewarded ? style.rewardedIcon : style.interstitialIcon;
+  view->icon_ = Picture(icon, iconSprite, UiShapes::Circle(120), Color(1, 1, 1, 0.25f));
+  view->title_ = AddLabel(card, "Title", {0.5f, 0.5f}, {0, 40}, {800, 120}, 72, style.titleColor);
+  view->countdown_ = AddLabel(card, "Countdown", {0.5f, 0.5f}, {0, -90}, {800, 130}, 52, style.statusColor);
 
   // A bar that empties with the countdown.
-  SceneObject* track = SceneObject::CreateRect("Progress", body->GetTransform());
-  RectTransform* tr = RectOf(track);
-  tr->SetAnchors({0.5f, 0.33f}, {0.5f, 0.33f});
-  tr->SetSizeDelta({720, 24});
-  UiImage* trackImage = track->AddComponent<UiImage>();
-  trackImage->SetSprite(UiShapes::RoundedRect(12));
-  trackImage->SetType(UiImage::Type::Sliced);
-  trackImage->SetColor(Color(1, 1, 1, 0.18f));
+  SceneObject* track = Place("Progress", card, {0.5f, 0.0f}, {0, 150}, {720, 56});
+  Picture(track, style.progressTrack, UiShapes::RoundedRect(12), Color(1, 1, 1, 0.18f));
   SceneObject* fill = SceneObject::CreateRect("Fill", track->GetTransform());
   Stretch(fill);
-  view->progress_ = fill->AddComponent<UiImage>();
-  view->progress_->SetType(UiImage::Type::Filled);
-  view->progress_->SetFillMethod(UiImage::FillMethod::Horizontal);
-  view->progress_->SetColor(Color(0.42f, 0.46f, 0.96f, 1));
-  view->total_ = std::max(0.001, mediation.CurrentShow()->remainingSeconds);
+  UiImage* fillImage = fill->AddComponent<UiImage>();
+  fillImage->SetSprite(style.progressFill);
+  fillImage->SetType(UiImage::Type::Filled);
+  fillImage->SetFillMethod(UiImage::FillMethod::Horizontal);
+  fillImage->SetColor(style.progressFill ? Color::white() : style.fillColor);
+  fillImage->SetRaycastTarget(false);
+  view->progress_ = fillImage;
+  view->total_ = std::max(0.001, show.remainingSeconds);
 
-  SceneObject* close = SceneObject::CreateRect("CloseButton", body->GetTransform());
-  RectTransform* r = RectOf(close);
-  r->SetAnchors({1, 1}, {1, 1});
-  r->SetPivot({1, 1});
-  r->SetSizeDelta({160, 160});
-  r->SetAnchoredPosition({-40, -60});
+  // Top right: the seconds left on a badge, then the close control in its place.
+  SceneObject* badge = Place("Countdown Badge", body, {1, 1}, {-40 - kCornerSize / 2, -60 - kCornerSize / 2},
+                             {kCornerSize, kCornerSize});
+  Picture(badge, style.countdownBadge, UiShapes::Circle(80), Color(1, 1, 1, 0.92f));
+  view->badgeText_ =
+      AddLabel(badge, "Seconds", {0.5f, 0.5f}, {0, 4}, {kCornerSize, kCornerSize}, 64, style.badgeTextColor);
+  view->badge_ = badge;
+
+  SceneObject* close =
+      Place("CloseButton", body, {1, 1}, {-40 - kCornerSize / 2, -60 - kCornerSize / 2}, {kCornerSize, kCornerSize});
   UiImage* face = close->AddComponent<UiImage>();
-  face->SetSprite(UiShapes::Circle(80));
-  face->SetColor(Color(1, 1, 1, 0.92f));
+  face->SetSprite(style.closeButton ? style.closeButton : UiShapes::Circle(80));
+  face->SetPreserveAspect(true);
+  face->SetColor(style.closeButton ? Color::white() : Color(1, 1, 1, 0.92f));
   Button* button = close->AddComponent<Button>();
+  button->SetTargetGraphic(face);
   button->onClick.AddListener(view, [view] {
     if (view->mediation_) view->mediation_->CloseAd();
   });
-  Text* cross = AddLabel(close, "Label", {0.5f, 0.5f}, {160, 160}, 96);
-  cross->SetText("X");
-  cross->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
+  if (!style.closeButton) {
+    // Plain shapes: a cross of two bars, not a letter.
+    for (float angle : {45.0f, -45.0f}) {
+      SceneObject* bar = Place("Bar", close, {0.5f, 0.5f}, {0, 0}, {90, 18});
+      bar->GetTransform()->SetLocalEulerAngles({0, 0, angle});
+      UiImage* barImage = bar->AddComponent<UiImage>();
+      barImage->SetSprite(UiShapes::RoundedRect(9));
+      barImage->SetType(UiImage::Type::Sliced);
+      barImage->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
+      barImage->SetRaycastTarget(false);
+    }
+  }
   view->closeButton_ = close;
   close->SetActive(false);
   return view;
@@ -133,14 +189,19 @@ void AdOverlayView::LateUpdate() {
   const AdShow* show = mediation_ ? mediation_->CurrentShow() : nullptr;
   if (!show) {
     mediation_ = nullptr;
-    Destroy(GetSceneObject()->GetTransform()->Parent()->GetSceneObject());
+    if (root_) Destroy(root_.Get());
     return;
   }
-  title_->SetText(TitleText(*show));
-  countdown_->SetText(CountdownText(*show));
-  countdown_->SetFontSize(show->Closable() ? 64 : 120);
-  progress_->SetFillAmount(static_cast<float>(show->remainingSeconds / total_));
-  if (closeButton_->ActiveSelf() != show->Closable()) closeButton_->SetActive(show->Closable());
+  if (title_) title_->SetText(TitleText(*show));
+  if (countdown_) {
+    const AdOverlayStyle& style = CurrentStyle();
+    countdown_->SetText(style.statusText ? style.statusText(*show) : CountdownText(*show));
+  }
+  if (badgeText_) badgeText_->SetText(BadgeText(*show));
+  if (progress_) progress_->SetFillAmount(static_cast<float>(show->remainingSeconds / total_));
+  const bool closable = show->Closable();
+  if (closeButton_ && closeButton_->ActiveSelf() != closable) closeButton_->SetActive(closable);
+  if (badge_ && badge_->ActiveSelf() == closable) badge_->SetActive(!closable);
 }
 
 }  // namespace Engine

@@ -25,12 +25,18 @@ struct Outcome {
 };
 
 bool IsJpeg(const std::vector<std::uint8_t>& b) { return b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+bool IsPng(const std::vector<std::uint8_t>& b) {
+  return b.size() > 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G';
+}
+
+enum class Format { Jpeg, Png };
 
 // Worker side: the folder, a free name and the bytes, written whole or not at all.
-Outcome Write(const std::vector<std::uint8_t>& jpeg, const std::string& root, const std::string& album,
+Outcome Write(const std::vector<std::uint8_t>& jpeg, Format format, const std::string& root, const std::string& album,
               const std::string& fileName) {
   namespace fs = std::filesystem;
-  if (!IsJpeg(jpeg)) return {false, "the picture is not a JPEG"};
+  if (format == Format::Jpeg && !IsJpeg(jpeg)) return {false, "the picture is not a JPEG"};
+  if (format == Format::Png && !IsPng(jpeg)) return {false, "the picture is not a PNG"};
   std::error_code ec;
   const std::string folder = album.empty() ? root : root + "/" + album;
   fs::create_directories(folder, ec);
@@ -56,24 +62,26 @@ Outcome Write(const std::vector<std::uint8_t>& jpeg, const std::string& root, co
 // Not a coroutine on purpose: g++ 12 destroys a lambda with captures that is made inside a
 // coroutine and passed on by value twice.
 Task<Outcome> EncodeAndWrite(const std::shared_ptr<const Image>& image, const std::vector<std::uint8_t>& bytes,
-                             const std::string& root, const std::string& album, const std::string& name) {
-  return RunOnWorker([image, jpeg = bytes, root, album, name]() mutable {
+                             Format format, const std::string& root, const std::string& album,
+                             const std::string& name) {
+  return RunOnWorker([image, jpeg = bytes, format, root, album, name]() mutable {
     if (image) {
       if (image->Empty()) return Outcome{false, "the picture is empty"};
-      jpeg = ImageCodec::EncodeJpg(*image, 92);
+      jpeg = format == Format::Png ? ImageCodec::EncodePng(*image) : ImageCodec::EncodeJpg(*image, 92);
     }
-    return Write(jpeg, root, album, name);
+    return Write(jpeg, format, root, album, name);
   });
 }
 
-Task<> SaveAndReport(std::shared_ptr<const Image> image, std::vector<std::uint8_t> jpeg, std::string album,
-                     std::string fileName, NativeGallery::Callback callback) {
+Task<> SaveAndReport(std::shared_ptr<const Image> image, std::vector<std::uint8_t> jpeg, Format format,
+                     std::string album, std::string fileName, NativeGallery::Callback callback) {
   const std::string root = NativeGallery::PicturesFolder();
   const std::string safeAlbum = album.empty() ? std::string() : SafeFileName::Component(album, "Album");
-  const std::string safeName = SafeFileName::JpegName(fileName, "picture");
+  const std::string safeName =
+      format == Format::Png ? SafeFileName::PngName(fileName, "picture") : SafeFileName::JpegName(fileName, "picture");
   Outcome outcome;
   try {
-    outcome = co_await EncodeAndWrite(image, jpeg, root, safeAlbum, safeName);
+    outcome = co_await EncodeAndWrite(image, jpeg, format, root, safeAlbum, safeName);
   } catch (const std::exception& e) {
     outcome = {false, e.what()};
   }
@@ -115,12 +123,18 @@ void NativeGallery::SaveImageToGallery(const Texture& texture, const std::string
 
 void NativeGallery::SaveImageToGallery(Image image, const std::string& album, const std::string& fileName,
                                        Callback callback) {
-  SaveAndReport(std::make_shared<const Image>(std::move(image)), {}, album, fileName, std::move(callback));
+  SaveAndReport(std::make_shared<const Image>(std::move(image)), {}, Format::Jpeg, album, fileName,
+                std::move(callback));
+}
+
+void NativeGallery::SavePngToGallery(Image image, const std::string& album, const std::string& fileName,
+                                     Callback callback) {
+  SaveAndReport(std::make_shared<const Image>(std::move(image)), {}, Format::Png, album, fileName, std::move(callback));
 }
 
 void NativeGallery::SaveJpegToGallery(std::vector<std::uint8_t> jpeg, const std::string& album,
                                       const std::string& fileName, Callback callback) {
-  SaveAndReport(nullptr, std::move(jpeg), album, fileName, std::move(callback));
+  SaveAndReport(nullptr, std::move(jpeg), Format::Jpeg, album, fileName, std::move(callback));
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the native gallery: saves a picture as a JPEG file in an album folder of the
+// Stand-in for the native gallery: saves a picture as a JPEG file (or, for pictures that keep
+// their transparency, a PNG file) in an album folder of the
 // user's pictures folder ($XDG_PICTURES_DIR, the desktop's user-dirs setting, else ~/Pictures, or a
 // folder set by the game).
 // Album and file names are made safe (SafeFileName); an existing file is never replaced (a
@@ -23,6 +24,8 @@ class NativeGallery {
                                  Callback callback);
   /// Saves an image.
   static void SaveImageToGallery(Image image, const std::string& album, const std::string& fileName, Callback callback);
+  /// Saves an image as a PNG file, transparency kept (the name gets ".png").
+  static void SavePngToGallery(Image image, const std::string& album, const std::string& fileName, Callback callback);
   /// Saves JPEG bytes as they are; bytes that are not a JPEG fail.
   static void SaveJpegToGallery(std::vector<std::uint8_t> jpeg, const std::string& album, const std::string& fileName,
                                 Callback callback);

@@ -37,6 +37,14 @@ std::string JpegName(std::string_view name, std::string_view fallback) {
   return out;
 }
 
+std::string PngName(std::string_view name, std::string_view fallback) {
+  std::string out = Component(name, fallback);
+  std::string lower = out;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (!lower.ends_with(".png")) out += ".png";
+  return out;
+}
+
 std::string Unused(const std::string& folder, const std::string& name) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -11,6 +11,8 @@ namespace Engine::SafeFileName {
 std::string Component(std::string_view name, std::string_view fallback);
 /// Component(name) ending in ".jpg" or ".jpeg" (".jpg" is added otherwise).
 std::string JpegName(std::string_view name, std::string_view fallback);
+/// Component(name) ending in ".png" (added otherwise).
+std::string PngName(std::string_view name, std::string_view fallback);
 /// folder + "/" + name, or with " (2)", " (3)", ... before the extension when that exists.
 std::string Unused(const std::string& folder, const std::string& name);
 

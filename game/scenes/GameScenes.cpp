@@ -1,9 +1,15 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/MainScene.h"
+#include "game/templates/GameTemplates.h"
+
 namespace Tinselle {
 
 void RegisterGameScenes() {
-  // Each screen's file adds its Register...Scene() call here.
+  RegisterGameTemplates();
+  RegisterSplashVideoScene();
+  RegisterSplashScene();
+  RegisterMainScene();
 }
 
 }  // namespace Tinselle

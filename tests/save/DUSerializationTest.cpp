@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/SaveCodec.h"
 #include "save/DUSerialization.h"
@@ -14,6 +15,32 @@ using Engine::SaveRecord;
 using Engine::SaveValue;
 
 class DUSerializationTest : public Testing::SaveFixture {};
+
+TEST_F(DUSerializationTest, ChangesAskedBeforeTheFileIsReadAreRefusedWithTheKeyLogged) {
+  SaveRecord note;
+  note.Set("Text", std::string("hello"));
+  // A fresh store in another folder that nobody has read yet.
+  Engine::Application::SetPersistentDataPath((dir / "unread").string());
+  DUSerialization::ResetState();
+  {
+    Testing::LogCapture log;
+    DUSerialization::SaveDictionary("early", note);
+    EXPECT_FALSE(DUSerialization::AddOffSceneObject("objectDictionary", "id-1", "Sticker"));
+    DUSerialization::SetGlobalValue<std::string>("Main", "a|b");
+    DUSerialization::EraseSavedData("note");
+    for (const char* key : {"\"early\"", "\"objectDictionary\"", "\"_GLOBAL_DATA_\"", "\"note\""})
+      EXPECT_TRUE(log.Contains(Engine::LogType::Error, key)) << key;
+    EXPECT_TRUE(DUSerialization::offSceneTable().empty()) << "nothing changed in memory either";
+  }
+  DUSerialization::ReadFile();
+  EXPECT_FALSE(DUSerialization::HasBeenSaved("early"));
+  EXPECT_TRUE(DUSerialization::GetOrLoadOffSceneDictionary("objectDictionary").Empty());
+  // Once read, the same changes go through.
+  DUSerialization::SaveDictionary("early", note);
+  EXPECT_TRUE(DUSerialization::AddOffSceneObject("objectDictionary", "id-1", "Sticker"));
+  EXPECT_TRUE(DUSerialization::HasBeenSaved("early"));
+  EXPECT_EQ(DUSerialization::GetGlobalValue<std::string>("Main", ""), "");
+}
 
 TEST_F(DUSerializationTest, OffSceneListsAddOnceAndRemoveOnlyWhatTheyHold) {
   EXPECT_TRUE(DUSerialization::AddOffSceneObject("objectDictionary", "id-1", "Sticker"));

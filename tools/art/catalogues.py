@@ -295,9 +295,10 @@ DEFAULT_CONFIG = OrderedDict([
 ])
 
 # Identifiers and addresses the game would otherwise carry in its code. Empty unit ids
-# mean "no such advert unit"; the ad layer logs and skips them.
+# mean "no such advert unit"; the ad layer logs and skips them. The SDK key is the account
+# key of the ad network; the simulated network only needs one to be set.
 APP_SETTINGS = OrderedDict([
-    ("adSdkKey", ""),
+    ("adSdkKey", "tinselle-simulated-network"),
     ("adAppId", ""),
     ("bannerUnitId", ""),
     ("interstitialUnitId", "tinselle-interstitial"),

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogues  # noqa: E402
 import character  # noqa: E402
 import scenes  # noqa: E402
+import title  # noqa: E402
 import ui  # noqa: E402
 from svgkit import Doc  # noqa: E402
 
@@ -109,6 +110,10 @@ def main():
         write("ui/%s.svg" % name, drawing(size, fn))
         if name in ui.BORDERS:
             write_sidecar("ui/%s.svg" % name, {"border": ui.BORDERS[name]})
+    for name, size, fn in title.PICTURES:
+        write("ui/%s.svg" % name, drawing(size, fn))
+        if name in title.BORDERS:
+            write_sidecar("ui/%s.svg" % name, {"border": title.BORDERS[name]})
 
     for rel, data in catalogues.tables():
         write_json(rel, data)

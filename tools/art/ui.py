@@ -20,6 +20,14 @@ def gf(shape):
 
 GLYPHS = {
     "undo": (SKY, lambda d: g("M104 104 Q118 60 80 50 Q56 46 46 62") + gf(P("M30 48 L62 40 L56 76 Z"))),
+    # The undo glyph mirrored left to right.
+    "redo": (SKY, lambda d: g("M56 104 Q42 60 80 50 Q104 46 114 62") + gf(P("M130 48 L98 40 L104 76 Z"))),
+    # A picture card with an arrow pointing down into it: save the character as a picture.
+    "export": (MINT, lambda d: gf(R(38, 70, 84, 56, 12)) + flat(E(62, 92, 9), SKY, outline=None) +
+               flat(P("M80 126 L100 104 L60 104 Z"), BUTTER, outline=None) + g("M80 30 L80 70", 10) +
+               g("M64 56 L80 72 L96 56", 10)),
+    # A question mark: the list of keyboard shortcuts.
+    "help": (BUTTER, lambda d: g("M58 62 Q58 38 80 38 Q104 38 104 60 Q104 76 80 84 L80 98", 13) + gf(E(80, 118, 9))),
     "random": (LAV, lambda d: gf(R(42, 42, 76, 76, 16)) + "".join(flat(E(x, y, 8), OUTLINE, outline=None) for x, y in
                                                                   ((60, 60), (100, 60), (80, 80), (60, 100), (100, 100)))),
     "reset": (PEACH, lambda d: g("M112 80 A32 32 0 1 1 98 54") + gf(P("M92 34 L116 52 L88 66 Z"))),
@@ -48,6 +56,10 @@ GLYPHS = {
                 "".join(flat(E(x, y, 9), c, outline=None) for x, y, c in ((62, 64, RED), (86, 54, SKY), (108, 70, MINT), (56, 92, BUTTER)))),
     "sort": (TEAL, lambda d: g("M56 110 L56 50 M42 64 L56 50 L70 64 M104 50 L104 110 M90 96 L104 110 L118 96", 8)),
     "hide": (LILAC, lambda d: g("M48 70 L80 102 L112 70")),
+    "edit": (BUTTER, lambda d: gf(P("M44 104 L98 50 L112 64 L58 118 L40 122 Z")) + g("M90 58 L104 72", 5)),
+    "eye": (SKY, lambda d: gf(P("M30 80 Q80 30 130 80 Q80 130 30 80 Z")) + flat(E(80, 80, 18), OUTLINE, outline=None)),
+    "eye_off": (SKY, lambda d: gf(P("M30 80 Q80 30 130 80 Q80 130 30 80 Z")) + flat(E(80, 80, 18), OUTLINE, outline=None) +
+                g("M40 40 L120 120", 8)),
     "clear": (PEACH, lambda d: gf(P("M60 40 L100 40 L96 70 L118 118 L42 118 L64 70 Z")) + g("M60 100 L60 118 M80 96 L80 118 M100 100 L100 118", 5)),
 }
 
@@ -64,6 +76,11 @@ def video_badge(d):
 
 def red_point(d):
     return part(d, E(24, 24, 18), RED, sw=5)
+
+
+def swatch(d):
+    """A white disc with the plum outline, tinted with the colour it stands for."""
+    return flat(E(60, 60, 50), WHITE, sw=7)
 
 
 def check(d):
@@ -115,16 +132,53 @@ def progress_fill(d):
     return part(d, R(6, 6, 500, 52, 26), ROSE, sw=0, depth=0.5)
 
 
+def sunburst(d):
+    """Soft rays behind an unlocked item on the success panel (512 x 512, no outline: a glow
+    that fades out towards its rim)."""
+    import math
+    fades = []
+    for name, col in (("warm", BUTTER), ("rosy", "#ffd6e3")):
+        gid = d.uid("r")
+        d.defs.append('<radialGradient id="%s" cx="256" cy="256" r="256" gradientUnits="userSpaceOnUse">'
+                      '<stop offset="0.25" stop-color="%s" stop-opacity="1"/>'
+                      '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (gid, col, col))
+        fades.append("url(#%s)" % gid)
+    rays = ""
+    for i in range(12):
+        a0, a1 = math.radians(i * 30 - 8), math.radians(i * 30 + 8)
+        rays += '<path fill="%s" d="M256 256 L%.1f %.1f A256 256 0 0 1 %.1f %.1f Z"/>' % (
+            fades[i % 2], 256 + 256 * math.cos(a0), 256 + 256 * math.sin(a0), 256 + 256 * math.cos(a1),
+            256 + 256 * math.sin(a1))
+    return rays + flat(E(256, 256, 120), "#fff4c4", outline=None, opacity=0.85)
+
+
+def select_frame(d):
+    """The selection frame of a placed object (9-slice, 128 x 128, 40 px border): a rounded
+    outline, white over plum, transparent inside."""
+    ring = 'fill="none" stroke-linejoin="round"'
+    return ('<rect x="10" y="10" width="108" height="108" rx="26" %s stroke="%s" stroke-width="12"/>' % (ring, OUTLINE) +
+            '<rect x="10" y="10" width="108" height="108" rx="26" %s stroke="%s" stroke-width="5"/>' % (ring, WHITE))
+
+
+def bin_icon(d, open_=False):
+    """The delete area shown while an object is dragged: a round rose pad with a bin."""
+    lid = "M50 56 L110 56" if not open_ else "M54 52 L108 36"
+    return (part(d, E(80, 80, 72), "#ffd1e0" if not open_ else RED, sw=6) + gf(R(56, 64, 48, 54, 8)) + g(lid, 10) +
+            g("M72 74 L72 108 M88 74 L88 108", 5))
+
+
 # 9-slice borders (left, bottom, right, top) of the stretchable pictures.
 BORDERS = {"panel": [64, 64, 64, 64], "tab_on": [40, 40, 40, 40], "tab_off": [40, 40, 40, 40],
            "item_tile": [56, 56, 56, 56], "item_tile_selected": [56, 56, 56, 56],
-           "progress_bar": [32, 0, 32, 0], "progress_fill": [32, 0, 32, 0]}
+           "progress_bar": [32, 0, 32, 0], "progress_fill": [32, 0, 32, 0], "select_frame": [40, 40, 40, 40]}
 
 OTHER = [
     ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
-    ("check", (64, 64), check), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
+    ("check", (64, 64), check), ("swatch", (120, 120), swatch), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
     ("parachute", (256, 320), parachute), ("panel", (256, 256), panel), ("tab_on", (200, 120), tab_on),
     ("tab_off", (200, 120), tab_off), ("item_tile", (256, 256), item_tile),
     ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("progress_bar", (512, 64), progress_bar),
-    ("progress_fill", (512, 64), progress_fill),
+    ("progress_fill", (512, 64), progress_fill), ("select_frame", (128, 128), select_frame),
+    ("bin", (160, 160), bin_icon), ("bin_open", (160, 160), lambda d: bin_icon(d, True)),
+    ("sunburst", (512, 512), sunburst),
 ]

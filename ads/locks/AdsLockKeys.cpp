@@ -1,0 +1,26 @@
+#include "ads/locks/AdsLockKeys.h"
+
+#include "core/prefs/Prefs.h"
+
+namespace Nimbra::Ads::AdsLockKeys {
+
+std::string ItemKey(std::string_view key, std::string_view category) {
+  std::string out(key);
+  out += category;
+  out += kSuffix;
+  return out;
+}
+
+std::string HairColorKey(std::string_view key, int variant) {
+  return std::string(key) + "|" + std::to_string(variant) + kSuffix;
+}
+
+std::string HairStyleColorKey(std::string_view key, std::string_view hairCategory, int variant) {
+  return std::string(key) + std::string(hairCategory) + "|" + std::to_string(variant) + kSuffix;
+}
+
+bool IsLocked(const std::string& lockKey) { return Utils::Prefs::GetBool(lockKey, true); }
+
+void Unlock(const std::string& lockKey) { Utils::Prefs::SetBool(lockKey, false); }
+
+}  // namespace Nimbra::Ads::AdsLockKeys

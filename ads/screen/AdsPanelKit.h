@@ -1,0 +1,32 @@
+#pragma once
+// Builds a screen's ad panels in the game's look under its canvas: the "no video yet" notice
+// and the success panel that presents an unlocked item. Both start hidden and draw above the
+// rest of the screen (their own canvas layer), so a scene builder calls this once, anywhere:
+//
+//   Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
+//
+// The panels register for their screen (AdsPanels) at once, so the ad code finds them from
+// the first frame.
+#include <string>
+
+#include "ads/screen/AdsPanels.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+
+namespace Nimbra::Ads::AdsPanelKit {
+
+/// Sorting order of the panels' layer within the screen's canvas.
+inline constexpr int kSortingOrder = 500;
+
+/// Builds both panels under canvas and registers them for screen.
+AdsPanels* Build(Engine::Transform* canvas, AdsScreen screen);
+
+/// A pill button in the candy pink with its localised label in ink (readable on the pink).
+Engine::Button* InkPillButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                              Engine::Vector2 pos, Engine::Vector2 size, const std::string& textKey);
+
+/// The parts, for screens that place them themselves.
+DUAdsTipsPanel* BuildTipsPanel(Engine::Transform* parent);
+DUAdsSuccessTipsPanel* BuildSuccessPanel(Engine::Transform* parent);
+
+}  // namespace Nimbra::Ads::AdsPanelKit

@@ -1,0 +1,28 @@
+#pragma once
+// IAdSource: one ad network as the ad facade (Ads) sees it. A source reports everything the
+// game learns about an ad (shown, closed, rewarded, not ready, failed) as bus messages; the
+// answers of the show calls only say whether it started showing.
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Nimbra::Ads {
+
+class IAdSource {
+ public:
+  virtual ~IAdSource() = default;
+  /// The key the source is registered under in the facade's source lists.
+  virtual std::string name() const = 0;
+  virtual void Initialize() = 0;
+  /// True when the source started showing an interstitial.
+  virtual bool ShowInterstitial() = 0;
+  /// True when the source started showing a rewarded video.
+  virtual bool ShowRewardedVideo() = 0;
+  /// Records listener (a scene object) among the listeners of the second rewarded unit.
+  virtual void AddRewardedVideo2Listener(Engine::SceneObject* listener) = 0;
+  virtual void RemoveRewardedVideo2Listener(Engine::SceneObject* listener) = 0;
+};
+
+}  // namespace Nimbra::Ads

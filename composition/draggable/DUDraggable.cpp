@@ -1,0 +1,220 @@
+#include "composition/draggable/DUDraggable.h"
+
+#include <cmath>
+
+#include "composition/draggable/DUDeleteArea.h"
+#include "composition/draggable/SortZ.h"
+#include "composition/main/MainScene.h"
+#include "core/app/Log.h"
+#include "core/util/Util.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "save/DUSerialization.h"
+#include "undo/DURevocationMgr.h"
+#include "undo/Revocations.h"
+
+using Nimbra::Inputs::TouchDatum;
+
+namespace {
+bool Interactable() {
+  MainScene* scene = MainScene::instance();
+  return scene && scene->interactable;
+}
+DUDeleteArea* DeleteArea() {
+  MainScene* scene = MainScene::instance();
+  return scene && scene->deleteButton ? scene->deleteButton->GetComponent<DUDeleteArea>() : nullptr;
+}
+bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+void DUDraggable::Start() { Load(); }
+
+void DUDraggable::Save() {
+  DUSerialization::AddOffSceneObject(DUSerialization::kObjectDictionary, ObjectName(), templateName);
+  DUTransform::Save();
+}
+
+void DUDraggable::Destroy() {
+  DUSerialization::RemoveOffSceneObject(DUSerialization::kObjectDictionary, ObjectName());
+  DUTransform::Destroy();
+}
+
+Engine::SpriteRenderer* DUDraggable::Renderer() const { return GetComponent<Engine::SpriteRenderer>(); }
+
+void DUDraggable::OnTouchDown(TouchDatum&) {
+  if (!Interactable()) return;
+  if (isChange) {
+    Engine::Transform* t = GetTransform();
+    AddRevocation(std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this),
+                                                          Trans(t->Position(), t->EulerAngles(), t->LocalScale())));
+    isChange = false;
+  }
+  Engine::Vector3 p = GetTransform()->Position();
+  p.z = SortZ::Take();
+  GetTransform()->SetPosition(p);
+}
+
+void DUDraggable::OnTouchMove(TouchDatum& touchDatum) {
+  if (!Interactable()) {
+    dragging = true;
+    if (auto* r = Renderer()) r->SetSortingLayerName("Default");
+    return;
+  }
+  const Engine::Vector3 finger = touchDatum.worldPosition;
+  if (!Finite(finger)) return;
+  if (!dragging) {
+    if (auto* r = Renderer()) r->SetSortingLayerName("Dragging");
+    dragOffset = GetTransform()->Position() - finger;
+    if (DUDeleteArea* area = DeleteArea()) area->Show();
+    isBeginDrag = true;
+    dragging = true;
+    FixSortingLayer();
+  }
+  const Engine::Vector3 target{finger.x + dragOffset.x, finger.y + dragOffset.y, SortZ::Get()};
+  const float t = Engine::Mathf::Clamp(Engine::Time::DeltaTime() * 15.0f, 0.0f, 1.0f);
+  GetTransform()->SetPosition(Engine::Vector3::Lerp(GetTransform()->Position(), target, t));
+  isChange = true;
+  if (DUDeleteArea* area = DeleteArea()) {
+    if (DUDeleteArea::DropHit({finger.x, finger.y}))
+      area->SetStaySprite();
+    else
+      area->SetDefaultSprite();
+  }
+}
+
+void DUDraggable::OnTouchStationary(TouchDatum&) {
+  Nimbra::Log::Debug("OnTouchStationary:" + GetSceneObject()->Name());
+}
+
+void DUDraggable::OnTouchUp(TouchDatum& touchDatum) {
+  if (!Interactable()) {
+    dragging = false;  // a move while not interactable began no drag
+    return;
+  }
+  if (dragging) {
+    dragging = false;
+    if (auto* r = Renderer()) r->SetSortingLayerName("Default");
+    DUDeleteArea* area = DeleteArea();
+    if (area) area->Hide();
+    const Engine::Vector3 finger = touchDatum.worldPosition;
+    if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
+      if (area) area->SetDefaultSprite();
+      Remove();
+    } else {
+      SortZ::Set(SortZ::Get() - SortZ::kStep);
+    }
+    isBeginDrag = false;
+    FixSortingLayer();
+  } else {
+    OnClick();
+  }
+  Save();
+  DUSerialization::WriteFile();
+}
+
+void DUDraggable::OnClick() { Nimbra::Log::Debug("Clicked:" + GetSceneObject()->Name()); }
+
+void DUDraggable::OnZoom(Nimbra::Inputs::ZoomDatum& zoomDatum, Nimbra::Inputs::RotateDatum& rotateDatum) {
+  if (!Interactable()) return;
+  // A finger lifting mid-gesture can leave values that are not numbers: such an update is
+  // dropped rather than written into the object.
+  if (!std::isfinite(zoomDatum.value) || !std::isfinite(rotateDatum.angle)) return;
+  Engine::Transform* t = GetTransform();
+  const float current = t->LocalScale().x;
+  const float target = Engine::Mathf::Clamp(current - 5.0f * zoomDatum.value, kMinScale, kMaxScale);
+  const float s = Engine::Mathf::Lerp(current, target, 0.02f);
+  if (std::isfinite(s)) t->SetLocalScale({s, s, s});
+  if (!isRotate) lastAngle = rotateDatum.angle;
+  float z = std::fmod(t->LocalEulerAngles().z, 360.0f);
+  if (z < 0) z += 360.0f;
+  const float aim = z + rotateDatum.angle - 20.0f * lastAngle;
+  const Engine::Quaternion blended =
+      Engine::Quaternion::Slerp(t->LocalRotation(), Engine::Quaternion::Euler(0, 0, aim), 0.02f);
+  if (std::isfinite(blended.x) && std::isfinite(blended.y) && std::isfinite(blended.z) && std::isfinite(blended.w))
+    t->SetLocalRotation(blended);
+  isRotate = true;
+  lastAngle = rotateDatum.angle;
+  isChange = true;
+  if (isBeginDrag) {
+    if (DUDeleteArea* area = DeleteArea()) area->Hide();
+    isBeginDrag = false;
+    dragging = false;
+  }
+}
+
+void DUDraggable::Remove() {
+  MainScene* scene = MainScene::instance();
+  if (scene && scene->emptyParent) GetTransform()->SetParent(scene->emptyParent->GetTransform());
+  AddRevocation(std::make_shared<DURemoveRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this)));
+}
+
+void DUDraggable::AddRevocation(std::shared_ptr<IDURevocation> record) {
+  DURevocationMgr::AddObjectList(std::move(record));
+}
+
+void DUDraggable::RevocationInit() { Destroy(); }
+
+void DUDraggable::RevocationTransform(const Trans& trans) {
+  Engine::Transform* t = GetTransform();
+  t->SetPosition(trans.Pos());
+  t->SetEulerAngles(trans.EulerAngle());
+  t->SetLocalScale(trans.ChildScale());
+}
+
+void DUDraggable::RevocationRemove() {
+  MainScene* scene = MainScene::instance();
+  if (scene && scene->stickerParent) GetTransform()->SetParent(scene->stickerParent->GetTransform());
+}
+
+// ---- character picture
+
+void DUMainPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
+  dict.Set(kSpritePath, spritePath);
+  DUDraggable::Serialize(dict);
+}
+
+void DUMainPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
+  DUDraggable::Deserialize(dict);
+  const std::string path = dict.Get<std::string>(kSpritePath).value_or("");
+  if (path.empty()) return;
+  Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(path);
+  if (!sprite) {
+    Destroy();
+    return;
+  }
+  if (auto* r = Renderer()) r->SetSprite(sprite);
+  if (MainScene* scene = MainScene::instance()) scene->AddItemToSpritePaths(path);
+  spritePath = path;
+}
+
+// ---- plain text box
+
+void InputFieldObj::Start() {
+  DUDraggable::Start();
+  if (auto* c = canvas.Get()) c->SetRenderMode(Engine::RenderMode::WorldSpace);
+}
+
+void InputFieldObj::Serialize(Engine::SaveRecord& dict) {
+  dict.Set(kText, inputField ? inputField->GetText() : std::string());
+  DUDraggable::Serialize(dict);
+}
+
+void InputFieldObj::Deserialize(const Engine::SaveRecord& dict) {
+  DUDraggable::Deserialize(dict);
+  if (inputField) inputField->SetTextWithoutNotify(dict.Get<std::string>(kText).value_or(""));
+}
+
+void InputFieldObj::InputFieldSave() {
+  Save();
+  DUSerialization::WriteFile();
+}
+
+void InputFieldObj::OnClick() {
+  if (inputField) inputField->ActivateInputField();
+}
+
+void InputFieldObj::FixSortingLayer() {
+  if (auto* c = canvas.Get())
+    if (auto* r = Renderer()) c->SetSortingLayerName(r->SortingLayerName());
+}

@@ -1,0 +1,276 @@
+#include "game/scenes/main/MainSceneParts.h"
+
+#include <string>
+
+#include "composition/draggable/DUDeleteArea.h"
+#include "composition/main/DUMainCanvas.h"
+#include "composition/main/DUShowPeopleUI.h"
+#include "composition/main/DUUtil.h"
+#include "composition/main/MainCatalogue.h"
+#include "composition/main/MainPanelTabs.h"
+#include "composition/main/MainScene.h"
+#include "composition/panels/DUMainPanel.h"
+#include "composition/panels/ShowHideMainBtn.h"
+#include "core/config/ContentAssets.h"
+#include "core/localization/Localization.h"
+#include "core/localization/LocalizationEvent.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "game/templates/MainTemplates.h"
+#include "widgets/ListView.h"
+#include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
+
+namespace Tinselle::Main {
+
+namespace {
+
+using namespace Engine;
+namespace Kit = Nimbra::UI::Kit;
+
+constexpr float kTop = -40;  // top bar buttons, from the top edge
+
+DUMainCanvas* BuildTopBar(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyFrame) {
+  RectTransform* bar = Kit::Fill("TopBar", canvas);
+  // The bar's component sits on the screen canvas: the camera button puts the whole canvas
+  // away and the capture view's back button brings it back.
+  auto* main = canvas->GetSceneObject()->AddComponent<DUMainCanvas>();
+  main->defultSprite = emptyFrame;
+  main->settingBtn = Kit::RoundButton("SettingButton", bar, {0, 1}, {Kit::kMargin, kTop}, "btn_settings");
+  main->emptyBtn = Kit::RoundButton("EmptyButton", bar, {1, 1}, {-Kit::kMargin, kTop}, "btn_clear");
+  main->unfoldBtn = Kit::RoundButton("CameraButton", bar, {1, 1}, {-Kit::kMargin - 170, kTop}, "btn_camera");
+  main->revocationBtn = Kit::RoundButton("UndoButton", bar, {1, 1}, {-Kit::kMargin - 340, kTop}, "btn_undo");
+  (void)scene;
+  return main;
+}
+
+void BuildDeleteArea(MainScene& scene, RectTransform* canvas) {
+  RectTransform* rt = Kit::Node("DeleteArea", canvas, {1, 1}, {-Kit::kMargin, -240}, {200, 200});
+  UiImage* image = Kit::Picture(rt, "ui/bin");
+  image->SetPreserveAspect(true);
+  auto* area = rt->GetSceneObject()->AddComponent<DUDeleteArea>();
+  area->defaultSprite = image->GetSprite();
+  area->staySprite = Resources::LoadSprite("art/ui/bin_open");
+  SceneObject* zone = SceneObject::Create("DeleteZone");
+  zone->SetLayer(LayerMask::NameToLayer(DUDeleteArea::kLayerName));
+  area->zone = zone->AddComponent<BoxCollider2D>();
+  scene.deleteButton = rt->GetSceneObject();
+}
+
+/// A horizontal recycled list of catalogue tiles on page; its component is returned.
+template <class List>
+List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPanel* panel) {
+  RectTransform* view = Kit::Fill("List", page, 24, 24, 40, 30);
+  view->GetSceneObject()->AddComponent<RectMask>();
+  RectTransform* content = SceneObject::CreateRect("Content", view)->GetRectTransform();
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({1032, 0});
+  auto* row = content->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
+  row->SetSpacing(24);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildAlignment(TextAnchor::MiddleLeft);
+  row->SetPadding({12, 12, 0, 0});
+  Templates::Instantiate(kCatalogueTileTemplate, content);
+  auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  scroll->SetScrollSensitivity(60);
+  auto* list = view->GetSceneObject()->AddComponent<Nimbra::UI::ListView>();
+  list->direction = {1, -1};
+  auto* component = view->GetSceneObject()->AddComponent<List>();
+  component->dataName = dataName;
+  component->mainPanel = panel;
+  return component;
+}
+
+void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyFrame) {
+  RectTransform* panelRt = Kit::Fill("MainPanel", canvas);
+  auto* panel = panelRt->GetSceneObject()->AddComponent<DUMainPanel>();
+  panel->mainPanelItems = Nimbra::Scriptables::ContentAssets::LoadCatalogue();
+  scene.mainPanel = panelRt->GetSceneObject();
+
+  // The list view: the bottom 427 units.
+  RectTransform* view = Kit::Node("View", panelRt, {0.5f, 0}, {0, DUMainPanel::kViewShownY}, {1080, 427});
+  view->SetPivot({0.5f, 1});
+  view->SetAnchoredPosition({0, DUMainPanel::kViewShownY});
+  Kit::PanelCard(view);
+  panel->view = view;
+
+  // The tabs just above it.
+  RectTransform* tabsRt = Kit::Node("Tabs", panelRt, {0.5f, 0}, {0, DUMainPanel::kToggleShownY}, {1080, 151});
+  tabsRt->SetPivot({0.5f, 1});
+  tabsRt->SetAnchoredPosition({0, DUMainPanel::kToggleShownY});
+  panel->toggle = tabsRt;
+  auto* tabs = tabsRt->GetSceneObject()->AddComponent<MainPanelTabs>();
+
+  struct Page {
+    const char* label;
+    const char* name;
+  };
+  const Page pages[] = {{"TabCharacters", "Characters"},
+                        {"TabSticker", "Stickers"},
+                        {"TabTextBox", "TextBoxes"},
+                        {"TabBackground", "Backgrounds"},
+                        {"TabFrame", "Frames"}};
+  const float tabWidth = 1080.0f / 5.0f;
+  for (int i = 0; i < 5; ++i) {
+    RectTransform* pageRt = Kit::Fill(pages[i].name, view);
+    Button* button =
+        Kit::PillButton(std::string("Tab") + pages[i].name, tabsRt, {0, 0}, {tabWidth * static_cast<float>(i) + 6, 6},
+                        {tabWidth - 12, 132}, pages[i].label, false);
+    MainPanelTabs::Tab tab;
+    tab.button = button;
+    tab.label = button->GetSceneObject()->GetComponentInChildren<Text>(true);
+    if (tab.label) {
+      tab.label->SetFontSize(30);
+      tab.label->SetColor(Kit::kInk);
+    }
+    tab.page = pageRt->GetSceneObject();
+    tabs->tabs.push_back(tab);
+    switch (i) {
+      case 1:
+        CatalogueList<DUMainScrollView>(pageRt, "StickerItems", panel)->analyticsString = "Sticker";
+        break;
+      case 2:
+        CatalogueList<DUMainScrollView>(pageRt, "TextBoxItems", panel)->analyticsString = "TextBox";
+        break;
+      case 3:
+        CatalogueList<DUMainBackGroundScrollView>(pageRt, "BackgroundItems", panel)->analyticsString = "Background";
+        break;
+      case 4: {
+        auto* frames = CatalogueList<DUMainBianKuangScrollView>(pageRt, "BianKuangItems", panel);
+        frames->analyticsString = "BianKuang";
+        frames->defultSprite = emptyFrame;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  tabs->firstTab = 1;
+
+  // The arrow that slides the panel away and back.
+  Button* show = Kit::RoundButton("ShowButton", panelRt, {1, 0}, {-Kit::kMargin, DUMainPanel::kShowBtnShownY - 144},
+                                  "btn_hide", 130);
+  RectTransform* showRt = show->GetRectTransform();
+  showRt->SetPivot({1, 1});
+  showRt->SetAnchoredPosition({-Kit::kMargin, DUMainPanel::kShowBtnShownY});
+  // The arrow is the first child, so it can be turned over.
+  RectTransform* arrow = Kit::Fill("Arrow", showRt);
+  Kit::Picture(arrow, "ui/btn_hide");
+  show->GetSceneObject()->GetComponent<UiImage>()->SetSprite(Resources::LoadSprite("art/ui/btn_round"));
+  auto* showHide = show->GetSceneObject()->AddComponent<ShowHideMainBtn>();
+  showHide->mainPanel = panel;
+  panel->showBtn = showRt;
+  tabs->showButton = showHide;
+  scene.showBtn = show->GetSceneObject();
+  scene.showButton = show->GetSceneObject();
+
+  // The active toggle, above the arrow on the left.
+  RectTransform* activeRt =
+      Kit::Node("ActiveToggle", panelRt, {0, 0}, {Kit::kMargin, DUMainPanel::kActiveToggleShownY}, {130, 130});
+  activeRt->SetPivot({0, 1});
+  activeRt->SetAnchoredPosition({Kit::kMargin, DUMainPanel::kActiveToggleShownY});
+  panel->activeToggle = activeRt;
+  scene.activeToggle = activeRt->GetSceneObject();
+}
+
+void BuildDeletePanel(MainScene& scene, RectTransform* canvas) {
+  RectTransform* dim = Kit::Backdrop("DeletePanel", canvas);
+  RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, 0}, {880, 720});
+  Kit::PanelCard(card);
+  auto* panel = dim->GetSceneObject()->AddComponent<DUSelectPanel>();
+  RectTransform* iconRt = Kit::Node("Icon", card, {0.5f, 1}, {0, -70}, {160, 160});
+  panel->icon = Kit::Picture(iconRt, "ui/btn_clear");
+  RectTransform* tipsRt = Kit::Node("Tips", card, {0.5f, 0.5f}, {0, 10}, {760, 240});
+  panel->tips = Kit::LocalizedLabel(tipsRt, "EmptySceneTips", Kit::kBodySize);
+  panel->affirmBtn = Kit::RoundButton("Affirm", card, {0.5f, 0}, {170, 60}, "btn_ok");
+  panel->cancelBtn = Kit::RoundButton("Cancel", card, {0.5f, 0}, {-170, 60}, "btn_close");
+  dim->GetSceneObject()->SetActive(false);
+  scene.deletePanel = dim->GetSceneObject();
+}
+
+AnimationClipPtr ScaleClip(const std::string& name, std::vector<Keyframe> keys) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->SetName(name);
+  clip->SetCurve("", "localScale.x", AnimationCurve::Polyline(keys));
+  clip->SetCurve("", "localScale.y", AnimationCurve::Polyline(keys));
+  clip->SetLength(keys.back().time);
+  return clip;
+}
+
+void BuildCaptureView(MainScene& scene) {
+  RectTransform* canvas = Kit::ScreenCanvas("ShowPeopleCanvas", 20);
+  RectTransform* view = Kit::Fill("ShowPeopleUI", canvas);
+  auto* ui = view->GetSceneObject()->AddComponent<DUShowPeopleUI>();
+
+  // A white flash over the picture when it is taken.
+  RectTransform* flashRt = Kit::Fill("Flash", view);
+  Kit::Fillet(flashRt, Kit::kWhite);
+  auto* flashGroup = flashRt->GetSceneObject()->AddComponent<CanvasGroup>();
+  flashGroup->SetAlpha(0);
+  flashGroup->SetBlocksRaycasts(false);
+  auto flashClip = std::make_shared<AnimationClip>();
+  flashClip->SetName("Flash");
+  flashClip->SetCurve("", "alpha", AnimationCurve::Linear(0, 0.85f, 0.35f, 0));
+  flashClip->SetLength(0.35f);
+  auto* flash = flashRt->GetSceneObject()->AddComponent<Animation>();
+  flash->AddClip(flashClip, "Flash");
+  flash->SetClip(flashClip);
+  flash->SetPlayAutomatically(false);
+  ui->flash = flash;
+
+  // The saved picture pops up small, then goes.
+  RectTransform* thumb = Kit::Node("SavePictureImage", view, {0.5f, 0.5f}, {0, 120}, {540, 960});
+  thumb->GetSceneObject()->AddComponent<RawImage>();
+  thumb->SetLocalScale({0, 0, 0});
+  auto* animator = thumb->GetSceneObject()->AddComponent<Animator>();
+  animator->AddState("Idle", ScaleClip("Idle", {{0, 0}, {0.01f, 0}}));
+  animator->AddState(DUUtil::kSavePictureState,
+                     ScaleClip(DUUtil::kSavePictureState, {{0, 0}, {0.2f, 0.62f}, {1.1f, 0.6f}, {1.4f, 0}}));
+  ui->savePictureImage = thumb->GetSceneObject();
+
+  ui->backBtn = Kit::RoundButton("BackButton", view, {0, 0}, {Kit::kMargin + 40, 120}, "btn_back");
+  ui->pictureBtn = Kit::RoundButton("PictureButton", view, {0.5f, 0}, {0, 100}, "btn_camera", 200);
+  ui->shareBtn = Kit::RoundButton("ShareButton", view, {1, 0}, {-Kit::kMargin - 40, 120}, "btn_share");
+  scene.showPeopleUI = view->GetSceneObject();
+  view->GetSceneObject()->SetActive(false);
+}
+
+}  // namespace
+
+Parts BuildScreen(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyFrame) {
+  Parts parts;
+  BuildPanel(scene, canvas, emptyFrame);
+  BuildDeleteArea(scene, canvas);
+  parts.bar = BuildTopBar(scene, canvas, emptyFrame);
+  // The active toggle belongs to the bar's wiring.
+  if (scene.activeToggle) {
+    RectTransform* rt = scene.activeToggle->GetRectTransform();
+    UiImage* face = Kit::Picture(rt, "ui/btn_round", true);
+    auto* toggle = rt->GetSceneObject()->AddComponent<Toggle>();
+    toggle->SetTargetGraphic(face);
+    Kit::Picture(Kit::Fill("Spacer", rt), "ui/btn_round");  // child 0: keeps the children 1 and 2 apart
+    Kit::Picture(Kit::Fill("On", rt), "ui/btn_eye");
+    Kit::Picture(Kit::Fill("Off", rt), "ui/btn_eye_off")->GetSceneObject()->SetActive(false);
+    toggle->SetIsOnWithoutNotify(true);
+    parts.bar->activeBtn = toggle;
+  }
+  BuildDeletePanel(scene, canvas);
+  BuildCaptureView(scene);
+  return parts;
+}
+
+}  // namespace Tinselle::Main

@@ -1,0 +1,65 @@
+#include "navigation/flow/BackAction.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace Nimbra {
+namespace {
+
+std::vector<Engine::Ref<BackAction>>& Active() {
+  static std::vector<Engine::Ref<BackAction>> active;
+  return active;
+}
+
+Engine::Button* FindBackButton(Engine::SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return nullptr;
+  if (object.Name() == BackAction::kBackButtonName || object.Name() == BackAction::kShortBackButtonName)
+    if (auto* button = object.GetComponent<Engine::Button>(); button && button->IsInteractable()) return button;
+  for (Engine::Transform* child : object.GetTransform()->Children())
+    if (auto* found = FindBackButton(*child->GetSceneObject())) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+bool BackAction::BackPressed() {
+  return Engine::Input::GetKeyDown(SDLK_ESCAPE) || Engine::Input::GetKeyDown(SDLK_AC_BACK);
+}
+
+bool BackAction::HandleBack() {
+  auto& active = Active();
+  active.erase(std::remove_if(active.begin(), active.end(), [](const auto& r) { return !r; }), active.end());
+  for (auto it = active.rbegin(); it != active.rend(); ++it) {
+    BackAction* back = it->Get();
+    if (back->IsActiveAndEnabled() && back->action) {
+      auto action = back->action;  // the action may destroy its own component
+      action();
+      return true;
+    }
+  }
+  for (Engine::Transform* root : Engine::SceneManager::GetActiveScene().Roots())
+    if (auto* button = FindBackButton(*root->GetSceneObject())) {
+      button->Press();
+      return true;
+    }
+  return false;
+}
+
+void BackAction::OnEnable() { Active().push_back(Engine::Ref<BackAction>(this)); }
+
+void BackAction::OnDisable() {
+  auto& active = Active();
+  active.erase(std::remove_if(active.begin(), active.end(), [this](const auto& r) { return !r || r.Get() == this; }),
+               active.end());
+}
+
+void BackKeyRouter::Update() {
+  if (BackAction::BackPressed()) BackAction::HandleBack();
+}
+
+}  // namespace Nimbra

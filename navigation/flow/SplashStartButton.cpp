@@ -1,0 +1,40 @@
+#include "navigation/flow/SplashStartButton.h"
+
+#include <chrono>
+
+#include "core/app/Consts.h"
+#include "core/app/SceneChange.h"
+#include "core/prefs/Prefs.h"
+#include "core/util/SoundController.h"
+#include "engine/ui/Button.h"
+#include "save/DUSerialization.h"
+
+using Nimbra::Utils::Prefs;
+
+void SplashStartButton::Start() {
+  if (auto* button = GetComponent<Engine::Button>())
+    button->onClick.AddListener(this, [this] { OnStartButtonClick(); });
+}
+
+std::string SplashStartButton::NewCharacterId() {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::to_string(static_cast<long long>(seconds) * 1000);
+}
+
+Engine::Task<> SplashStartButton::OnStartButtonClick() {
+  if (isClick) co_return;
+  isClick = true;
+  Prefs::SetString(kLastSceneKey, kTitleSceneName);
+  if (auto* sound = SoundController::instance()) sound->PlayClickSound();
+  if (Prefs::GetBool(kNewUserKey, true)) {
+    Prefs::SetBool(kNewUserKey, false);
+    Nimbra::Consts::currentName = NewCharacterId();
+    Nimbra::ChangeScene(newUsernextScene);
+    co_return;
+  }
+  // Copy before the wait: the title scene (and this component) goes when the panel switches.
+  const std::string list = key;
+  Nimbra::ChangeScene(nextScene);
+  co_await DUSerialization::PreloadOffSceneTemplatesByName(list);
+}

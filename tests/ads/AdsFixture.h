@@ -1,0 +1,169 @@
+#pragma once
+// A headless engine with the ad layer over its own simulated network in deterministic mode:
+// loads take exactly 1 s, rewarded videos 3 s, interstitials 2 s, every load fills unless a
+// test forces otherwise. Each test gets a fresh data folder (preferences, analytics log) and
+// a fresh facade; Frame() moves the network and the game on by one frame together, as the
+// game's frame loop does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ads/source/Ads.h"
+#include "ads/source/AppLovinSource.h"
+#include "core/app/Consts.h"
+#include "core/bus/MessagerCenter.h"
+#include "core/remote/Analytics.h"
+#include "core/remote/RemoteConfig.h"
+#include "engine/app/Application.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AnalyticsService.h"
+#include "engine/sdk/SdkEventLog.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiShapes.h"
+#include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/EngineFixture.h"
+
+namespace AdsTesting {
+
+inline constexpr const char* kInterstitial = "test-interstitial";
+inline constexpr const char* kRewarded = "test-rewarded";
+inline constexpr const char* kRewarded2 = "test-rewarded-2";
+
+/// Writes down, in order, the ad messages of both buses ("NotReady", "Earned:<unit>", ...).
+class BusRecorder : public Engine::Behaviour {
+ public:
+  std::vector<std::string> seen;
+  std::vector<std::string> Take() { return std::exchange(seen, {}); }
+
+  void Listen() {
+    using Nimbra::DelegateDef;
+    using Nimbra::MessagerCenter;
+    namespace M = Nimbra::Messages;
+    MessagerCenter<>::Register(M::OnInterstitialAdClosed, DelegateDef<>(this, &BusRecorder::InterstitialClosed));
+    MessagerCenter<>::Register(M::OnInterstitialAdNotReady, DelegateDef<>(this, &BusRecorder::InterstitialNotReady));
+    MessagerCenter<>::Register(M::OnInterstitialAdFailed, DelegateDef<>(this, &BusRecorder::InterstitialFailed));
+    MessagerCenter<>::Register(M::OnRewardedVideoAdClosed, DelegateDef<>(this, &BusRecorder::RewardedClosed));
+    MessagerCenter<>::Register(M::OnRewardedVideoNotReady, DelegateDef<>(this, &BusRecorder::RewardedNotReady));
+    MessagerCenter<std::string>::Register(M::OnRewardedAdDisplayedEvent,
+                                          DelegateDef<std::string>(this, &BusRecorder::Displayed));
+    MessagerCenter<std::string>::Register(M::OnUserEarnedReward, DelegateDef<std::string>(this, &BusRecorder::Earned));
+  }
+
+ private:
+  void InterstitialClosed() { seen.push_back("InterstitialClosed"); }
+  void InterstitialNotReady() { seen.push_back("InterstitialNotReady"); }
+  void InterstitialFailed() { seen.push_back("InterstitialFailed"); }
+  void RewardedClosed() { seen.push_back("RewardedClosed"); }
+  void RewardedNotReady() { seen.push_back("RewardedNotReady"); }
+  void Displayed(const std::string& unit) { seen.push_back("Displayed:" + unit); }
+  void Earned(const std::string& unit) { seen.push_back("Earned:" + unit); }
+};
+
+class AdsFixture : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Testing::UseTestIdentity();
+    dir = std::filesystem::temp_directory_path() /
+          ("tinselle-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    previousData_ = Engine::Application::PersistentDataPath();
+    Engine::Application::SetPersistentDataPath(dir.string());
+    Engine::Preferences::Close();
+
+    Nimbra::Consts::appLovinSdkKey = "test-key";
+    Nimbra::Consts::interstitialID = kInterstitial;
+    Nimbra::Consts::rewardVideoID = kRewarded;
+    Nimbra::Consts::rewardVideo2ID = kRewarded2;
+    Nimbra::Consts::fillAds2 = false;
+    Nimbra::Utils::RemoteConfig::Reset();
+    Nimbra::Utils::Analytics::Reset();
+    Engine::AnalyticsService::Reset();
+    Nimbra::Utils::Analytics::InitAnalytics();
+    Step();  // the analytics check answers on the next frame
+
+    Engine::AdNetworkSettings s;
+    s.deterministic = true;
+    s.fillRate = 1.0;
+    s.failureRate = 0.0;
+    s.initLatencySeconds = 0.0;
+    s.loadLatencySeconds = 1.0;
+    s.videoSeconds = 3.0;
+    s.interstitialSeconds = 2.0;
+    network.SetSettings(s);
+    Nimbra::Ads::AppLovinSource::UseMediation(&network);
+    Nimbra::Ads::Ads::Reset();
+  }
+
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Nimbra::Ads::Ads::Reset();
+    Nimbra::Ads::AppLovinSource::ResetInstance();
+    Nimbra::Ads::AppLovinSource::UseMediation(nullptr);
+    Nimbra::Utils::RemoteConfig::Reset();
+    Nimbra::Utils::Analytics::Reset();
+    Engine::AnalyticsService::Reset();
+    Engine::Preferences::Close();
+    Engine::Application::SetPersistentDataPath(previousData_);
+    std::filesystem::remove_all(dir);
+    // With a display open (the lock tests), the panels drew texts and shapes.
+    Engine::UiShapes::ClearCache();
+    Engine::Fonts::CloseAll();
+  }
+
+  /// Initialises the facade (the SDK starts at once and the loads begin).
+  void StartAds() { Nimbra::Ads::Ads::Initialize(); }
+  /// Initialises and waits until the three units have loaded.
+  void StartAdsLoaded() {
+    StartAds();
+    Seconds(1.1);
+  }
+
+  /// One frame of the network and the game.
+  void Frame() {
+    network.Advance(kFrame);
+    Step();
+  }
+  void Seconds(double s) {
+    for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) Frame();
+  }
+  /// Plays the ad on screen to its end and closes it.
+  void WatchToTheEndAndClose() {
+    while (network.CurrentShow() && !network.CurrentShow()->Closable()) Frame();
+    ASSERT_TRUE(network.CloseAd());
+    Frame();
+  }
+
+  /// The analytics events logged so far, in order.
+  std::vector<std::string> AnalyticsEvents() const {
+    std::vector<std::string> out;
+    for (const auto& line : Engine::SdkEventLog::ReadAll("analytics"))
+      if (line.contains("event")) out.push_back(line["event"].get<std::string>());
+    return out;
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& e : AnalyticsEvents()) n += e == event;
+    return n;
+  }
+
+  BusRecorder* Recorder() {
+    auto* r = Engine::SceneObject::Create("Recorder")->AddComponent<BusRecorder>();
+    r->Listen();
+    return r;
+  }
+
+  Engine::AdMediation network;
+  std::filesystem::path dir;
+
+ private:
+  std::string previousData_;
+};
+
+}  // namespace AdsTesting

@@ -1,0 +1,102 @@
+// tinselle-tool export: a character saved by the game comes out alone as a transparent PNG.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/app/Consts.h"
+#include "creator/character/DUSelectPlayer.h"
+#include "engine/app/Application.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/Templates.h"
+#include "game/templates/PlayerBaseTemplate.h"
+#include "save/DUSerialization.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolOutcome {
+  int status = -1;
+  std::string output;
+};
+
+ToolOutcome Tool(const std::string& arguments) {
+  ToolOutcome run;
+  FILE* pipe = popen((std::string(TINSELLE_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class ExportCommandTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    dir = fs::temp_directory_path() /
+          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Engine::Application::SetPersistentDataPath(dir.string());
+    DUSerialization::ResetState();
+    DUSerialization::ReadFile();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    DUSerialization::ResetState();
+    Nimbra::Consts::currentName.clear();
+    fs::remove_all(dir);
+  }
+  /// Saves a dressed character under id, as the creator's save point does.
+  void SaveCharacter(const std::string& id) {
+    Tinselle::RegisterPlayerBaseTemplate();
+    Nimbra::Consts::currentName = id;
+    auto* p = Engine::Templates::Instantiate(Tinselle::kPlayerBaseTemplate)->GetComponent<DUSelectPlayer>();
+    Step();
+    p->SetUpClothes("clothes3");
+    p->Save();
+    DUSerialization::WriteFile();
+  }
+  std::string Args(const std::string& rest) const { return "--data-dir " + dir.string() + " export " + rest; }
+
+  fs::path dir;
+};
+
+TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentCorners) {
+  SaveCharacter("1700000000000");
+  const std::string out = (dir / "avatar.png").string();
+  ToolOutcome run = Tool(Args("1700000000000 " + out + " --scale 1"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("512 x 768"), std::string::npos) << run.output;
+  std::optional<Engine::Image> picture = Engine::ImageCodec::DecodeFile(out);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 512);
+  EXPECT_EQ(picture->height, 768);
+  EXPECT_EQ(picture->At(0, 0).a, 0);
+  EXPECT_EQ(picture->At(511, 767).a, 0);
+  EXPECT_EQ(picture->At(256, 350).a, 255);
+
+  run = Tool(Args("1700000000000 " + out));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Engine::ImageCodec::DecodeFile(out)->width, 1024);
+}
+
+TEST_F(ExportCommandTest, RefusesUnknownCharactersAndBadArguments) {
+  SaveCharacter("1700000000000");
+  const std::string out = (dir / "avatar.png").string();
+  ToolOutcome run = Tool(Args("42 " + out));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("no saved character 42"), std::string::npos) << run.output;
+  EXPECT_EQ(Tool(Args("1700000000000 " + out + " --scale 0")).status, 2);
+  EXPECT_EQ(Tool(Args("1700000000000 " + out + " --scale two")).status, 2);
+  EXPECT_EQ(Tool(Args("1700000000000")).status, 2);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The character alone as a transparent picture: size, transparency, naming and the album.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "core/app/Consts.h"
+#include "core/export/AvatarExport.h"
+#include "creator/character/DUSelectPlayer.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteLibrary.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/sdk/NativeGallery.h"
+#include "game/GameInfo.h"
+#include "game/templates/PlayerBaseTemplate.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using Nimbra::AvatarExport;
+
+class AvatarExportTest : public Testing::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    Engine::Resources::Reset();
+    Engine::SpriteLibraryAsset::ResetDefault();
+    Tinselle::ConfigureApplication();
+    Tinselle::RegisterPlayerBaseTemplate();
+    Nimbra::Consts::currentName = "1700000000000";
+    if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
+    pictures = std::filesystem::temp_directory_path() /
+               ("avatar-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(pictures);
+    Engine::NativeGallery::SetPicturesFolder(pictures.string());
+  }
+  void TearDown() override {
+    Engine::NativeGallery::SetPicturesFolder({});
+    std::filesystem::remove_all(pictures);
+    Nimbra::Consts::currentName.clear();
+    Engine::Resources::Reset();
+    Engine::SpriteLibraryAsset::ResetDefault();
+    RenderFixture::TearDown();
+  }
+  DUSelectPlayer* MakePlayer() {
+    auto* player = Engine::Templates::Instantiate(Tinselle::kPlayerBaseTemplate)->GetComponent<DUSelectPlayer>();
+    Step();
+    return player;
+  }
+  static bool Transparent(const Engine::Image& image, int x, int y) { return image.At(x, y).a == 0; }
+
+  std::filesystem::path pictures;
+};
+
+TEST_F(AvatarExportTest, TheCharacterAloneAtTwiceTheSnapshotSizeWithTransparentCorners) {
+  DUSelectPlayer* p = MakePlayer();
+  // Something else in the scene that must not be in the picture.
+  Engine::SceneObject* backdrop = Engine::SceneObject::Create("Backdrop");
+  auto* fill = backdrop->AddComponent<Engine::SpriteRenderer>();
+  fill->SetSprite(Engine::Sprite::Create(MarkerTexture(64, 64, {200, 40, 40, 255}), {0, 0, 64, 64}, {0.5f, 0.5f}, 4));
+  backdrop->GetTransform()->SetPosition({0, DUSelectPlayer::kStartLocalPosition.y, 5});
+  const int layerBefore = p->GetSceneObject()->Layer();
+
+  std::optional<Engine::Image> picture = AvatarExport::Render(*p->GetSceneObject());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1024);
+  EXPECT_EQ(picture->height, 1536);
+  for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 1535}, {1023, 1535}})
+    EXPECT_TRUE(Transparent(*picture, x, y)) << x << "," << y;
+  EXPECT_EQ(picture->At(512, 700).a, 255) << "the character's middle is drawn";
+  EXPECT_EQ(p->GetSceneObject()->Layer(), layerBefore) << "layers are put back";
+
+  AvatarExport::SetScale(1);
+  EXPECT_EQ(AvatarExport::Render(*p->GetSceneObject())->width, 512);
+  AvatarExport::SetScale(9);
+  EXPECT_EQ(AvatarExport::Scale(), AvatarExport::kMaxScale);
+  AvatarExport::SetScale(AvatarExport::kDefaultScale);
+}
+
+TEST_F(AvatarExportTest, PicturesAreNamedByCharacterAndTimeAndLandInTheAlbumAsPng) {
+  const std::string name = AvatarExport::FileName("1700000000000", 1767225600);
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(Tinselle-1700000000000-\d{8}-\d{6}\.png)"))) << name;
+  EXPECT_TRUE(AvatarExport::FileName("../a b", 0).starts_with("Tinselle-___a_b-"));
+
+  DUSelectPlayer* p = MakePlayer();
+  std::optional<Engine::Image> picture = AvatarExport::Render(*p->GetSceneObject(), 128, 192);
+  ASSERT_TRUE(picture);
+  bool done = false, ok = false;
+  std::string where;
+  AvatarExport::SaveToGallery(*picture, name, [&](bool success, const std::string& path) {
+    done = true;
+    ok = success;
+    where = path;
+  });
+  for (int i = 0; i < 600 && !done; ++i) Step();
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(ok) << where;
+  EXPECT_EQ(std::filesystem::path(where).parent_path(), pictures / "People");
+  EXPECT_EQ(std::filesystem::path(where).filename(), name);
+  std::optional<Engine::Image> back = Engine::ImageCodec::DecodeFile(where);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 128);
+  EXPECT_EQ(back->At(0, 0).a, 0);
+}
+
+}  // namespace

@@ -1,0 +1,369 @@
+// The cross-promotion panel: a newer panel is downloaded when the remote configuration
+// publishes a higher version, and only a bundle signed by the game's key, with plain relative
+// entries within the size caps, is ever stored or loaded; anything else keeps the built-in
+// panel. The panel opens by itself from the second start on.
+#include <gmock/gmock.h>
+#include <sodium.h>
+#include <zip.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "core/prefs/Prefs.h"
+#include "core/remote/RemoteConfig.h"
+#include "engine/app/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/templates/NewGamePanelTemplate.h"
+#include "navigation/AppSettings.h"
+#include "navigation/promo/NewGamePanel.h"
+#include "navigation/promo/NewGamePanelABLoader.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/navigation/NavigationFixture.h"
+
+namespace {
+
+using namespace Engine;
+using Nimbra::Utils::Prefs;
+using Nimbra::Utils::RemoteConfig;
+using Files = std::vector<std::pair<std::string, std::string>>;
+namespace fs = std::filesystem;
+
+constexpr const char* kPath = "/dressup/Tinselle/AssetBundle/Android/newgamepanel";
+
+std::string Hex(const unsigned char* d, size_t n) {
+  std::string out;
+  char buf[3];
+  for (size_t i = 0; i < n; ++i) {
+    snprintf(buf, sizeof buf, "%02x", d[i]);
+    out += buf;
+  }
+  return out;
+}
+
+std::string Sha256(const std::string& bytes) {
+  unsigned char d[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256(d, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  return Hex(d, sizeof d);
+}
+
+std::string ZipBytes(const Files& files) {
+  const fs::path path = fs::temp_directory_path() / ("nav-zip-" + std::to_string(::getpid()) + ".zip");
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  for (const auto& [name, bytes] : files) {
+    void* copy = malloc(bytes.size() + 1);
+    memcpy(copy, bytes.data(), bytes.size());
+    zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, bytes.size(), 1), ZIP_FL_OVERWRITE);
+  }
+  zip_close(z);
+  std::ifstream in(path, std::ios::binary);
+  std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::remove(path);
+  return out;
+}
+
+std::string PngBytes() {
+  auto png = ImageCodec::EncodePng(Image::Filled(16, 8, {250, 180, 200, 255}));
+  return std::string(png.begin(), png.end());
+}
+
+// What a bundle server may serve: how the panel is made, and how it is spoiled.
+enum class Spoil { None, TamperedManifest, OtherKey, TraversalEntry, AbsoluteEntry, UnlistedFile, OversizeEntry };
+
+class CrossPromotionTest : public Testing::NavigationFixture {
+ protected:
+  void SetUp() override {
+    NavigationFixture::SetUp();
+    ASSERT_GE(sodium_init(), 0);
+    crypto_sign_keypair(publicKey_, secretKey_);
+    crypto_sign_keypair(otherPublic_, otherSecret_);
+    Tinselle::RegisterNewGamePanelTemplates();
+    server_.Http().Get(kPath, [this](const httplib::Request&, httplib::Response& res) {
+      ++requests_;
+      std::lock_guard lock(mutex_);
+      res.set_content(served_, "application/zip");
+    });
+    server_.Http().Get(
+        "/tab.png", [](const httplib::Request&, httplib::Response& res) { res.set_content(PngBytes(), "image/png"); });
+    server_.Start();
+    Nimbra::Navigation::AllowLoopbackHttpForTests(true);
+    Nimbra::Navigation::OverrideSetting("contentServerUrl", server_.Url(""));
+    Nimbra::Navigation::OverrideSetting(NewGamePanelABLoader::kPublicKeySetting, Hex(publicKey_, sizeof publicKey_));
+    RemoteConfig::Load();
+  }
+
+  std::string Bundle(Spoil spoil = Spoil::None, int version = 2) {
+    const std::string png = PngBytes();
+    nlohmann::json manifest = {
+        {"name", "newgamepanel"},
+        {"version", version},
+        {"assets",
+         {{{"name", "Frame"}, {"type", "sprite"}, {"file", "pictures/frame.png"}, {"sha256", Sha256(png)}},
+          {{"name", "NewGamePanel"},
+           {"type", "template"},
+           {"kind", "NewGamePanel"},
+           {"rect", true},
+           {"data", {{"entries", 2}}}}}}};
+    Files files = {{"pictures/frame.png", png}};
+    if (spoil == Spoil::TraversalEntry || spoil == Spoil::AbsoluteEntry) {
+      const std::string name = spoil == Spoil::TraversalEntry ? "pictures/../../evil.png" : "/tmp/evil.png";
+      manifest["assets"].push_back({{"name", "Evil"}, {"type", "sprite"}, {"file", name}, {"sha256", Sha256(png)}});
+      files.push_back({name, png});
+    }
+    if (spoil == Spoil::UnlistedFile) files.push_back({"extra/run.sh", "#!/bin/sh\n"});
+    if (spoil == Spoil::OversizeEntry) {
+      const std::string big(NewGamePanelABLoader::kMaxEntryBytes + 1, '\0');
+      manifest["assets"].push_back({{"name", "Big"}, {"type", "text"}, {"file", "big.txt"}, {"sha256", Sha256(big)}});
+      files.push_back({"big.txt", big});
+    }
+    std::string text = manifest.dump();
+    unsigned char sig[crypto_sign_BYTES];
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                         spoil == Spoil::OtherKey ? otherSecret_ : secretKey_);
+    if (spoil == Spoil::TamperedManifest) text.replace(text.find("\"entries\":2"), 11, "\"entries\":6");
+    files.push_back({"manifest.json", text});
+    files.push_back({"manifest.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig)});
+    return ZipBytes(files);
+  }
+
+  void Serve(std::string bytes) {
+    std::lock_guard lock(mutex_);
+    served_ = std::move(bytes);
+  }
+  void PublishVersion(const std::string& version) { RemoteConfig::data()["NewGamePanelVersion"] = version; }
+
+  // Runs frames until the task ends (the download happens on a worker, in real time).
+  template <class T>
+  T Await(Task<T> task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(task.IsDone());
+    return task.IsSucceeded() ? task.GetResult() : T{};
+  }
+
+  static bool Stored() { return fs::exists(NewGamePanelABLoader::BundlePath()); }
+
+  // A scene holding the panel the way the title does; returns the holder.
+  LoadNewGamePanel* MakeHolder() {
+    SceneManager::Register("PanelScene", [](Scene&) {
+      SceneObject* promo = SceneObject::CreateRect("NewGame");
+      auto* holder = promo->AddComponent<LoadNewGamePanel>();
+      holder->newGamePanel = Tinselle::CreateBuiltInNewGamePanel(promo->GetTransform());
+      SceneObject* button = SceneObject::CreateRect("MoreGamesButton");
+      button->AddComponent<Button>();
+      button->AddComponent<NewGameButton>()->loadNewGamePanel = holder;
+    });
+    SceneManager::LoadScene("PanelScene");
+    return SceneManager::GetActiveScene().Find("NewGame")->GetComponent<LoadNewGamePanel>();
+  }
+
+  NetTesting::LoopbackServer server_;
+  std::atomic<int> requests_{0};
+  std::mutex mutex_;
+  std::string served_;
+  unsigned char publicKey_[crypto_sign_PUBLICKEYBYTES], secretKey_[crypto_sign_SECRETKEYBYTES];
+  unsigned char otherPublic_[crypto_sign_PUBLICKEYBYTES], otherSecret_[crypto_sign_SECRETKEYBYTES];
+};
+
+TEST_F(CrossPromotionTest, ANewerPublishedPanelIsDownloadedOnceAndShownFromTheNextStart) {
+  Serve(Bundle());
+  Prefs::SetFloat(NewGamePanelABLoader::kVersionKey, 1.0f);
+  PublishVersion("1.1");
+  EXPECT_TRUE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_EQ(requests_, 1);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 1.1f);
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false))) << "already current";
+  EXPECT_EQ(requests_, 1);
+
+  Relaunch();
+  EXPECT_TRUE(Await(NewGamePanelABLoader::LoadNewGamePanelAb()));
+  ASSERT_TRUE(NewGamePanelABLoader::newGamePanelTemplate);
+  LoadNewGamePanel* holder = MakeHolder();
+  ASSERT_TRUE(holder->newGamePanel);
+  EXPECT_NE(holder->newGamePanel->Name(), "NewGamePanel") << "the downloaded panel replaces the built-in one";
+  EXPECT_NE(holder->newGamePanel->GetComponent<NewGame>(), nullptr);
+  EXPECT_FALSE(SceneManager::GetActiveScene().Find("NewGame/NewGamePanel")->ActiveSelf());
+  // The bundle's data asked for two entries: two pages, each with its tab.
+  EXPECT_EQ(holder->newGamePanel->GetComponentsInChildren<NewGameShowItem>(true).size(), 2u);
+  EXPECT_EQ(holder->newGamePanel->GetComponentsInChildren<NewGameToggleItem>(true).size(), 2u);
+}
+
+TEST_F(CrossPromotionTest, NothingIsFetchedWhileNoHigherVersionIsPublished) {
+  Serve(Bundle());
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));  // missing: 0
+  PublishVersion("0");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_EQ(requests_, 0);
+  EXPECT_FALSE(Stored());
+}
+
+TEST_F(CrossPromotionTest, EveryUntrustedOrUnsafeBundleIsRefusedAndTheBuiltInPanelStays) {
+  struct Case {
+    const char* name;
+    Spoil spoil;
+  };
+  for (const Case c :
+       {Case{"tampered manifest", Spoil::TamperedManifest}, Case{"signed by another key", Spoil::OtherKey},
+        Case{"entry climbing out with ..", Spoil::TraversalEntry},
+        Case{"entry with an absolute path", Spoil::AbsoluteEntry},
+        Case{"a file the manifest does not list", Spoil::UnlistedFile},
+        Case{"an entry above the size cap", Spoil::OversizeEntry}}) {
+    Testing::LogCapture log;
+    Serve(Bundle(c.spoil));
+    PublishVersion("3");
+    EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false))) << c.name;
+    EXPECT_FALSE(Stored()) << c.name;
+    EXPECT_FALSE(fs::exists(NewGamePanelABLoader::BundlePath() + ".download")) << c.name;
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f) << c.name;
+    EXPECT_FALSE(NewGamePanelABLoader::newGamePanelTemplate) << c.name;
+    EXPECT_TRUE(log.Contains(LogType::Error, "Download Error Info:")) << c.name;
+  }
+}
+
+TEST_F(CrossPromotionTest, ABundleOverTheSizeCapIsNotEvenKept) {
+  std::string noise(NewGamePanelABLoader::kMaxBundleBytes + 1024, '\0');
+  std::mt19937 random(7);
+  for (char& c : noise) c = static_cast<char>(random());
+  Serve(noise);
+  PublishVersion("1");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_FALSE(Stored());
+  EXPECT_FALSE(fs::exists(NewGamePanelABLoader::BundlePath() + ".download"));
+}
+
+TEST_F(CrossPromotionTest, ARefusedUpdateKeepsTheGoodPanelAlreadyStored) {
+  Serve(Bundle());
+  PublishVersion("1");
+  ASSERT_TRUE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  Serve(Bundle(Spoil::TamperedManifest));
+  PublishVersion("2");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 1.0f);
+  Relaunch();
+  EXPECT_TRUE(Await(NewGamePanelABLoader::LoadNewGamePanelAb()));
+  EXPECT_TRUE(NewGamePanelABLoader::newGamePanelTemplate);
+}
+
+TEST_F(CrossPromotionTest, AStoredBundleChangedOnDiskIsRefusedAndRemoved) {
+  Serve(Bundle());
+  PublishVersion("1");
+  ASSERT_TRUE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  Relaunch();
+  { std::ofstream(NewGamePanelABLoader::BundlePath(), std::ios::binary | std::ios::trunc) << Bundle(Spoil::OtherKey); }
+  Testing::LogCapture log;
+  EXPECT_FALSE(Await(NewGamePanelABLoader::LoadNewGamePanelAb()));
+  EXPECT_FALSE(NewGamePanelABLoader::newGamePanelTemplate);
+  EXPECT_FALSE(Stored());
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 1), 0.0f) << "the current one is fetched again";
+  EXPECT_TRUE(log.Contains(LogType::Error, "refused"));
+}
+
+TEST_F(CrossPromotionTest, WithoutTheGamesKeyNoBundleIsTrusted) {
+  Nimbra::Navigation::OverrideSetting(NewGamePanelABLoader::kPublicKeySetting, "not-a-key");
+  Serve(Bundle());
+  PublishVersion("1");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_FALSE(Stored());
+}
+
+TEST_F(CrossPromotionTest, AnUnreachableServerWritesNothingAndChecksAgainNextTime) {
+  Nimbra::Navigation::OverrideSetting("contentServerUrl", "http://127.0.0.1:1");
+  PublishVersion("1");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_FALSE(Stored());
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f);
+}
+
+TEST_F(CrossPromotionTest, ThePanelOpensByItselfOnlyFromTheSecondStart) {
+  LoadNewGamePanel* holder = MakeHolder();
+  Step();
+  EXPECT_FALSE(holder->newGamePanel->ActiveSelf()) << "first start";
+  Relaunch();
+  holder = MakeHolder();
+  Step();
+  EXPECT_TRUE(holder->newGamePanel->ActiveSelf()) << "second start";
+  holder->newGamePanel->GetComponent<NewGame>()->Hide();
+  SceneManager::GetActiveScene().Find("MoreGamesButton")->GetComponent<Button>()->Press();
+  EXPECT_TRUE(holder->newGamePanel->ActiveSelf());
+  EXPECT_EQ(holder->newGamePanel->GetTransform()->LocalScale().x, 1.0f);
+}
+
+TEST_F(CrossPromotionTest, TheRecommendIconFollowsItsRemoteFlagsButThePanelStillOpens) {
+  RemoteConfig::data()["NGRecommend0"] = "true";
+  SceneObject* icon = SceneObject::CreateRect("Icon");
+  icon->GetTransform()->SetLocalScale({0, 0, 1});
+  SceneObject* shown = SceneObject::Create("Shown");
+  SceneObject* hidden = SceneObject::Create("Hidden");
+  SceneObject* panelObject = SceneObject::CreateRect("Panel");
+  auto* recommend = SceneObject::Create("Recommend")->AddComponent<NewGameRecommend>();
+  recommend->iconButton = icon->AddComponent<Button>();
+  recommend->newGamePanel = panelObject->GetRectTransform();
+  recommend->dic = {{"NGRecommend0", shown}, {"NGRecommend1", hidden}};
+  Step();
+  EXPECT_EQ(icon->GetTransform()->LocalScale().x, 0.0f) << "\"showNewGameHint\" is false";
+  EXPECT_TRUE(shown->ActiveSelf());
+  EXPECT_FALSE(hidden->ActiveSelf());
+  recommend->CloseNewGamePanel();
+  EXPECT_EQ(panelObject->GetRectTransform()->AnchoredPosition().x, 5000.0f);
+  recommend->iconButton->Press();
+  EXPECT_EQ(panelObject->GetRectTransform()->AnchoredPosition().x, 0.0f);
+
+  LoadNewGamePanel* holder = MakeHolder();
+  Step();
+  SceneManager::GetActiveScene().Find("MoreGamesButton")->GetComponent<Button>()->Press();
+  EXPECT_TRUE(holder->newGamePanel->ActiveSelf()) << "the button opens the panel whatever the hint says";
+}
+
+TEST_F(CrossPromotionTest, RemotePicturesAndLinksAreUsedOnlyFromSafeAddresses) {
+  if (!Display::IsOpen()) {  // pictures become textures, which need a display
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(Display::Open({64, 64, true, "navigation tests"}));
+  }
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  RemoteConfig::data()["NGToggleTexture0"] = server_.Url("/tab.png");
+  RemoteConfig::data()["NGToggleTexture1"] = "file:///etc/passwd";
+  RemoteConfig::data()["NGUrl0"] = "javascript:alert(1)";
+  RemoteConfig::data()["NGItemName0"] = "Cake";
+
+  SceneObject* page = SceneObject::CreateRect("Page");
+  auto* show = SceneObject::CreateRect("Show")->AddComponent<NewGameShowItem>();
+  show->m_startButton = show->GetSceneObject()->AddComponent<Button>();
+  show->Init(0);
+  EXPECT_EQ(show->analytics, "Newgamelink_Cake");
+  show->m_startButton->Press();
+  EXPECT_TRUE(opened.empty()) << "a link that is not https is never opened";
+
+  auto* tab = SceneObject::CreateRect("Tab0")->AddComponent<NewGameToggleItem>();
+  tab->m_toggleImage = tab->GetSceneObject()->AddComponent<UiImage>();
+  tab->Init(0, page);
+  auto* refused = SceneObject::CreateRect("Tab1")->AddComponent<NewGameToggleItem>();
+  refused->m_toggleImage = refused->GetSceneObject()->AddComponent<UiImage>();
+  refused->Init(1, page);
+  EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f) << "hidden until its picture arrives";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!tab->m_toggleImage->GetSprite() && std::chrono::steady_clock::now() < deadline) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(tab->m_toggleImage->GetSprite());
+  EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 1.0f);
+  EXPECT_FALSE(refused->m_toggleImage->GetSprite());
+  EXPECT_EQ(refused->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f);
+  Application::SetUrlOpener(nullptr);
+}
+
+}  // namespace

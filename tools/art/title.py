@@ -1,0 +1,136 @@
+"""Title, loading and settings art: the title backdrop, the game's logo, the start pill, the
+cross-promotion and rating pictures and the settings switches. Same outlined candy style as the
+rest of the interface (plum outlines, pastel fills, white glyphs)."""
+import random
+
+from svgkit import E, OUTLINE, P, R, flat, heart, line, part, rounded_star
+from clothes import BUTTER, GOLD, LAV, LILAC, MINT, PEACH, PINK, ROSE, SKY, WHITE
+from scenes import BH, BW, cloud, hills
+
+# The logo is lettered with the interface font; outlines are strokes under the fill.
+FONT = "Quicksand, sans-serif"
+
+
+def sparkle(x, y, s, col=WHITE):
+    d = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        x, y - s, x + s * 0.18, y - s * 0.18, x + s, y, x + s * 0.18, y + s * 0.18, x, y + s,
+        x - s * 0.18, y + s * 0.18, x - s, y, x - s * 0.18, y - s * 0.18, x, y - s)
+    return flat(P(d), col, sw=4)
+
+
+def title_bg(d):
+    """The title and loading backdrop (1080 x 1920): a candy sky with clouds, bunting, a stage."""
+    rnd = random.Random(16)
+    out = [flat(R(0, 0, BW, BH), d.gradient([(0, "#ffd3e6"), (0.55, "#e9dcff"), (1, "#c9e6ff")]), outline=None)]
+    # soft rays from behind the logo
+    for i in range(12):
+        a = i * 30
+        out.append('<path d="M540 520 L%s %s L%s %s Z" fill="#ffffff" opacity="0.16" transform="rotate(%d 540 520)"/>'
+                   % (540 - 90, -900, 540 + 90, -900, a))
+    out.append(cloud(d, 170, 980, 1.2) + cloud(d, 900, 860, 1.0) + cloud(d, 720, 1180, 0.7))
+    for _ in range(26):
+        x, y, s = rnd.uniform(40, BW - 40), rnd.uniform(60, 1300), rnd.uniform(10, 26)
+        out.append(sparkle(round(x), round(y), round(s), rnd.choice([WHITE, BUTTER, "#fff0f6"])))
+    for _ in range(10):
+        x, y = rnd.uniform(60, BW - 60), rnd.uniform(700, 1250)
+        out.append(part(d, P(heart(round(x), round(y), round(rnd.uniform(18, 30)))), rnd.choice([PINK, ROSE, LAV]),
+                        depth=0.3, sw=4))
+    # bunting across the top
+    out.append(line("M-20 70 Q540 230 1100 70", OUTLINE, 6))
+    cols = [PINK, BUTTER, MINT, SKY, LAV, PEACH]
+    for i in range(11):
+        t = (i + 0.5) / 11
+        x = -20 + t * 1120
+        y = 70 + 4 * t * (1 - t) * 160
+        out.append(part(d, P("M%d %d L%d %d L%d %d Z" % (x - 38, y - 6, x + 38, y - 6, x, y + 74)), cols[i % len(cols)],
+                        depth=0.4, sw=5))
+    # the stage the start button stands on
+    out.append(hills(d, 1480, "#ffe1ee", amp=30, seed=7) + hills(d, 1600, "#fbd0e3", amp=40, seed=8))
+    out.append(part(d, E(540, 1700, 470, 110), "#fff2f8", depth=0.8))
+    out.append(flat(E(540, 1690, 400, 80), "none", outline="#ffc3da", sw=8))
+    return "".join(out)
+
+
+def logo(d):
+    """The game's name in puffy letters with a crown and sparkles (960 x 440)."""
+    text = ('<text x="480" y="300" text-anchor="middle" font-family="%s" font-weight="bold" font-size="210" '
+            'letter-spacing="4" %%s>Tinselle</text>' % FONT)
+    shadow = text % 'fill="%s" stroke="%s" stroke-width="34" stroke-linejoin="round" transform="translate(0 14)"' % (
+        OUTLINE, OUTLINE)
+    rim = text % 'fill="%s" stroke="%s" stroke-width="34" stroke-linejoin="round"' % (OUTLINE, OUTLINE)
+    candy = text % 'fill="%s" stroke="%s" stroke-width="14" stroke-linejoin="round"' % (
+        d.gradient([(0, "#ffe3ef"), (0.5, "#ff8fb8"), (1, "#e9579a")]), WHITE)
+    crown = part(d, P("M392 104 L420 40 L456 86 L480 24 L504 86 L540 40 L568 104 Z"), GOLD, depth=0.5, sw=7)
+    jewels = "".join(flat(E(x, y, 9), c, sw=4) for x, y, c in ((420, 40, ROSE), (480, 24, SKY), (540, 40, MINT)))
+    banner = part(d, R(250, 350, 460, 70, 35), LAV, depth=0.5, sw=7)
+    hearts = part(d, P(heart(300, 385, 20)), WHITE, depth=0.2, sw=4) + part(d, P(heart(660, 385, 20)), WHITE, depth=0.2, sw=4)
+    dots = "".join(flat(E(x, 385, 7), WHITE, outline=None) for x in (360, 420, 480, 540, 600))
+    sparkles = sparkle(86, 120, 38, BUTTER) + sparkle(880, 90, 30, WHITE) + sparkle(910, 300, 22, BUTTER)
+    return shadow + rim + candy + crown + jewels + banner + hearts + dots + sparkles
+
+
+def btn_start(d):
+    """The big start pill (640 x 220): candy pink with a gloss and a play mark; the label goes on it."""
+    body = part(d, R(10, 14, 620, 190, 95), PINK, light="#ffd3e2", sw=8, depth=1.4)
+    gloss = flat(R(70, 34, 500, 50, 25), WHITE, outline=None, opacity=0.35)
+    play = part(d, E(116, 109, 62), WHITE, sw=6, depth=0.3) + flat(P("M100 76 L100 142 L150 109 Z"), ROSE, sw=5)
+    return body + gloss + play
+
+
+def btn_more(d):
+    """The more-games button (160 x 160): a lilac round button with a little game pad."""
+    base = part(d, E(80, 80, 70), LILAC, sw=6, inner=flat(E(80, 60, 52, 34), WHITE, outline=None, opacity=0.25))
+    pad = flat(R(34, 56, 92, 54, 27), WHITE, sw=5)
+    cross = line("M58 72 L58 94 M47 83 L69 83", OUTLINE, 7)
+    keys = flat(E(96, 76, 7), ROSE, sw=3) + flat(E(110, 90, 7), SKY, sw=3)
+    return base + pad + cross + keys
+
+
+def btn_star(d):
+    """The rating button (160 x 160): a gold round button with a white star."""
+    base = part(d, E(80, 80, 70), BUTTER, sw=6, inner=flat(E(80, 60, 52, 34), WHITE, outline=None, opacity=0.25))
+    return base + flat(P(rounded_star(80, 84, 44, 20)), WHITE, sw=5)
+
+
+def switch(d, on):
+    """A sliding switch (200 x 112): mint with the knob right when on, lilac-grey, knob left, off."""
+    track = part(d, R(8, 12, 184, 88, 44), MINT if on else "#e4dcec", sw=6, depth=0.6)
+    x = 148 if on else 52
+    knob = part(d, E(x, 56, 36), WHITE, sw=6, depth=0.4)
+    mark = line("M130 56 L144 70 L166 44", "#6cc7a2", 7) if on else line("M40 44 L64 68 M64 44 L40 68", "#b9aec7", 7)
+    return track + knob + (mark if on else "") + ("" if on else mark)
+
+
+def dropdown(d):
+    """The language box (9-slice, 256 x 120): a white pill with a plum arrow on the right."""
+    return part(d, R(6, 6, 244, 108, 40), "#ffffff", sw=6, depth=0.3) + part(d, E(204, 60, 30), PINK, sw=5, depth=0.3) + \
+        line("M190 54 L204 68 L218 54", WHITE, 7)
+
+
+def newgame_card(d):
+    """A page of the built-in more-games panel (800 x 520): a game's poster with its hero."""
+    frame = part(d, R(8, 8, 784, 504, 48), SKY, depth=0.8, sw=8)
+    clip = d.uid("c")
+    d.defs.append('<clipPath id="%s"><rect x="30" y="30" width="740" height="460" rx="32"/></clipPath>' % clip)
+    out = [flat(R(30, 30, 740, 460, 32), d.gradient([(0, "#d9efff"), (1, "#ffe3f0")]), outline=None)]
+    out.append(cloud(d, 170, 140, 0.8) + cloud(d, 620, 110, 0.6))
+    out.append(part(d, E(400, 560, 330, 170), "#bdeccb", depth=1.2))
+    # a cake shop: the other game of the maker
+    out.append(part(d, R(250, 220, 300, 180, 24), PEACH, depth=0.8))
+    out.append(part(d, P("M230 230 Q400 110 570 230 Z"), PINK, depth=0.6))
+    out.append("".join(part(d, E(x, 232, 28, 16), WHITE, depth=0.3, sw=4) for x in (270, 330, 400, 470, 530)))
+    out.append(part(d, R(360, 300, 80, 100, 14), "#fff6fb", depth=0.4))
+    out.append(part(d, E(400, 200, 18), "#e9579a", sw=5, depth=0.3))
+    out.append(sparkle(120, 340, 26, BUTTER) + sparkle(690, 300, 22, WHITE))
+    # the scene stays inside the poster's window; the frame goes round it
+    return frame + '<g clip-path="url(#%s)">%s</g>' % (clip, "".join(out)) + \
+        flat(R(30, 30, 740, 460, 32), "none", sw=6)
+
+
+PICTURES = [
+    ("title_bg", (BW, BH), title_bg), ("logo", (960, 440), logo), ("btn_start", (640, 220), btn_start),
+    ("btn_more", (160, 160), btn_more), ("btn_star", (160, 160), btn_star),
+    ("switch_on", (200, 112), lambda d: switch(d, True)), ("switch_off", (200, 112), lambda d: switch(d, False)),
+    ("dropdown", (256, 120), dropdown), ("newgame_card", (800, 520), newgame_card),
+]
+BORDERS = {"dropdown": [48, 40, 96, 40]}
