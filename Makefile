@@ -6,6 +6,9 @@
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
 #   make fuzz    clang libFuzzer build; runs each fuzz target for FUZZ_SECONDS (default 60)
+#   make fuzz-long  each fuzz target for FUZZ_LONG_SECONDS (default 1800) with FUZZ_WORKERS
+#                processes (default: every core), the corpus kept in build/fuzz/corpus between
+#                runs; prints each target's executions
 #   make format  clang-format the sources
 
 JOBS      ?= $(shell nproc)
@@ -16,13 +19,17 @@ BENCH_DIR := $(BUILD)/bench
 FUZZ_DIR  := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 15
-FUZZERS   := fuzz_csv fuzz_remote_config fuzz_save_record fuzz_prefs_value fuzz_bundle_manifest fuzz_ad_settings
+FUZZ_LONG_SECONDS ?= 1800
+FUZZ_WORKERS ?= $(shell nproc)
+# The fuzz targets are listed once, in fuzz/CMakeLists.txt, which writes this file.
+FUZZ_LIST := $(FUZZ_DIR)/fuzz-targets.txt
+FUZZ_ENV  := SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINSELLE_TEST=1
 DEMO_DIR  := $(BUILD)/demo
 RUN_DIR   := $(BUILD)/run
 RUN_WALK  := tests/scenarios/flow-first-play.txt
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: setup build-dev run demo test bench fuzz format clean
+.PHONY: setup build-dev run demo test bench fuzz fuzz-build fuzz-long format clean
 
 setup:
 	@bash tools/setup.sh
@@ -84,18 +91,37 @@ $(FUZZ_DIR)/CMakeCache.txt: | setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DTINSELLE_BUILD_TESTS=OFF -DTINSELLE_BUILD_FUZZ=ON -DTINSELLE_SANITIZE=ON
 
-fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZERS)
-	@for f in $(FUZZERS); do \
+fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	@while read -r f opts; do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$f; \
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
-	  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TINSELLE_TEST=1 $(FUZZ_DIR)/fuzz/$$f \
+	  if ! $(FUZZ_ENV) $(FUZZ_DIR)/fuzz/$$f $$opts \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f > $(FUZZ_DIR)/$$f.log 2>&1; then \
+	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f > $(FUZZ_DIR)/$$f.log 2>&1 < /dev/null; then \
 	    tail -n 60 $(FUZZ_DIR)/$$f.log; echo "$$f failed; full log: $(FUZZ_DIR)/$$f.log"; exit 1; \
 	  fi; \
 	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $(FUZZ_DIR)/$$f.log; \
-	done
+	done < $(FUZZ_LIST)
+
+# Fork mode: FUZZ_WORKERS child processes fuzz at once and merge what they find into the kept
+# corpus; crashes land in build/fuzz/artifacts/. The last status line counts every execution.
+fuzz-long: fuzz-build
+	@mkdir -p $(FUZZ_DIR)/artifacts
+	@while read -r f opts; do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$f; \
+	  echo "== $$f for $(FUZZ_LONG_SECONDS) s on $(FUZZ_WORKERS) workers"; \
+	  if ! $(FUZZ_ENV) $(FUZZ_DIR)/fuzz/$$f $$opts -fork=$(FUZZ_WORKERS) \
+	    -max_total_time=$(FUZZ_LONG_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=$(FUZZ_DIR)/artifacts/$$f- \
+	    $(FUZZ_DIR)/corpus/$$f fuzz/seeds/$$f > $(FUZZ_DIR)/$$f-long.log 2>&1 < /dev/null; then \
+	    tail -n 60 $(FUZZ_DIR)/$$f-long.log; echo "$$f failed; full log: $(FUZZ_DIR)/$$f-long.log"; exit 1; \
+	  fi; \
+	  grep -E '^#[0-9]+' $(FUZZ_DIR)/$$f-long.log | tail -n 1 | \
+	    sed -E 's/^#([0-9]+):.*corp: ([0-9]+).*/  \1 executions, corpus of \2 inputs/'; \
+	done < $(FUZZ_LIST)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,16 +1,14 @@
-// Feeds arbitrary bundles to the asset bundle reader: no crash, leak or read out of bounds, and
-// every asset a loaded bundle lists loads or fails cleanly. The first byte picks the form of
-// the rest: even, the rest is the archive file itself (damaged zips); odd, the rest is the
-// manifest text, packed into a well-formed zip beside a few small files (hostile manifests).
-#include <unistd.h>
+// Feeds arbitrary bundles to the asset bundle reader, all in memory: no crash, leak or read out
+// of bounds, and every asset a loaded bundle lists loads or fails cleanly. The first byte picks
+// the form of the rest: even, the rest is the archive itself (damaged zips, and compressed
+// manifests that inflate far past the input's length); odd, the rest is the manifest text,
+// packed into a well-formed zip beside a few small files (hostile manifests).
 #include <zip.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -20,14 +18,6 @@
 #include "engine/scene/Templates.h"
 
 namespace {
-
-const std::string& BundlePath() {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("tinselle-fuzz-bundle-" + std::to_string(getpid()) + ".zip")).string();
-  return path;
-}
-
-void RemoveBundleFile() { std::filesystem::remove(BundlePath()); }
 
 bool AddFile(zip_t* z, const char* name, std::string_view bytes) {
   // libzip frees a buffer it owns only when it is not empty; an empty file needs no copy.
@@ -39,30 +29,43 @@ bool AddFile(zip_t* z, const char* name, std::string_view bytes) {
     std::free(copy);
     return false;
   }
-  if (zip_file_add(z, name, src, ZIP_FL_OVERWRITE) < 0) {
+  const zip_int64_t index = zip_file_add(z, name, src, ZIP_FL_OVERWRITE);
+  if (index < 0) {
     zip_source_free(src);
     return false;
   }
-  return true;
+  // Stored, not deflated: packing costs nothing next to what the reader does with it.
+  return zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0;
 }
 
-bool WriteZip(std::string_view manifest) {
-  int err = 0;
-  zip_t* z = zip_open(BundlePath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  if (!z) return false;
-  const bool ok = AddFile(z, "manifest.json", manifest) && AddFile(z, "notes.txt", "some notes") &&
-                  AddFile(z, "data.json", "{\"a\": [1, 2.5, \"x\"]}") && AddFile(z, "broken.json", "{\"a\":");
-  if (!ok) {
-    zip_discard(z);
+// The manifest and a few files as the bytes of a zip, made in memory.
+bool MakeZip(std::string_view manifest, std::string& out) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!buffer) return false;
+  zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+  zip_error_fini(&error);
+  if (!z) {
+    zip_source_free(buffer);
     return false;
   }
-  return zip_close(z) == 0;
-}
-
-bool WriteRaw(std::string_view bytes) {
-  std::ofstream out(BundlePath(), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  zip_source_keep(buffer);  // read back after zip_close
+  const bool added = AddFile(z, "manifest.json", manifest) && AddFile(z, "notes.txt", "some notes") &&
+                     AddFile(z, "data.json", "{\"a\": [1, 2.5, \"x\"]}") && AddFile(z, "broken.json", "{\"a\":");
+  if (!added) zip_discard(z);
+  bool ok = added && zip_close(z) == 0;
+  if (ok && zip_source_open(buffer) == 0) {
+    char chunk[4096];
+    zip_int64_t n;
+    while ((n = zip_source_read(buffer, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(n));
+    ok = n == 0;
+    zip_source_close(buffer);
+  } else {
+    ok = false;
+  }
+  zip_source_free(buffer);
+  return ok;
 }
 
 }  // namespace
@@ -71,17 +74,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Engine::Debug::SetConsoleEnabled(false);
   Engine::AssetBundle::RegisterTemplateKind("Panel",
                                             [](Engine::SceneObject&, const nlohmann::json&, Engine::AssetBundle&) {});
-  (void)BundlePath();  // made before the exit handler is registered, so it outlives it
-  std::atexit(RemoveBundleFile);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (!((data[0] & 1) ? WriteZip(rest) : WriteRaw(rest))) return 0;
+  std::string zipBytes;
+  if (data[0] & 1) {
+    if (!MakeZip(rest, zipBytes)) return 0;
+  } else {
+    zipBytes.assign(rest);
+  }
 
-  auto bundle = Engine::AssetBundle::LoadFromFile(BundlePath());
+  auto bundle = Engine::AssetBundle::LoadFromMemory(std::move(zipBytes), "fuzz");
   if (!bundle) return 0;
   (void)bundle->Name();
   (void)bundle->Version();

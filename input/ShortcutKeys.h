@@ -13,12 +13,11 @@
 // Escape or Return that ends typing is not also a shortcut). The wheel counts only while the
 // screen's WheelTarget says the pointer is over what it would scale; other wheel turns scroll
 // lists as before. Actions without a handler are ignored.
-#include <SDL.h>
-
 #include <array>
 #include <functional>
 #include <optional>
 
+#include "engine/input/Input.h"  // key codes
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 

@@ -2,8 +2,6 @@
 // transparent PNG, as the creator's export button makes it (N times the 512 x 768 snapshot
 // size; 2 by default), read from the save file of the data folder. Runs headless: SDL's dummy
 // video driver and the software renderer.
-#include <SDL.h>
-
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +26,13 @@ namespace {
 
 constexpr const char* kUsage = "usage: tinselle-tool export CHARACTER_ID OUT.png [--scale N]  (N from 1 to 4)\n";
 
-/// SDL with the dummy video driver and a small headless display, closed when it goes.
+/// A small headless display (SDL's dummy driver, software renderer), closed when it goes.
 class HeadlessDisplay {
  public:
-  HeadlessDisplay() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0 && Engine::Display::Open({64, 64, true, "tinselle-tool"});
-  }
+  HeadlessDisplay() : ok_(Engine::Display::OpenHeadless()) {}
   ~HeadlessDisplay() {
     Engine::SceneManager::UnloadAll();
-    Engine::Display::Close();
-    SDL_Quit();
+    if (ok_) Engine::Display::CloseHeadless();
   }
   bool ok() const { return ok_; }
 
@@ -81,7 +75,7 @@ int RunExport(const std::vector<std::string>& args) {
 
   HeadlessDisplay display;
   if (!display.ok()) {
-    std::fprintf(stderr, "tinselle-tool export: cannot start the renderer: %s\n", SDL_GetError());
+    std::fprintf(stderr, "tinselle-tool export: cannot start the renderer\n");
     return 1;
   }
   RegisterPlayerBaseTemplate();

@@ -1,10 +1,13 @@
-// tinselle-tool save dump|check [FILE] and prefs dump|check [--raw] [FILE]: print the game's save
-// file or preference store as JSON, or check that it reads. Without FILE they use the files in
-// the persistent data folder. Neither changes or moves the file. The preferences print
-// deciphered (the keys and values the game reads and writes) unless --raw asks for the stored
-// form.
+// tinselle-tool save dump|check [FILE] | restore [BACKUP] and prefs dump|check [--raw] [FILE] |
+// restore [BACKUP]: print the game's save file or preference store as JSON, check that it
+// reads, or put a backup back. Without FILE they use the files in the persistent data folder.
+// dump and check read a private copy and change no byte of the file or its side files. The
+// preferences print deciphered (the keys and values the game reads and writes) unless --raw asks
+// for the stored form. restore sets the current file aside (never deletes it) before copying
+// the backup (the newest that reads cleanly, unless one is named) in its place.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveJson.h"
+#include "engine/storage/StoreBackups.h"
+#include "engine/storage/StoreFiles.h"
 
 namespace Tinselle {
 namespace {
@@ -33,13 +38,67 @@ int Report(const std::string& verb, const std::string& path, const Contents& con
   if (verb == "dump")
     std::printf("%s\n", Engine::SaveJson::Format(contents).c_str());
   else
-    std::printf("%s: ok, %zu top-level keys\n", path.c_str(), contents.entries.size());
+    std::printf("%s: ok, %zu top-level keys, %zu backups\n", path.c_str(), contents.entries.size(),
+                Engine::StoreBackups::List(path).size());
+  return 0;
+}
+
+// Puts a backup (a path, or a file name in the backups folder; the newest good one when empty)
+// in place of the store at path. inspect(file) tells whether a file reads cleanly.
+template <class Inspect>
+int Restore(const std::vector<std::string>& args, const char* defaultName, Inspect inspect) {
+  const std::string path = Engine::Application::PersistentDataPath() + "/" + defaultName;
+  const std::string wanted = args.size() == 2 ? args[1] : "";
+  const auto backups = Engine::StoreBackups::List(path);
+  std::string backup;
+  if (!wanted.empty()) {
+    const std::string inFolder = Engine::StoreBackups::Folder(path) + "/" + wanted;
+    backup = Engine::StoreFiles::Exists(wanted) ? wanted : inFolder;
+    if (!Engine::StoreFiles::Exists(backup)) {
+      std::fprintf(stderr, "no backup %s; the backups of %s are:\n", wanted.c_str(), path.c_str());
+      for (const auto& b : backups) std::fprintf(stderr, "  %s\n", std::filesystem::path(b).filename().c_str());
+      return 1;
+    }
+    const auto contents = inspect(backup);
+    if (!contents.ok) {
+      std::fprintf(stderr, "the backup %s is unreadable: %s\n", backup.c_str(), contents.error.c_str());
+      return 1;
+    }
+  } else {
+    for (const auto& b : backups)
+      if (inspect(b).ok) {
+        backup = b;
+        break;
+      }
+    if (backup.empty()) {
+      std::fprintf(stderr, "no readable backup of %s in %s\n", path.c_str(),
+                   Engine::StoreBackups::Folder(path).c_str());
+      return 1;
+    }
+  }
+  std::string error;
+  if (Engine::StoreFiles::Exists(path)) {
+    const std::string aside = Engine::StoreFiles::SetAside(path, "replaced", error);
+    if (aside.empty()) {
+      std::fprintf(stderr, "cannot set %s aside: %s\n", path.c_str(), error.c_str());
+      return 1;
+    }
+    std::printf("set the current file aside as %s\n", aside.c_str());
+  } else if (Engine::StoreFiles::ExistsButNotAFile(path)) {
+    std::fprintf(stderr, "%s is not a file: remove it first\n", path.c_str());
+    return 1;
+  }
+  if (!Engine::StoreBackups::Restore(backup, path, error)) {
+    std::fprintf(stderr, "cannot restore %s: %s\n", backup.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("restored %s from %s\n", path.c_str(), backup.c_str());
   return 0;
 }
 
 bool ValidVerb(const std::vector<std::string>& args, const char* command) {
-  if (args.empty() || (args[0] != "dump" && args[0] != "check") || args.size() > 2) {
-    std::fprintf(stderr, "usage: tinselle-tool %s dump|check%s [FILE]\n", command,
+  if (args.empty() || (args[0] != "dump" && args[0] != "check" && args[0] != "restore") || args.size() > 2) {
+    std::fprintf(stderr, "usage: tinselle-tool %s dump|check%s [FILE] | restore [BACKUP]\n", command,
                  std::string_view(command) == "prefs" ? " [--raw]" : "");
     return false;
   }
@@ -48,6 +107,9 @@ bool ValidVerb(const std::vector<std::string>& args, const char* command) {
 
 int RunSave(const std::vector<std::string>& args) {
   if (!ValidVerb(args, "save")) return 2;
+  if (args[0] == "restore")
+    return Restore(args, Engine::SaveFile::kDefaultFileName,
+                   [](const std::string& p) { return Engine::SaveFile::Inspect(p); });
   const std::string path = FileArgument(args, Engine::SaveFile::kDefaultFileName);
   if (ToolCommand::IsFolder(path)) return 1;
   return Report(args[0], path, Engine::SaveFile::Inspect(path));
@@ -82,6 +144,9 @@ int RunPrefs(const std::vector<std::string>& given) {
   const bool wantRaw = raw != args.end();
   if (wantRaw) args.erase(raw);
   if (!ValidVerb(args, "prefs")) return 2;
+  if (args[0] == "restore")
+    return Restore(args, Engine::PreferenceStore::kDefaultFileName,
+                   [](const std::string& p) { return Engine::PreferenceStore::Inspect(p); });
   const std::string path = FileArgument(args, Engine::PreferenceStore::kDefaultFileName);
   if (ToolCommand::IsFolder(path)) return 1;
   const Engine::PreferenceFileContents stored = Engine::PreferenceStore::Inspect(path);
@@ -89,10 +154,13 @@ int RunPrefs(const std::vector<std::string>& given) {
   return Report(args[0], path, Deciphered(stored));
 }
 
-const ToolCommand::Registrar kSave{
-    {"save", "save dump|check [FILE]", "print the save file as JSON (kinds and key order kept) or check it", RunSave}};
-const ToolCommand::Registrar kPrefs{{"prefs", "prefs dump|check [--raw] [FILE]",
-                                     "print the preference store deciphered (--raw: as stored) as JSON, or check it",
+const ToolCommand::Registrar kSave{{"save", "save dump|check [FILE] | restore [BACKUP]",
+                                    "print the save file as JSON (kinds and key order kept), check it, or restore a "
+                                    "backup (the newest good one by default)",
+                                    RunSave}};
+const ToolCommand::Registrar kPrefs{{"prefs", "prefs dump|check [--raw] [FILE] | restore [BACKUP]",
+                                     "print the preference store deciphered (--raw: as stored) as JSON, check it, "
+                                     "or restore a backup",
                                      RunPrefs}};
 
 }  // namespace

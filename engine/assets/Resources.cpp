@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/SafeJson.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Templates.h"
@@ -54,7 +55,7 @@ void LoadManifest(const std::string& root, std::vector<ArtEntry>& out) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return;
   auto text = ReadFile(file.string());
-  auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  auto json = SafeJson::Parse(text.value_or(""));
   if (json.is_discarded() || !json.contains("sprites") || !json["sprites"].is_array()) {
     Debug::LogError("the art manifest " + file.string() + " is malformed; its sprites are skipped");
     return;
@@ -130,7 +131,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     Debug::LogError("no resource \"" + path + "\"");
     return std::nullopt;
   }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = SafeJson::Parse(*text);
   if (json.is_discarded()) {
     Debug::LogError("the resource \"" + path + "\" is not valid JSON");
     return std::nullopt;

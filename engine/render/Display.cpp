@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/app/Debug.h"
@@ -133,6 +135,24 @@ bool Display::SaveScreenshot(const std::string& path) {
     Debug::Log("screenshot saved: " + path);
   SDL_FreeSurface(surface);
   return ok;
+}
+
+bool Display::OpenHeadless(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Debug::LogError(std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  if (!Open({width, height, true, "headless"})) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+
+void Display::CloseHeadless() {
+  Close();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace Engine

@@ -33,6 +33,11 @@ class Display {
   /// frame loop. SDL video must be initialised. False (and an error logged) on failure.
   static bool Open(const DisplayOptions& options);
   static void Close();
+  /// For tools that draw without a game loop: starts SDL video on the dummy driver (unless
+  /// SDL_VIDEODRIVER says otherwise) and opens a headless display. False (error logged) on
+  /// failure. CloseHeadless undoes both.
+  static bool OpenHeadless(int width = 64, int height = 64);
+  static void CloseHeadless();
   static bool IsOpen();
   static bool IsHeadless();
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Debug.h"
+#include "engine/app/SafeJson.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +59,7 @@ bool Read(const nlohmann::json& j, const char* key, T& out, std::string& error) 
 }  // namespace
 
 std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const std::string& text, std::string& error) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
+  const auto j = SafeJson::Parse(text);
   if (j.is_discarded() || !j.is_object()) {
     error = "not a JSON object";
     return std::nullopt;

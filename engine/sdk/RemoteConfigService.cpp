@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/SafeJson.h"
 #include "engine/tasks/Combinators.h"
 
 namespace Engine {
@@ -33,7 +34,7 @@ RemoteConfigService::RemoteConfigService(std::string cachePath) : cachePath_(std
   std::error_code ec;
   if (!std::filesystem::exists(cachePath_, ec)) return;
   // The cache holds what an earlier run fetched: usable by a fetch within its expiration.
-  const auto cache = nlohmann::json::parse(ReadText(cachePath_), nullptr, false);
+  const auto cache = SafeJson::Parse(ReadText(cachePath_));
   std::string error;
   if (cache.is_object() && cache.contains("fetchedAt") && cache["fetchedAt"].is_number() && cache.contains("values")) {
     if (auto values = ParseValues(cache["values"].dump(), error)) {
@@ -53,7 +54,7 @@ RemoteConfigService& RemoteConfigService::Instance() {
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseValues(const std::string& body,
                                                                                    std::string& error) {
-  const auto json = nlohmann::json::parse(body, nullptr, false);
+  const auto json = SafeJson::Parse(body);
   if (json.is_discarded() || !json.is_object()) {
     error = "the answer is not a JSON object";
     return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/SafeJson.h"
 
 namespace Engine::SdkEventLog {
 namespace {
@@ -44,7 +45,7 @@ std::vector<nlohmann::ordered_json> ReadAll(const std::string& name) {
   std::ifstream in(PathOf(name));
   std::string line;
   while (std::getline(in, line)) {
-    auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+    auto j = SafeJson::ParseOrdered(line);
     if (!j.is_discarded()) lines.push_back(std::move(j));
   }
   return lines;

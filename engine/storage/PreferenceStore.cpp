@@ -1,15 +1,20 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 
 #include "engine/app/Debug.h"
 #include "engine/storage/Sqlite.h"
+#include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
+#include "engine/storage/StoreOpen.h"
 
 namespace Engine {
 namespace {
 
-// Marks the file as ours ("TNSP").
+// Marks the file as ours ("TNSP"); user_version 1 is the layout with a checksum per row (files
+// without one still load and gain the column at their first save).
 constexpr int kApplicationId = 0x544E5350;
 
 double SteadySeconds() {
@@ -17,35 +22,87 @@ double SteadySeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string ReadAll(Sqlite::Database& db, std::map<std::string, std::string, std::less<>>& out) {
+std::uint32_t RowCrc(std::string_view key, std::string_view value) {
+  std::string head;
+  for (int i = 0; i < 4; ++i) head.push_back(static_cast<char>((key.size() >> (8 * i)) & 0xFFu));
+  head.append(key);
+  return StoreFiles::Crc32(value, StoreFiles::Crc32(head));
+}
+
+std::string Damaged(Sqlite::Database& db, std::string why) {
+  db.SetCode(SQLITE_CORRUPT);
+  return why;
+}
+
+std::optional<std::int64_t> Int(Sqlite::Database& db, const char* sql) {
+  Sqlite::Statement st(db, sql);
+  if (!st.Ok() || st.Step() != SQLITE_ROW) return std::nullopt;
+  return st.ColumnInt(0);
+}
+
+bool SchemaMatches(Sqlite::Database& db, bool withCrc) {
+  struct Column {
+    const char* name;
+    const char* type;
+    int notNull;
+    int pk;
+  };
+  static const Column kColumns[] = {{"key", "TEXT", 1, 1}, {"value", "TEXT", 1, 0}, {"crc", "INTEGER", 0, 0}};
+  const std::size_t expected = withCrc ? 3 : 2;
+  Sqlite::Statement st(db, "PRAGMA table_info(prefs)");
+  if (!st.Ok()) return false;
+  std::size_t n = 0;
+  while (st.Step() == SQLITE_ROW) {
+    if (n >= expected) return false;
+    const Column& c = kColumns[n++];
+    if (st.ColumnText(1) != c.name || st.ColumnText(2) != c.type || st.ColumnInt(3) != c.notNull ||
+        st.ColumnInt(5) != c.pk)
+      return false;
+  }
+  return n == expected && Int(db, "SELECT count(*) FROM sqlite_master") == 2 &&
+         Int(db,
+             "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs' AND "
+             "name = 'sqlite_autoindex_prefs_1'") == 1;
+}
+
+std::string ReadAll(Sqlite::Database& db, std::map<std::string, std::string, std::less<>>& out, std::uint32_t* digest,
+                    bool backupsExist) {
   out.clear();
+  if (digest) *digest = 0;
   {
-    Sqlite::Statement check(db, "PRAGMA quick_check");
+    Sqlite::Statement check(db, "PRAGMA integrity_check");
     if (!check.Ok() || check.Step() != SQLITE_ROW) return db.Error();
-    if (check.ColumnText(0) != "ok") return "integrity check failed: " + std::string(check.ColumnText(0));
+    if (check.ColumnText(0) != "ok") return Damaged(db, "integrity check failed: " + std::string(check.ColumnText(0)));
   }
-  {
-    Sqlite::Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-    if (!tables.Ok() || tables.Step() != SQLITE_ROW) return db.Error();
-    if (tables.ColumnInt(0) == 0) return {};
-  }
-  {
-    Sqlite::Statement id(db, "PRAGMA application_id");
-    if (!id.Ok() || id.Step() != SQLITE_ROW) return db.Error();
-    if (id.ColumnInt(0) != kApplicationId) return "not a preference store";
-  }
-  Sqlite::Statement st(db, "SELECT key, value FROM prefs");
+  const auto objects = Int(db, "SELECT count(*) FROM sqlite_master");
+  if (!objects) return db.Error();
+  if (*objects == 0) return backupsExist ? Damaged(db, "the file holds no tables") : std::string();
+  const auto id = Int(db, "PRAGMA application_id");
+  const auto version = Int(db, "PRAGMA user_version");
+  if (!id || !version) return db.Error();
+  if (*id != kApplicationId) return Damaged(db, "not a preference store");
+  if (*version < 0 || *version > 1) return Damaged(db, "unknown preference format version " + std::to_string(*version));
+  const bool withCrc = *version == 1;
+  if (!SchemaMatches(db, withCrc)) return Damaged(db, "its table of preferences is damaged");
+  Sqlite::Statement st(
+      db, withCrc ? "SELECT key, value, crc FROM prefs ORDER BY key" : "SELECT key, value FROM prefs ORDER BY key");
   if (!st.Ok()) return db.Error();
   int rc;
   while ((rc = st.Step()) == SQLITE_ROW) {
-    if (st.ColumnType(0) != SQLITE_TEXT || st.ColumnType(1) != SQLITE_TEXT) return "damaged entry";
-    out.emplace(std::string(st.ColumnText(0)), std::string(st.ColumnText(1)));
+    if (st.ColumnType(0) != SQLITE_TEXT || st.ColumnType(1) != SQLITE_TEXT) return Damaged(db, "damaged entry");
+    const std::string_view key = st.ColumnText(0), value = st.ColumnText(1);
+    const std::uint32_t crc = RowCrc(key, value);
+    if (withCrc && st.ColumnType(2) != SQLITE_NULL &&
+        (st.ColumnType(2) != SQLITE_INTEGER || st.ColumnInt(2) != static_cast<std::int64_t>(crc)))
+      return Damaged(db, "an entry does not match its checksum");
+    if (digest) {
+      const char bytes[4] = {static_cast<char>(crc), static_cast<char>(crc >> 8), static_cast<char>(crc >> 16),
+                             static_cast<char>(crc >> 24)};
+      *digest = StoreFiles::Crc32(std::string_view(bytes, 4), *digest);
+    }
+    if (!out.emplace(std::string(key), std::string(value)).second) return Damaged(db, "an entry appears twice");
   }
   return rc == SQLITE_DONE ? std::string() : db.Error();
-}
-
-bool OpenExisting(Sqlite::Database& db, const std::string& path) {
-  return db.Open(path, false) || db.Open(path, false, true);
 }
 
 }  // namespace
@@ -68,24 +125,37 @@ void PreferenceStore::Touch() {
 
 void PreferenceStore::Read() {
   Touch();
-  if (!StoreFiles::Exists(path_)) return;
-  std::string error = OpenExisting(*db_, path_) ? ReadAll(*db_, values_) : db_->Error();
-  if (error.empty()) return;
-  values_.clear();
-  db_->Close();
-  movedAside_ = StoreFiles::MoveAside(path_, error);
-  blocked_ = movedAside_.empty();
+  std::uint32_t digest = 0;
+  StoreOpen::Plan plan;
+  plan.what = "preference store";
+  plan.path = path_;
+  plan.read = [&](Sqlite::Database& db) { return ReadAll(db, values_, &digest, !StoreBackups::List(path_).empty()); };
+  plan.clear = [&] { values_.clear(); };
+  plan.digest = [&]() -> std::optional<std::uint32_t> {
+    if (values_.empty()) return std::nullopt;
+    return digest;
+  };
+  const StoreOpen::Outcome outcome = StoreOpen::Load(*db_, plan);
+  state_ = outcome.state;
+  movedAside_ = outcome.movedAside;
+  restoredFrom_ = outcome.restoredFrom;
 }
 
 PreferenceFileContents PreferenceStore::Inspect(const std::string& path) {
   PreferenceFileContents out;
   if (!StoreFiles::Exists(path)) {
-    out.error = "no such file";
+    out.error = StoreFiles::ExistsButNotAFile(path) ? "not a file" : "no such file";
+    return out;
+  }
+  // Read a private copy: opening the file itself would fold its write-ahead log into it.
+  StoreFiles::ScratchCopy copy(path);
+  if (copy.Path().empty()) {
+    out.error = copy.Error();
     return out;
   }
   Sqlite::Database db;
   std::map<std::string, std::string, std::less<>> values;
-  out.error = OpenExisting(db, path) ? ReadAll(db, values) : db.Error();
+  out.error = db.Open(copy.Path(), false) ? ReadAll(db, values, nullptr, false) : db.Error();
   out.ok = out.error.empty();
   if (out.ok) out.entries.assign(values.begin(), values.end());
   return out;
@@ -143,14 +213,28 @@ bool PreferenceStore::OpenForWriting() {
       return false;
     }
   }
-  if (!db_->Exec("PRAGMA journal_mode = WAL") || !db_->Exec("PRAGMA synchronous = FULL") ||
-      !db_->Exec("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                 "value TEXT NOT NULL); PRAGMA application_id = 1414419280; COMMIT")) {
+  // A store without the checksum column gains it here; every value is then written again.
+  bool ok = db_->Exec("PRAGMA journal_mode = WAL") && db_->Exec("PRAGMA synchronous = FULL") &&
+            db_->Exec(
+                "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                "value TEXT NOT NULL, crc INTEGER)");
+  bool migrated = false;
+  if (ok) {
+    const auto hasCrc = Int(*db_, "SELECT count(*) FROM pragma_table_info('prefs') WHERE name = 'crc'");
+    ok = hasCrc.has_value();
+    if (ok && *hasCrc == 0) {
+      ok = db_->Exec("ALTER TABLE prefs ADD COLUMN crc INTEGER");
+      migrated = true;
+    }
+  }
+  ok = ok && db_->Exec("PRAGMA application_id = 1414419280; PRAGMA user_version = 1; COMMIT");
+  if (!ok) {
     Debug::LogError("cannot prepare the preference store " + path_ + ": " + db_->Error());
     if (!sqlite3_get_autocommit(db_->Handle())) db_->Exec("ROLLBACK");
     db_->Close();
     return false;
   }
+  if (migrated) cleared_ = true;  // rewrites every value, now with its checksum
   static_assert(kApplicationId == 1414419280, "keep the pragma above in step");
   prepared_ = true;
   return true;
@@ -158,9 +242,9 @@ bool PreferenceStore::OpenForWriting() {
 
 bool PreferenceStore::Save() {
   if (!HasUnsavedChanges()) return true;
-  if (blocked_) {
-    Debug::LogError("the preference store " + path_ + " is unreadable and could not be moved aside; not writing");
-    firstChange_.reset();  // do not retry every frame; the next change or Save tries again
+  if (RefusesWrites(state_)) {
+    // Why was logged when the store was opened; the values stay in memory for this run.
+    firstChange_.reset();  // do not retry every frame
     return false;
   }
   if (db_->IsOpen() && !StoreFiles::Exists(path_)) {
@@ -174,7 +258,7 @@ bool PreferenceStore::Save() {
     return false;
   }
   Sqlite::Transaction tx(*db_);
-  Sqlite::Statement upsert(*db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+  Sqlite::Statement upsert(*db_, "INSERT OR REPLACE INTO prefs (key, value, crc) VALUES (?1, ?2, ?3)");
   Sqlite::Statement erase(*db_, "DELETE FROM prefs WHERE key = ?1");
   bool ok = tx.Begun() && upsert.Ok() && erase.Ok();
   if (ok && cleared_) {
@@ -190,6 +274,7 @@ bool PreferenceStore::Save() {
     } else {
       upsert.BindText(1, v->first);
       upsert.BindText(2, v->second);
+      upsert.BindInt(3, RowCrc(v->first, v->second));
       ok = upsert.Run();
     }
   }

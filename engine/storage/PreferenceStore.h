@@ -4,8 +4,10 @@
 // Save is called, when the application pauses or quits (see Preferences), and a short while
 // after a change (SaveIfDue), so a crash loses at most that short window.
 //
-// A file that cannot be read is moved aside under a dated name with a logged error and the
-// store starts empty; it is never overwritten.
+// Opening checks the file and each row's checksum and tells trouble from damage as the save
+// file does (see StoreOpen): a store another program holds, a folder that cannot be written or
+// a folder in the file's place leave the file alone and refuse saves for the run; a damaged
+// file is moved aside and the newest good backup restored, else the store starts empty.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/StoreStatus.h"
 
 namespace Engine {
 
@@ -69,8 +73,12 @@ class PreferenceStore {
   const std::string& Path() const { return path_; }
   /// Where an unreadable file was moved at opening, or empty.
   const std::string& MovedAsidePath() const { return movedAside_; }
+  /// How the opening went; saves are refused for the run in the states RefusesWrites names.
+  StoreState State() const { return state_; }
+  /// The backup restored at opening, or empty.
+  const std::string& RestoredFromPath() const { return restoredFrom_; }
 
-  /// Reads a preference file without changing or moving it (for tools).
+  /// Reads a preference file without changing a byte of it or its side files (for tools).
   static PreferenceFileContents Inspect(const std::string& path);
 
  private:
@@ -88,8 +96,9 @@ class PreferenceStore {
   std::uint64_t revision_ = 0;
   std::optional<double> firstChange_;  // clock time of the oldest unsaved change
   std::string movedAside_;
+  std::string restoredFrom_;
+  StoreState state_ = StoreState::Ready;
   bool prepared_ = false;
-  bool blocked_ = false;  // an unreadable file could not be moved: never write over it
 };
 
 }  // namespace Engine

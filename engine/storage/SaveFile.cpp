@@ -1,20 +1,24 @@
 #include "engine/storage/SaveFile.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/Sqlite.h"
+#include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
+#include "engine/storage/StoreOpen.h"
 
 namespace Engine {
 namespace {
 
-// Marks the file as ours ("TNSF") and says which layout it has.
+// Marks the file as ours ("TNSF") and says which layout it has: 1 without, 2 with a checksum
+// per row. Files of layout 1 still load and gain the checksum column at their first write.
 constexpr int kApplicationId = 0x544E5346;
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 // Kind column value of a record; single values use their SaveKind number.
 constexpr int kRecordKind = 0;
 
@@ -30,56 +34,121 @@ std::optional<std::int64_t> PragmaInt(Sqlite::Database& db, const char* sql) {
   return st.ColumnInt(0);
 }
 
-// Reads every row of an open file. Returns an error text, or empty on success.
-std::string ReadRows(Sqlite::Database& db, std::vector<Row>& rows) {
+// The checksum of one row: every column that says what the row holds.
+std::uint32_t RowCrc(std::string_view key, std::int64_t position, std::int64_t kind, std::string_view data) {
+  std::string head;
+  const auto put = [&head](std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) head.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
+  };
+  put(key.size(), 4);
+  head.append(key);
+  put(static_cast<std::uint64_t>(position), 8);
+  put(static_cast<std::uint64_t>(kind), 8);
+  return StoreFiles::Crc32(data, StoreFiles::Crc32(head));
+}
+
+std::string Damaged(Sqlite::Database& db, std::string why) {
+  db.SetCode(SQLITE_CORRUPT);
+  return why;
+}
+
+// The columns of the entries table, as PRAGMA table_info gives them, for a layout.
+bool SchemaMatches(Sqlite::Database& db, std::int64_t version) {
+  struct Column {
+    const char* name;
+    const char* type;
+    int notNull;
+    int pk;
+  };
+  static const Column kColumns[] = {{"key", "TEXT", 1, 1},
+                                    {"position", "INTEGER", 1, 0},
+                                    {"kind", "INTEGER", 1, 0},
+                                    {"data", "BLOB", 1, 0},
+                                    {"crc", "INTEGER", 0, 0}};
+  const std::size_t expected = version >= 2 ? 5 : 4;
+  Sqlite::Statement st(db, "PRAGMA table_info(entries)");
+  if (!st.Ok()) return false;
+  std::size_t n = 0;
+  while (st.Step() == SQLITE_ROW) {
+    if (n >= expected) return false;
+    const Column& c = kColumns[n++];
+    if (st.ColumnText(1) != c.name || st.ColumnText(2) != c.type || st.ColumnInt(3) != c.notNull ||
+        st.ColumnInt(5) != c.pk)
+      return false;
+  }
+  if (n != expected) return false;
+  // The table and the index of its primary key, nothing else.
+  const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+  const auto index = PragmaInt(db,
+                               "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'entries' "
+                               "AND name = 'sqlite_autoindex_entries_1'");
+  return objects == 2 && index == 1;
+}
+
+// Reads every row of an open file, checking the file's structure, its marks, its schema and
+// each row's checksum. Returns an error text, or empty on success; *digest gets a digest of
+// the whole content. A file without any table is an empty store, unless backups of it exist
+// (then something emptied it).
+std::string ReadRows(Sqlite::Database& db, std::vector<Row>& rows, std::uint32_t* digest, bool backupsExist) {
   rows.clear();
+  if (digest) *digest = 0;
   {
-    Sqlite::Statement check(db, "PRAGMA quick_check");
+    Sqlite::Statement check(db, "PRAGMA integrity_check");
     if (!check.Ok()) return db.Error();
     const int rc = check.Step();
     if (rc != SQLITE_ROW) return db.Error();
-    if (check.ColumnText(0) != "ok") return "integrity check failed: " + std::string(check.ColumnText(0));
+    if (check.ColumnText(0) != "ok") return Damaged(db, "integrity check failed: " + std::string(check.ColumnText(0)));
   }
-  const auto tables = PragmaInt(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-  if (!tables) return db.Error();
-  if (*tables == 0) return {};  // an empty database (e.g. a zero-length file): an empty store
+  const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+  if (!objects) return db.Error();
+  if (*objects == 0) return backupsExist ? Damaged(db, "the file holds no tables") : std::string();
 
   const auto appId = PragmaInt(db, "PRAGMA application_id");
   const auto version = PragmaInt(db, "PRAGMA user_version");
   if (!appId || !version) return db.Error();
-  if (*appId != kApplicationId) return "not a save file";
-  if (*version != kFormatVersion) return "unknown save format version " + std::to_string(*version);
+  if (*appId != kApplicationId) return Damaged(db, "not a save file");
+  if (*version < 1 || *version > kFormatVersion)
+    return Damaged(db, "unknown save format version " + std::to_string(*version));
+  if (!SchemaMatches(db, *version)) return Damaged(db, "its table of entries is damaged");
 
-  Sqlite::Statement st(db, "SELECT key, position, kind, data FROM entries ORDER BY position, key");
+  Sqlite::Statement st(db, *version >= 2 ? "SELECT key, position, kind, data, crc FROM entries ORDER BY position, key"
+                                         : "SELECT key, position, kind, data FROM entries ORDER BY position, key");
   if (!st.Ok()) return db.Error();
+  std::set<std::string, std::less<>> seen;
   int rc;
   while ((rc = st.Step()) == SQLITE_ROW) {
     if (st.ColumnType(0) != SQLITE_TEXT || st.ColumnType(1) != SQLITE_INTEGER || st.ColumnType(2) != SQLITE_INTEGER ||
         st.ColumnType(3) != SQLITE_BLOB)
-      return "damaged entry (wrong column types)";
+      return Damaged(db, "damaged entry (wrong column types)");
     std::string key(st.ColumnText(0));
+    const std::int64_t position = st.ColumnInt(1);
     const std::int64_t kind = st.ColumnInt(2);
     const std::string_view data = st.ColumnBlob(3);
+    const std::uint32_t crc = RowCrc(key, position, kind, data);
+    // Rows written before checksums existed have none; every other row must match its own.
+    if (*version >= 2 && st.ColumnType(4) != SQLITE_NULL &&
+        (st.ColumnType(4) != SQLITE_INTEGER || st.ColumnInt(4) != static_cast<std::int64_t>(crc)))
+      return Damaged(db, "the entry \"" + key + "\" does not match its checksum");
+    if (!seen.insert(key).second) return Damaged(db, "the entry \"" + key + "\" appears twice");
+    if (digest) {
+      const char bytes[4] = {static_cast<char>(crc), static_cast<char>(crc >> 8), static_cast<char>(crc >> 16),
+                             static_cast<char>(crc >> 24)};
+      *digest = StoreFiles::Crc32(std::string_view(bytes, 4), *digest);
+    }
     if (kind == kRecordKind) {
       auto record = SaveCodec::DecodeRecord(data);
-      if (!record) return "damaged record \"" + key + "\"";
-      rows.push_back({std::move(key), st.ColumnInt(1), std::move(*record)});
+      if (!record) return Damaged(db, "damaged record \"" + key + "\"");
+      rows.push_back({std::move(key), position, std::move(*record)});
     } else if (kind >= 1 && kind <= 7) {
       auto value = SaveCodec::DecodeValue(static_cast<SaveKind>(kind), data);
-      if (!value) return "damaged value \"" + key + "\"";
-      rows.push_back({std::move(key), st.ColumnInt(1), std::move(*value)});
+      if (!value) return Damaged(db, "damaged value \"" + key + "\"");
+      rows.push_back({std::move(key), position, std::move(*value)});
     } else {
-      return "unknown kind " + std::to_string(kind) + " of \"" + key + "\"";
+      return Damaged(db, "unknown kind " + std::to_string(kind) + " of \"" + key + "\"");
     }
   }
   if (rc != SQLITE_DONE) return db.Error();
   return {};
-}
-
-// Opens an existing file for reading without creating anything. Read-write when allowed, so
-// a write-ahead log left by a killed process can be replayed; read-only otherwise.
-bool OpenExisting(Sqlite::Database& db, const std::string& path) {
-  return db.Open(path, /*create=*/false) || db.Open(path, /*create=*/false, /*readOnly=*/true);
 }
 
 }  // namespace
@@ -107,38 +176,46 @@ bool SaveFile::ReadFile() {
   dirty_.clear();
   nextPosition_ = 1;
   loaded_ = true;
-  blocked_ = false;
-  if (!StoreFiles::Exists(path_)) return true;
+  state_ = StoreState::Ready;
+  restoredFrom_.clear();
 
   std::vector<Row> rows;
-  std::string error;
-  if (!OpenExisting(*db_, path_))
-    error = db_->Error();
-  else
-    error = ReadRows(*db_, rows);
-  if (error.empty()) {
-    for (auto& row : rows) {
-      nextPosition_ = std::max(nextPosition_, row.position + 1);
-      slots_[row.key] = Slot{row.position, std::move(row.entry), NextRevision()};
-    }
-    return true;
+  std::uint32_t digest = 0;
+  StoreOpen::Plan plan;
+  plan.what = "save file";
+  plan.path = path_;
+  plan.read = [&](Sqlite::Database& db) { return ReadRows(db, rows, &digest, !StoreBackups::List(path_).empty()); };
+  plan.clear = [&] { rows.clear(); };
+  plan.digest = [&]() -> std::optional<std::uint32_t> {
+    if (rows.empty()) return std::nullopt;
+    return digest;
+  };
+  const StoreOpen::Outcome outcome = StoreOpen::Load(*db_, plan);
+  state_ = outcome.state;
+  if (!outcome.movedAside.empty()) movedAside_ = outcome.movedAside;
+  restoredFrom_ = outcome.restoredFrom;
+  for (auto& row : rows) {
+    nextPosition_ = std::max(nextPosition_, row.position + 1);
+    slots_[row.key] = Slot{row.position, std::move(row.entry), NextRevision()};
   }
-
-  db_->Close();
-  movedAside_ = StoreFiles::MoveAside(path_, error);
-  blocked_ = movedAside_.empty();
-  return false;
+  return state_ == StoreState::Ready;
 }
 
 SaveFileContents SaveFile::Inspect(const std::string& path) {
   SaveFileContents out;
   if (!StoreFiles::Exists(path)) {
-    out.error = "no such file";
+    out.error = StoreFiles::ExistsButNotAFile(path) ? "not a file" : "no such file";
+    return out;
+  }
+  // Read a private copy: opening the file itself would fold its write-ahead log into it.
+  StoreFiles::ScratchCopy copy(path);
+  if (copy.Path().empty()) {
+    out.error = copy.Error();
     return out;
   }
   Sqlite::Database db;
   std::vector<Row> rows;
-  out.error = OpenExisting(db, path) ? ReadRows(db, rows) : db.Error();
+  out.error = db.Open(copy.Path(), /*create=*/false) ? ReadRows(db, rows, nullptr, false) : db.Error();
   out.ok = out.error.empty();
   if (out.ok)
     for (auto& row : rows) out.entries.emplace_back(std::move(row.key), std::move(row.entry));
@@ -159,27 +236,40 @@ bool SaveFile::OpenForWriting() {
   }
   // FULL: a committed write survives a power cut, not only a killed process. The table and the
   // header marks are made in one transaction, so a kill during creation leaves no half-made file.
-  if (!db_->Exec("PRAGMA journal_mode = WAL") || !db_->Exec("PRAGMA synchronous = FULL") ||
-      !db_->Exec("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
-                 "position INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL); "
-                 "PRAGMA application_id = 1414419270; PRAGMA user_version = 1; COMMIT")) {
+  // A file of the layout without checksums gains their column here; its rows are then all
+  // written again, with checksums.
+  bool ok = db_->Exec("PRAGMA journal_mode = WAL") && db_->Exec("PRAGMA synchronous = FULL") &&
+            db_->Exec(
+                "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
+                "position INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL, crc INTEGER)");
+  bool migrated = false;
+  if (ok) {
+    const auto hasCrc = PragmaInt(*db_, "SELECT count(*) FROM pragma_table_info('entries') WHERE name = 'crc'");
+    ok = hasCrc.has_value();
+    if (ok && *hasCrc == 0) {
+      ok = db_->Exec("ALTER TABLE entries ADD COLUMN crc INTEGER");
+      migrated = true;
+    }
+  }
+  ok = ok && db_->Exec("PRAGMA application_id = 1414419270; PRAGMA user_version = 2; COMMIT");
+  if (!ok) {
     Debug::LogError("cannot prepare the save file " + path_ + ": " + db_->Error());
     if (!sqlite3_get_autocommit(db_->Handle())) db_->Exec("ROLLBACK");
     db_->Close();
     prepared_ = false;
     return false;
   }
-  static_assert(kApplicationId == 1414419270 && kFormatVersion == 1, "keep the pragmas above in step");
+  static_assert(kApplicationId == 1414419270 && kFormatVersion == 2, "keep the pragmas above in step");
+  if (migrated)
+    for (const auto& [key, slot] : slots_) dirty_.insert(key);
   prepared_ = true;
   return true;
 }
 
 bool SaveFile::WriteFile() {
   if (!loaded_) return false;
-  if (blocked_) {
-    Debug::LogError("the save file " + path_ + " is unreadable and could not be moved aside; not writing over it");
-    return false;
-  }
+  // Why was logged when the file was read; the game goes on, keeping its changes in memory.
+  if (RefusesWrites(state_)) return false;
   const bool existed = StoreFiles::Exists(path_);
   if (!existed && db_->IsOpen()) {
     // The file went away under an open connection (deleted by hand, a cleaner): writing through
@@ -193,7 +283,8 @@ bool SaveFile::WriteFile() {
   if (!OpenForWriting()) return false;
 
   Sqlite::Transaction tx(*db_);
-  Sqlite::Statement upsert(*db_, "INSERT OR REPLACE INTO entries (key, position, kind, data) VALUES (?1, ?2, ?3, ?4)");
+  Sqlite::Statement upsert(
+      *db_, "INSERT OR REPLACE INTO entries (key, position, kind, data, crc) VALUES (?1, ?2, ?3, ?4, ?5)");
   Sqlite::Statement erase(*db_, "DELETE FROM entries WHERE key = ?1");
   bool ok = tx.Begun() && upsert.Ok() && erase.Ok();
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
@@ -203,16 +294,21 @@ bool SaveFile::WriteFile() {
       ok = erase.Run();
       continue;
     }
-    upsert.BindText(1, *it);
-    upsert.BindInt(2, slot->second.position);
+    int kind;
+    std::string data;
     if (const auto* record = std::get_if<SaveRecord>(&slot->second.entry)) {
-      upsert.BindInt(3, kRecordKind);
-      upsert.BindBlob(4, SaveCodec::EncodeRecord(*record));
+      kind = kRecordKind;
+      data = SaveCodec::EncodeRecord(*record);
     } else {
       const auto& value = std::get<SaveValue>(slot->second.entry);
-      upsert.BindInt(3, static_cast<int>(value.Kind()));
-      upsert.BindBlob(4, SaveCodec::EncodeValue(value));
+      kind = static_cast<int>(value.Kind());
+      data = SaveCodec::EncodeValue(value);
     }
+    upsert.BindText(1, *it);
+    upsert.BindInt(2, slot->second.position);
+    upsert.BindInt(3, kind);
+    upsert.BindBlob(4, data);
+    upsert.BindInt(5, RowCrc(*it, slot->second.position, kind, data));
     ok = upsert.Run();
   }
   if (ok) ok = tx.Commit();

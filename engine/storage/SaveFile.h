@@ -6,9 +6,12 @@
 // its cost follows the size of the change, not of the file, and a crash or kill during a write
 // leaves the previous copy intact (SQLite's write-ahead log).
 //
-// A file that cannot be read (damaged, not ours, a newer format) is moved aside under a dated
-// name with a logged error, and the game starts with an empty store; it is never overwritten.
-// If it cannot even be moved, writes are refused for the rest of the run.
+// Each row carries a checksum, and the file's structure and schema are checked when it is
+// read. Trouble is told apart from damage (see StoreOpen): a file another program holds, a
+// data folder that cannot be written or a folder in the file's place leave the file alone and
+// refuse writes for the run; a damaged file is moved aside under a dated name and the newest
+// good backup (StoreBackups, taken at each clean read) is restored; with no backup the game
+// starts empty. A damaged file is never overwritten, and the player is told (StoreNotices).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "engine/storage/SaveRecord.h"
+#include "engine/storage/StoreStatus.h"
 
 namespace Engine {
 
@@ -54,7 +58,8 @@ class SaveFile {
   static SaveFile& Default();
 
   /// Reads the whole file into memory, replacing the memory copy. A missing file gives an empty
-  /// store. Returns false when the file was unreadable and moved aside (logged; store empty).
+  /// store. Returns true when the file read cleanly (or is absent); otherwise State() says what
+  /// happened (logged, and queued as a StoreNotice).
   bool ReadFile();
   /// Commits every key changed since the last write in one transaction. Returns true when the
   /// device copy now equals the memory copy. Does nothing (false) before ReadFile.
@@ -95,8 +100,13 @@ class SaveFile {
   const std::string& Path() const { return path_; }
   /// Where the last unreadable file was moved, or empty.
   const std::string& MovedAsidePath() const { return movedAside_; }
+  /// How the last ReadFile went; writes are refused for the run in the states RefusesWrites names.
+  StoreState State() const { return state_; }
+  /// The backup the last ReadFile restored, or empty.
+  const std::string& RestoredFromPath() const { return restoredFrom_; }
 
-  /// Reads a save file without changing it or moving it (for tools). Opens read-only.
+  /// Reads a save file without changing a byte of it or of its side files (for tools): reads a
+  /// private copy, with the same checks as ReadFile.
   static SaveFileContents Inspect(const std::string& path);
 
  private:
@@ -116,9 +126,10 @@ class SaveFile {
   std::set<std::string, std::less<>> dirty_;  // changed or deleted since the last write
   std::int64_t nextPosition_ = 1;
   std::string movedAside_;
+  std::string restoredFrom_;
+  StoreState state_ = StoreState::Ready;
   bool loaded_ = false;
   bool prepared_ = false;  // the open connection has its pragmas and table
-  bool blocked_ = false;   // an unreadable file could not be moved: never write over it
 };
 
 }  // namespace Engine

@@ -1,6 +1,33 @@
 #include "engine/storage/Sqlite.h"
 
 namespace Engine::Sqlite {
+namespace {
+
+int& BusyTimeout() {
+  static int ms = 5000;
+  return ms;
+}
+
+// A file name as the path of a file: URI (RFC 3986 escapes for what URIs treat specially).
+std::string FileUri(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7F) {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+int Database::BusyTimeoutMs() { return BusyTimeout(); }
+void Database::SetBusyTimeoutMs(int ms) { BusyTimeout() = ms; }
 
 bool Database::Open(const std::string& path, bool create, bool readOnly) {
   Close();
@@ -15,7 +42,25 @@ bool Database::Open(const std::string& path, bool create, bool readOnly) {
   }
   sqlite3_extended_result_codes(db_, 1);
   // A second process holding the file (the save tool, say) makes us wait a little, not fail.
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, BusyTimeout());
+  code_ = SQLITE_OK;
+  error_.clear();
+  return true;
+}
+
+bool Database::OpenImmutable(const std::string& path) {
+  Close();
+  const std::string uri = FileUri(path) + "?immutable=1";
+  const int rc =
+      sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    SetError(rc);
+    Close();
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  code_ = SQLITE_OK;
+  error_.clear();
   return true;
 }
 

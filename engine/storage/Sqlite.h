@@ -18,6 +18,11 @@ class Database {
 
   /// Opens (creating when allowed) the file. On failure returns false and sets Error().
   bool Open(const std::string& path, bool create, bool readOnly = false);
+  /// Opens an existing file read-only as immutable: no locks, no side files, nothing written,
+  /// a write-ahead log beside it ignored. For files nobody writes (backups) or cannot write.
+  bool OpenImmutable(const std::string& path);
+  /// True when the open file cannot be written through this connection.
+  bool IsReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   sqlite3* Handle() const { return db_; }
@@ -29,6 +34,12 @@ class Database {
   /// The last result code.
   int Code() const { return code_; }
   void SetError(int code);
+  /// Sets the code without a message (a check of our own failed: SQLITE_CORRUPT).
+  void SetCode(int code) { code_ = code; }
+
+  /// Milliseconds a connection waits for another program's lock before giving up.
+  static int BusyTimeoutMs();
+  static void SetBusyTimeoutMs(int ms);
 
  private:
   sqlite3* db_ = nullptr;

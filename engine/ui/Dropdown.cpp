@@ -73,25 +73,36 @@ void Dropdown::Show() {
   RectTransform* self = GetRectTransform();
   if (!canvas || !self) return;
   RectTransform* root = canvas->RootCanvas()->GetRectTransform();
+  BuildBlocker(root);
+  RectTransform* content = BuildList(root, self);
+  const int n = static_cast<int>(options_.size());
+  for (int i = 0; i < n; ++i) BuildItem(content, i);
+  // Keep the chosen option in view.
+  const int visible = std::min(n, std::max(1, style_.maxVisibleItems));
+  const float maxScroll = std::max(0.0f, static_cast<float>(n - visible) * style_.itemHeight);
+  content->SetAnchoredPosition(
+      {0, std::min(maxScroll, std::max(0.0f, static_cast<float>(value_ - visible / 2) * style_.itemHeight))});
+}
 
-  // The blocker covers the whole canvas behind the list: a tap on it closes the list.
+void Dropdown::BuildBlocker(RectTransform* root) {
   SceneObject* blocker = SceneObject::CreateRect("Blocker", root);
   RectTransform* brt = blocker->GetRectTransform();
   brt->SetAnchors({0, 0}, {1, 1});
   brt->SetSizeDelta({0, 0});
   brt->SetAnchoredPosition({0, 0});
-  auto* shade = blocker->AddComponent<UiImage>();
-  shade->SetColor(style_.shade);
+  blocker->AddComponent<UiImage>()->SetColor(style_.shade);
   auto* close = blocker->AddComponent<Button>();
   close->SetTransition(Selectable::Transition::None);
   close->onClick.AddListener(this, [this] { Hide(); });
   blocker_ = Ref<SceneObject>(blocker);
+}
 
+RectTransform* Dropdown::BuildList(RectTransform* root, RectTransform* self) {
   // The list sits under the dropdown (above it when there is no room), as wide as it is.
   const int n = static_cast<int>(options_.size());
   const int visible = std::min(n, std::max(1, style_.maxVisibleItems));
-  const float pad = 12.0f;
-  const float height = visible * style_.itemHeight + pad * 2;
+  const float pad = style_.listPadding;
+  const float height = static_cast<float>(visible) * style_.itemHeight + pad * 2;
   Vector3 corners[4];
   self->GetWorldCorners(corners);
   const Vector3 bl = root->InverseTransformPoint(corners[0]);
@@ -102,7 +113,7 @@ void Dropdown::Show() {
   RectTransform* lrt = list->GetRectTransform();
   lrt->SetPivot({0.5f, below ? 1.0f : 0.0f});
   lrt->SetSizeDelta({tr.x - bl.x, height});
-  lrt->SetAnchoredPosition({(bl.x + tr.x) * 0.5f, below ? bl.y - 8.0f : tr.y + 8.0f});
+  lrt->SetAnchoredPosition({(bl.x + tr.x) * 0.5f, below ? bl.y - style_.listGap : tr.y + style_.listGap});
   auto* bg = list->AddComponent<UiImage>();
   bg->SetColor(style_.background);
   if (style_.backgroundSprite) {
@@ -123,7 +134,7 @@ void Dropdown::Show() {
   RectTransform* crt = content->GetRectTransform();
   crt->SetAnchors({0, 1}, {1, 1});
   crt->SetPivot({0.5f, 1.0f});
-  crt->SetSizeDelta({0, n * style_.itemHeight});
+  crt->SetSizeDelta({0, static_cast<float>(n) * style_.itemHeight});
   crt->SetAnchoredPosition({0, 0});
 
   auto* scroll = list->AddComponent<ScrollRect>();
@@ -131,58 +142,56 @@ void Dropdown::Show() {
   scroll->SetViewport(vrt);
   scroll->SetHorizontal(false);
   scroll->SetMovementType(n > visible ? ScrollRect::MovementType::Elastic : ScrollRect::MovementType::Clamped);
+  return crt;
+}
 
-  for (int i = 0; i < n; ++i) {
-    const OptionData& opt = options_[static_cast<size_t>(i)];
-    SceneObject* item = SceneObject::CreateRect("Item " + std::to_string(i) + ": " + opt.text, crt);
-    RectTransform* irt = item->GetRectTransform();
-    irt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, i * style_.itemHeight, style_.itemHeight);
-    irt->SetAnchors({0, irt->AnchorMin().y}, {1, irt->AnchorMax().y});
-    irt->SetSizeDelta({0, style_.itemHeight});
-    auto* ibg = item->AddComponent<UiImage>();
-    ibg->SetColor(i == value_ ? style_.selectedItem : Color{1, 1, 1, 0});
-    auto* button = item->AddComponent<Button>();
-    button->SetTargetGraphic(ibg);
-    ColorBlock cb = button->Colors();
-    cb.normalColor = Color::white();
-    cb.highlightedColor = Color{0.97f, 0.97f, 1.0f, 1};
-    cb.pressedColor = Color{0.88f, 0.9f, 0.98f, 1};
-    button->SetColors(cb);
-    button->onClick.AddListener(this, [this, i] {
-      SetValue(i);
-      Hide();
-    });
+void Dropdown::BuildItem(RectTransform* content, int i) {
+  const OptionData& opt = options_[static_cast<size_t>(i)];
+  SceneObject* item = SceneObject::CreateRect("Item " + std::to_string(i) + ": " + opt.text, content);
+  RectTransform* irt = item->GetRectTransform();
+  irt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, static_cast<float>(i) * style_.itemHeight,
+                                     style_.itemHeight);
+  irt->SetAnchors({0, irt->AnchorMin().y}, {1, irt->AnchorMax().y});
+  irt->SetSizeDelta({0, style_.itemHeight});
+  auto* ibg = item->AddComponent<UiImage>();
+  ibg->SetColor(i == value_ ? style_.selectedItem : Color{1, 1, 1, 0});
+  auto* button = item->AddComponent<Button>();
+  button->SetTargetGraphic(ibg);
+  ColorBlock cb = button->Colors();
+  cb.normalColor = Color::white();
+  cb.highlightedColor = style_.itemHighlighted;
+  cb.pressedColor = style_.itemPressed;
+  button->SetColors(cb);
+  button->onClick.AddListener(this, [this, i] {
+    SetValue(i);
+    Hide();
+  });
 
-    SceneObject* label = SceneObject::CreateRect("Item Label", irt);
-    RectTransform* lbl = label->GetRectTransform();
-    lbl->SetAnchors({0, 0}, {1, 1});
-    lbl->SetOffsetMin({40.0f, 0});
-    lbl->SetOffsetMax({-90.0f, 0});
-    auto* text = label->AddComponent<Text>();
-    text->SetText(opt.text);
-    text->SetFontSize(style_.fontSize);
-    text->SetColor(style_.itemText);
-    text->SetAlignment(TextAnchor::MiddleLeft);
-    text->SetRaycastTarget(false);
-    if (Text* cap = caption_.Get()) {
-      text->SetFontPath(cap->FontPath());
-      text->SetLanguage(cap->Language());
-    }
-    if (i == value_) {
-      SceneObject* check = SceneObject::CreateRect("Item Checkmark", irt);
-      RectTransform* ck = check->GetRectTransform();
-      ck->SetAnchors({1, 0.5f}, {1, 0.5f});
-      ck->SetSizeDelta({22, 22});
-      ck->SetAnchoredPosition({-50, 0});
-      auto* dot = check->AddComponent<UiImage>();
-      dot->SetColor(style_.checkColor);
-      dot->SetRaycastTarget(false);
-      dot->SetSprite(style_.checkSprite);
-    }
+  SceneObject* label = SceneObject::CreateRect("Item Label", irt);
+  RectTransform* lbl = label->GetRectTransform();
+  lbl->SetAnchors({0, 0}, {1, 1});
+  lbl->SetOffsetMin({style_.labelInsetLeft, 0});
+  lbl->SetOffsetMax({-style_.labelInsetRight, 0});
+  auto* text = label->AddComponent<Text>();
+  text->SetText(opt.text);
+  text->SetFontSize(style_.fontSize);
+  text->SetColor(style_.itemText);
+  text->SetAlignment(TextAnchor::MiddleLeft);
+  text->SetRaycastTarget(false);
+  if (Text* cap = caption_.Get()) {
+    text->SetFontPath(cap->FontPath());
+    text->SetLanguage(cap->Language());
   }
-  // Keep the chosen option in view.
-  const float maxScroll = std::max(0.0f, n * style_.itemHeight - visible * style_.itemHeight);
-  crt->SetAnchoredPosition({0, std::min(maxScroll, std::max(0.0f, (value_ - visible / 2) * style_.itemHeight))});
+  if (i != value_) return;
+  SceneObject* check = SceneObject::CreateRect("Item Checkmark", irt);
+  RectTransform* ck = check->GetRectTransform();
+  ck->SetAnchors({1, 0.5f}, {1, 0.5f});
+  ck->SetSizeDelta({style_.checkSize, style_.checkSize});
+  ck->SetAnchoredPosition({-style_.checkInsetRight, 0});
+  auto* dot = check->AddComponent<UiImage>();
+  dot->SetColor(style_.checkColor);
+  dot->SetRaycastTarget(false);
+  dot->SetSprite(style_.checkSprite);
 }
 
 void Dropdown::Hide() {

@@ -29,8 +29,16 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     Color selectedItem{0.90f, 0.93f, 1.0f, 1};
     Color checkColor{0.36f, 0.47f, 0.95f, 1};
     Color shade{0, 0, 0, 0.25f};  ///< the blocker behind the list
-    SpritePtr backgroundSprite;   ///< sliced; plain rectangle when null
-    SpritePtr checkSprite;        ///< mark of the chosen option; a small square when null
+    Color itemHighlighted{0.97f, 0.97f, 1.0f, 1};
+    Color itemPressed{0.88f, 0.9f, 0.98f, 1};
+    SpritePtr backgroundSprite;  ///< sliced; plain rectangle when null
+    SpritePtr checkSprite;       ///< mark of the chosen option; a small square when null
+    float listPadding = 12.0f;   ///< inside the list, above the first and below the last item
+    float listGap = 8.0f;        ///< between the dropdown and its list
+    float labelInsetLeft = 40.0f;
+    float labelInsetRight = 90.0f;  ///< leaves room for the check mark
+    float checkSize = 22.0f;
+    float checkInsetRight = 50.0f;  ///< from the item's right edge to the mark's centre
   };
 
   /// Raised with the new index when the player (or SetValue) changes the choice.
@@ -67,6 +75,14 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
  private:
   void Set(int index, bool notify);
+  /// The canvas-wide shade behind the list; a click on it closes the list.
+  void BuildBlocker(RectTransform* root);
+  /// The list frame under (or above) the dropdown with its scrolling viewport; returns the
+  /// content the items go in.
+  RectTransform* BuildList(RectTransform* root, RectTransform* self);
+  /// Option i as a button in content.
+  void BuildItem(RectTransform* content, int i);
+
   std::vector<OptionData> options_;
   int value_ = 0;
   Ref<Text> caption_;

@@ -64,7 +64,7 @@ def layers():
     """Yields (category, label, draw(doc) -> svg) for every drawn character sprite."""
     for ci, (_, col) in enumerate(hair.HAIR_COLORS):
         for key, style in hair.HAIR_STYLES:
-            yield "hairFront%d" % ci, key, (lambda st, c: lambda d: st(d, c)[0])(style, col)
+            yield "hairFront%d" % ci, key, (lambda st, c: lambda d: hair.ear_window(d, st(d, c)[0]))(style, col)
             yield "hairBack%d" % ci, key, (lambda st, c: lambda d: st(d, c)[1])(style, col)
     for key, rgba in body.BODY_TONES:
         yield "body", key, (lambda t: lambda d: body.body(d, t))(body.tone_hex(rgba))

@@ -117,15 +117,24 @@ def down_items():
             part(doc, R(392, 922, 240, 30, 12), shade_of(NAVY, 0.2), depth=0.3) + flat(E(512, 937, 10), GOLD, sw=4)
 
     def tutu(doc):
-        layers = ""
-        for i, (y, w) in enumerate(((1100, 170), (1060, 150))):
-            pts = []
-            for k in range(13):
-                x = 512 - w - 10 + k * (2 * w + 20) / 12
-                pts.append("%s %s" % (fmt(x), fmt(y + (24 if k % 2 else 0))))
-            d = "M400 930 L624 930 L%s %s L%s Z" % (fmt(512 + w + 10), fmt(y), " L".join(reversed(pts)))
-            layers += part(doc, P(d), LAV if i == 0 else LILAC, depth=0.6)
-        return layers + part(doc, R(394, 920, 236, 30, 14), LAV, depth=0.3)
+        # stiff tulle that stands out from the hips: two scalloped layers with gathers fanning
+        # from a satin waistband and a bow, so it reads as a skirt, not a cloud behind the hands
+        def layer(y, w, col):
+            n = 9
+            hem = []
+            for k in range(n + 1):
+                hem.append((512 + w - k * 2 * w / n, y))
+            d = "M404 940 L620 940 L%s %s" % (fmt(512 + w), fmt(y))
+            for (x0, y0), (x1, _) in zip(hem, hem[1:]):
+                d += " Q%s %s %s %s" % (fmt((x0 + x1) / 2), fmt(y0 + 22), fmt(x1), fmt(y))
+            d += " Z"
+            gathers = "".join(line("M%s 950 L%s %s" % (fmt(512 + t * 100), fmt(512 + t * (w - 14)), fmt(y + 8)),
+                                   shade_of(col, 0.25), 4, 0.7) for t in (-0.8, -0.45, -0.15, 0.15, 0.45, 0.8))
+            return part(doc, P(d), col, depth=0.5, inner=gathers)
+        bow = both(doc, lambda d: part(d, P("M512 936 L476 918 L472 956 Z"), ROSE, depth=0.2)) + \
+            part(doc, E(512, 936, 12, 12), ROSE, depth=0.2)
+        return (layer(1100, 184, LILAC) + layer(1068, 168, LAV) +
+                part(doc, R(396, 920, 232, 30, 14), ROSE, depth=0.3) + bow)
 
     def plaid(doc):
         shape = "M396 930 L628 930 L672 1130 Q512 1150 352 1130 Z"
@@ -387,7 +396,12 @@ def headgear_items():
         return both(doc, ear) + band
 
     def beret(doc):
-        return part(doc, E(560, 230, 230, 80, -10), RED) + part(doc, P("M600 150 l10 -40 l16 6 l-10 38 Z"), RED, depth=0.2)
+        # worn tilted on the crown: the soft top spills over to the right, the band hugs the head
+        top = part(doc, E(556, 226, 250, 96, -8), RED)
+        band = part(doc, P("M290 322 Q304 258 512 250 Q720 258 734 322 Q512 276 290 322 Z"), shade_of(RED, 0.18),
+                    depth=0.3)
+        stalk = part(doc, P("M566 136 l8 -38 l16 5 l-8 36 Z"), RED, depth=0.2)
+        return stalk + top + band
 
     def big_bow(doc):
         wing = lambda d: part(d, P("M512 214 Q430 120 380 180 Q350 250 400 300 Q470 290 512 244 Z"), ROSE, depth=0.6,

@@ -179,6 +179,22 @@ def style_wavy(doc, col):
     return front_svg, back_svg
 
 
+def ear_window(doc, front_svg):
+    """The front hair with the ears showing through it: the hair is tucked behind the ears, so
+    the ears of the body layer (and the earrings hanging from their lobes) are never drawn onto
+    the hair. The window is the part of each ear outside the head."""
+    import body
+    mid = doc.uid("m")
+    ear = body.EAR_L  # the left ear's ellipse element; the right one is its mirror
+    head = E(*body.HEAD)
+    black = lambda shape: shape.replace("/>", ' fill="#000"/>')
+    white = lambda shape: shape.replace("/>", ' fill="#fff"/>')
+    doc.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+                    '<rect width="%d" height="%d" fill="#fff"/>%s%s%s</mask>'
+                    % (mid, body.W, body.H, body.W, body.H, black(ear), mirror(black(ear)), white(head)))
+    return '<g mask="url(#%s)">%s</g>' % (mid, front_svg)
+
+
 HAIR_STYLES = [
     ("clothes1", style_bob),
     ("clothes2", style_long),

@@ -50,6 +50,8 @@ def bg_bedroom(doc):
 
 
 def bg_garden(doc):
+    # the flowers keep to the sides: a character stands in the middle and no stem may show
+    # between its feet
     fence = "".join(part(doc, P("M%d 1320 L%d 1130 L%d 1100 L%d 1130 L%d 1320 Z" % (x, x, x + 30, x + 60, x + 60)), WHITE,
                          depth=0.4, sw=5) for x in range(10, BW, 90))
     return (sky(doc, "#c6ecff", "#fff6d8") + cloud(doc, 280, 300, 1.1) + cloud(doc, 820, 500, 0.8) +
@@ -57,7 +59,7 @@ def bg_garden(doc):
             hills(doc, 1420, "#a6e3a8", amp=30, seed=5) + "".join(
                 line("M%d %d l0 -90" % (x, y), "#6fbf73", 8) + part(doc, P(flower(x, y - 100, 52)), c, depth=0.4, union=True) +
                 flat(E(x, y - 100, 14), GOLD, sw=4) for x, y, c in
-                ((120, 1640, PINK), (300, 1760, BUTTER), (500, 1660, ROSE), (700, 1780, LAV), (900, 1650, SKY), (980, 1840, PEACH))))
+                ((120, 1640, PINK), (300, 1760, BUTTER), (200, 1880, ROSE), (760, 1790, LAV), (900, 1650, SKY), (980, 1840, PEACH))))
 
 
 def bg_beach(doc):

@@ -5,6 +5,8 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/assets/AssetBundle.h"
@@ -17,7 +19,7 @@ namespace {
 using namespace Engine;
 using Files = std::map<std::string, std::string>;
 
-void WriteZip(const std::string& path, const Files& files) {
+void WriteZip(const std::string& path, const Files& files, bool store = false) {
   int err = 0;
   zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   ASSERT_NE(z, nullptr);
@@ -25,7 +27,9 @@ void WriteZip(const std::string& path, const Files& files) {
     void* copy = malloc(bytes.size() + 1);
     memcpy(copy, bytes.data(), bytes.size());
     zip_source_t* src = zip_source_buffer(z, copy, bytes.size(), 1);
-    ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0);
+    const zip_int64_t index = zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);
+    ASSERT_GE(index, 0);
+    if (store) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   ASSERT_EQ(zip_close(z), 0);
 }
@@ -33,6 +37,15 @@ void WriteZip(const std::string& path, const Files& files) {
 std::string PngBytes() {
   auto png = ImageCodec::EncodePng(Image::Filled(8, 4, {10, 200, 30, 255}));
   return std::string(png.begin(), png.end());
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::string Sha256(const std::string& bytes) {
@@ -54,6 +67,30 @@ class AssetBundleTest : public Testing::AssetsFixture {
     AssetsFixture::TearDown();
   }
   std::string Path(const char* name) const { return (dir / name).string(); }
+
+  // Makes a key pair and trusts its public half.
+  void TrustNewKey() {
+    ASSERT_GE(sodium_init(), 0);
+    crypto_sign_keypair(pk, sk);
+    AssetBundle::SetTrustedPublicKey(std::vector<std::uint8_t>(pk, pk + sizeof pk));
+  }
+  std::string Sign(const std::string& text) const {
+    unsigned char sig[crypto_sign_BYTES];
+    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), sk);
+    return std::string(reinterpret_cast<char*>(sig), sizeof sig);
+  }
+  // GoodFiles with a checksum on every file and a signed manifest (edited first by edit).
+  Files SignedFiles(const std::function<void(nlohmann::json&)>& edit = {}) const {
+    Files files = GoodFiles();
+    auto manifest = nlohmann::json::parse(files["manifest.json"]);
+    manifest["assets"][1]["sha256"] = Sha256(files["notes.txt"]);
+    if (edit) edit(manifest);
+    files["manifest.json"] = manifest.dump();
+    files["manifest.sig"] = Sign(files["manifest.json"]);
+    return files;
+  }
+
+  unsigned char pk[crypto_sign_PUBLICKEYBYTES]{}, sk[crypto_sign_SECRETKEYBYTES]{};
 
   Files GoodFiles() const {
     const std::string png = PngBytes();
@@ -231,6 +268,200 @@ TEST_F(AssetBundleTest, TrustedKeyRequiresAValidSignature) {
   EXPECT_EQ(AssetBundle::LoadFromFile(Path("unsigned.zip")), nullptr);
   EXPECT_EQ(AssetBundle::LoadFromFile(Path("forged.zip")), nullptr);
   EXPECT_NE(AssetBundle::LoadFromFile(Path("signed.zip")), nullptr);
+}
+
+TEST_F(AssetBundleTest, DeeplyNestedJsonIsRefusedNotRecursedInto) {
+  // Template data 20,000 levels deep: the manifest is refused before anything copies it.
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  Files files = GoodFiles();
+  files["manifest.json"] =
+      R"({"assets": [{"name": "Panel", "type": "template", "kind": "TestPanel", "data": {"rows": )" + deep + "}}]}";
+  WriteZip(Path("deep.zip"), files);
+  {
+    Testing::LogCapture log;
+    EXPECT_EQ(AssetBundle::LoadFromFile(Path("deep.zip")), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "nested deeper than")) << "the reason is named";
+  }
+  // A deep JSON asset fails that asset only.
+  files = GoodFiles();
+  auto manifest = nlohmann::json::parse(files["manifest.json"]);
+  manifest["assets"].push_back({{"name", "Deep"}, {"type", "json"}, {"file", "deep.json"}});
+  manifest["assets"].push_back({{"name", "Shallow"}, {"type", "json"}, {"file", "shallow.json"}});
+  files["manifest.json"] = manifest.dump();
+  files["deep.json"] = deep;
+  files["shallow.json"] = std::string(64, '[') + std::string(64, ']');
+  WriteZip(Path("deep-asset.zip"), files);
+  auto bundle = AssetBundle::LoadFromFile(Path("deep-asset.zip"));
+  ASSERT_TRUE(bundle);
+  std::string error;
+  EXPECT_EQ(bundle->LoadNow("Deep", typeid(nlohmann::json), error), nullptr);
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+  EXPECT_NE(bundle->LoadNow("Shallow", typeid(nlohmann::json), error), nullptr) << "64 levels are allowed";
+}
+
+TEST_F(AssetBundleTest, AssetsNamingOneFileShareOneDecodedCopy) {
+  Files files = GoodFiles();
+  auto manifest = nlohmann::json::parse(files["manifest.json"]);
+  for (int i = 0; i < 200; ++i) {
+    manifest["assets"].push_back(
+        {{"name", "Pic" + std::to_string(i)}, {"type", "sprite"}, {"file", "pictures/icon.png"}});
+    manifest["assets"].push_back({{"name", "Txt" + std::to_string(i)}, {"type", "text"}, {"file", "notes.txt"}});
+  }
+  files["manifest.json"] = manifest.dump();
+  WriteZip(Path("many.zip"), files);
+  auto bundle = AssetBundle::LoadFromFile(Path("many.zip"));
+  ASSERT_TRUE(bundle);
+  std::string error;
+  auto first = std::static_pointer_cast<Sprite>(bundle->LoadNow("Pic0", typeid(Sprite), error));
+  auto firstText = bundle->LoadNow("Txt0", typeid(TextAsset), error);
+  ASSERT_TRUE(first && firstText) << error;
+  for (int i = 1; i < 200; ++i) {
+    auto sprite = std::static_pointer_cast<Sprite>(bundle->LoadNow("Pic" + std::to_string(i), typeid(Sprite), error));
+    ASSERT_TRUE(sprite) << error;
+    EXPECT_EQ(sprite->GetTexture(), first->GetTexture());
+    EXPECT_EQ(bundle->LoadNow("Txt" + std::to_string(i), typeid(TextAsset), error), firstText);
+  }
+}
+
+TEST_F(AssetBundleTest, OversizedBundlesAreRefused) {
+  // A picture whose header claims 40,000 x 40,000 pixels (6 GiB decoded) in a few bytes.
+  std::string huge = PngBytes();
+  const unsigned char dims[8] = {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40};
+  huge.replace(16, 8, reinterpret_cast<const char*>(dims), 8);
+  Files files = GoodFiles();
+  auto manifest = nlohmann::json::parse(files["manifest.json"]);
+  manifest["assets"].push_back({{"name", "Huge"}, {"type", "sprite"}, {"file", "huge.png"}});
+  manifest["assets"].push_back({{"name", "Sized"}, {"type", "text"}, {"file", "notes.txt"}, {"size", 4}});
+  files["manifest.json"] = manifest.dump();
+  files["huge.png"] = huge;
+  WriteZip(Path("huge.zip"), files);
+  auto bundle = AssetBundle::LoadFromFile(Path("huge.zip"));
+  ASSERT_TRUE(bundle);
+  std::string error;
+  EXPECT_EQ(bundle->LoadNow("Huge", typeid(Sprite), error), nullptr);
+  EXPECT_NE(error.find("decoded data"), std::string::npos) << error;
+  EXPECT_EQ(bundle->LoadNow("Sized", typeid(TextAsset), error), nullptr) << "notes.txt is 5 bytes, not 4";
+  EXPECT_NE(error.find("declares"), std::string::npos) << error;
+  EXPECT_NE(bundle->LoadNow("Icon", typeid(Sprite), error), nullptr) << "the rest still loads";
+
+  // Files that add up past the cap (they compress to almost nothing) refuse the whole bundle.
+  const std::string zeros(30u << 20, '\0');
+  Files big = GoodFiles();
+  manifest = nlohmann::json::parse(big["manifest.json"]);
+  for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
+    manifest["assets"].push_back({{"name", name}, {"type", "text"}, {"file", name}});
+    big[name] = zeros;
+  }
+  big["manifest.json"] = manifest.dump();
+  WriteZip(Path("big.zip"), big);
+  Testing::LogCapture log;
+  EXPECT_EQ(AssetBundle::LoadFromFile(Path("big.zip")), nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "add up to more than"));
+}
+
+TEST_F(AssetBundleTest, EntryInflatingPastItsDeclaredSizeIsRefused) {
+  Files files = GoodFiles();
+  files["notes.txt"] = std::string(4000, 'n');
+  WriteZip(Path("liar.zip"), files);
+  // Make the zip's headers claim notes.txt is 40 bytes; the compressed stream still holds 4000.
+  std::string zip = ReadBytes(Path("liar.zip"));
+  const std::string name = "notes.txt";
+  int patched = 0;
+  for (std::size_t at = zip.find(name); at != std::string::npos; at = zip.find(name, at + 1)) {
+    std::size_t sizeField;
+    if (at >= 30 && zip.compare(at - 30, 4, "PK\x03\x04") == 0)
+      sizeField = at - 30 + 22;  // local header: uncompressed size
+    else if (at >= 46 && zip.compare(at - 46, 4, "PK\x01\x02") == 0)
+      sizeField = at - 46 + 24;  // central directory: uncompressed size
+    else
+      continue;
+    const char forty[4] = {40, 0, 0, 0};
+    zip.replace(sizeField, 4, forty, 4);
+    ++patched;
+  }
+  ASSERT_EQ(patched, 2);
+  WriteBytes(Path("liar.zip"), zip);
+  auto bundle = AssetBundle::LoadFromFile(Path("liar.zip"));
+  ASSERT_TRUE(bundle);
+  std::string error;
+  EXPECT_EQ(bundle->LoadNow("Notes", typeid(TextAsset), error), nullptr);
+  EXPECT_NE(error.find("more than the size it declares"), std::string::npos) << error;
+}
+
+TEST_F(AssetBundleTest, SignedBundlesCloseTheirGaps) {
+  TrustNewKey();
+  // Checksums in upper case are the same checksums.
+  WriteZip(Path("upper.zip"), SignedFiles([](nlohmann::json& m) {
+             std::string sum = m["assets"][0]["sha256"];
+             for (char& c : sum) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             m["assets"][0]["sha256"] = sum;
+           }));
+  auto upper = AssetBundle::LoadFromFile(Path("upper.zip"));
+  ASSERT_TRUE(upper);
+  std::string error;
+  EXPECT_NE(upper->LoadNow("Icon", typeid(Sprite), error), nullptr) << error;
+
+  // A file the signed manifest does not list cannot be read, even by a template's builder.
+  Files extra = SignedFiles();
+  extra["payload.png"] = PngBytes();
+  WriteZip(Path("extra.zip"), extra);
+  auto withExtra = AssetBundle::LoadFromFile(Path("extra.zip"));
+  ASSERT_TRUE(withExtra);
+  std::vector<std::uint8_t> bytes;
+  EXPECT_FALSE(withExtra->ReadFile("payload.png", bytes, error));
+  EXPECT_NE(error.find("not listed"), std::string::npos) << error;
+  EXPECT_TRUE(withExtra->ReadFile("notes.txt", bytes, error)) << error;
+  EXPECT_TRUE(withExtra->ReadFile("manifest.json", bytes, error)) << "the signed manifest itself stays readable";
+
+  // A declared size must match even when the checksum would too.
+  WriteZip(Path("sized.zip"), SignedFiles([](nlohmann::json& m) { m["assets"][1]["size"] = 6; }));
+  auto sized = AssetBundle::LoadFromFile(Path("sized.zip"));
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(sized->LoadNow("Notes", typeid(TextAsset), error), nullptr);
+
+  // No roll-back: an older signed bundle does not replace the stored one; the same or newer does.
+  auto versioned = [&](double version) {
+    return SignedFiles([version](nlohmann::json& m) { m["version"] = version; });
+  };
+  WriteZip(Path("stored.zip"), versioned(1.1));
+  WriteZip(Path("older.zip"), versioned(1.0));
+  WriteZip(Path("same.zip"), versioned(1.1));
+  WriteZip(Path("newer.zip"), versioned(2));
+  const AssetBundle::LoadOptions replacing{std::nullopt, Path("stored.zip")};
+  {
+    Testing::LogCapture log;
+    EXPECT_EQ(AssetBundle::LoadFromFile(Path("older.zip"), replacing), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "older than the stored"));
+  }
+  EXPECT_NE(AssetBundle::LoadFromFile(Path("same.zip"), replacing), nullptr);
+  auto newer = AssetBundle::LoadFromFile(Path("newer.zip"), replacing);
+  ASSERT_TRUE(newer);
+  EXPECT_DOUBLE_EQ(newer->VersionNumber(), 2.0);
+  EXPECT_EQ(AssetBundle::LoadFromFile(Path("older.zip"), {1.05, ""}), nullptr) << "an explicit floor holds too";
+  EXPECT_NE(AssetBundle::LoadFromFile(Path("older.zip"), {std::nullopt, Path("absent.zip")}), nullptr)
+      << "nothing stored yet: nothing to roll back";
+}
+
+TEST_F(AssetBundleTest, LoadsFromMemoryAndChecksWithoutADisplay) {
+  WriteZip(Path("panel.zip"), GoodFiles());
+  auto bundle = AssetBundle::LoadFromMemory(ReadBytes(Path("panel.zip")), "downloaded");
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->Name(), "panel");
+  std::string error;
+  EXPECT_NE(bundle->LoadNow("Icon", typeid(Sprite), error), nullptr) << error;
+  EXPECT_EQ(AssetBundle::LoadFromMemory("not a zip"), nullptr);
+
+  Files files = GoodFiles();
+  files["stray.txt"] = "x";
+  files["pictures/icon.png"] = "not a picture";
+  WriteZip(Path("check.zip"), files);
+  const auto report = AssetBundle::Check(Path("check.zip"));
+  ASSERT_TRUE(report.accepted) << report.error;
+  std::map<std::string, bool> accepted;
+  for (const auto& item : report.items) accepted[item.name] = item.accepted;
+  EXPECT_EQ(accepted,
+            (std::map<std::string, bool>{{"Icon", false}, {"Notes", true}, {"Panel", true}, {"stray.txt", false}}));
+  EXPECT_FALSE(AssetBundle::Check(Path("absent.zip")).accepted);
 }
 
 }  // namespace

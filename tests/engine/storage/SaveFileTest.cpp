@@ -12,6 +12,7 @@
 
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/StoreBackups.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -157,7 +158,7 @@ TEST_F(SaveFileTest, OnlyChangesReachTheDeviceAndOnlyAtWriteFile) {
 }
 
 // Ways a file on the device can be unreadable; each must be moved aside byte for byte.
-TEST_F(SaveFileTest, UnreadableFilesAreMovedAsideAndTheGameStartsEmpty) {
+TEST_F(SaveFileTest, UnreadableFilesWithoutABackupAreMovedAsideAndTheGameStartsEmpty) {
   struct Case {
     const char* name;
     std::function<void(const std::string&)> damage;
@@ -202,10 +203,12 @@ TEST_F(SaveFileTest, UnreadableFilesAreMovedAsideAndTheGameStartsEmpty) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(path);
     c.damage(path);
+    std::filesystem::remove_all(Engine::StoreBackups::Folder(path));  // nothing to restore
     const std::string before = StorageTesting::ReadBytes(path);
     Testing::LogCapture log;
     SaveFile file(path);
     EXPECT_FALSE(file.ReadFile());
+    EXPECT_EQ(file.State(), Engine::StoreState::StartedEmpty);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "moved it aside"));
     EXPECT_TRUE(file.Keys().empty());
     ASSERT_FALSE(file.MovedAsidePath().empty());

@@ -1,0 +1,156 @@
+#include "engine/storage/StoreOpen.h"
+
+#include "engine/app/Debug.h"
+#include "engine/storage/Sqlite.h"
+#include "engine/storage/StoreBackups.h"
+#include "engine/storage/StoreFiles.h"
+
+namespace Engine::StoreOpen {
+namespace {
+
+enum class Failure { None, Busy, NoAccess, Damage };
+
+Failure Classify(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
+      return Failure::NoAccess;
+    default:
+      return Failure::Damage;
+  }
+}
+
+enum class Mode { ReadWrite, ReadOnly, Immutable };
+
+bool OpenAs(Sqlite::Database& db, const std::string& path, Mode mode) {
+  switch (mode) {
+    case Mode::ReadWrite:
+      return db.Open(path, /*create=*/false);
+    case Mode::ReadOnly:
+      return db.Open(path, /*create=*/false, /*readOnly=*/true);
+    case Mode::Immutable:
+      return db.OpenImmutable(path);
+  }
+  return false;
+}
+
+// One attempt: open in mode and read. Failure::None on success.
+Failure Attempt(Sqlite::Database& db, const Plan& plan, Mode mode, std::string& error) {
+  if (!OpenAs(db, plan.path, mode)) {
+    error = db.Error();
+    return Classify(db.Code()) == Failure::Busy ? Failure::Busy : Failure::NoAccess;
+  }
+  error = plan.read(db);
+  if (error.empty()) return Failure::None;
+  const Failure failure = Classify(db.Code());
+  plan.clear();
+  db.Close();
+  return failure;
+}
+
+Outcome Report(const Plan& plan, Outcome outcome, const std::string& message, const std::string& details) {
+  outcome.error = message;
+  Debug::LogError(message);
+  StoreNotices::Post(plan.path, outcome.state, details);
+  return outcome;
+}
+
+}  // namespace
+
+bool IsBusy(int code) { return Classify(code) == Failure::Busy && code != SQLITE_OK; }
+
+Outcome Load(Sqlite::Database& db, const Plan& plan) {
+  Outcome outcome;
+  db.Close();
+  const std::string what = plan.what;
+  const std::string folder = StoreFiles::FolderOf(plan.path);
+  if (StoreFiles::ExistsButNotAFile(plan.path)) {
+    outcome.state = StoreState::NotAFile;
+    return Report(plan, outcome,
+                  "the " + what + " " + plan.path +
+                      " is a folder or another non-file, not a file: nothing can be saved there until it is removed",
+                  plan.path);
+  }
+  if (!StoreFiles::Exists(plan.path)) return outcome;
+
+  std::string error;
+  Failure failure = Failure::NoAccess;
+  Mode mode = Mode::ReadWrite;
+  for (Mode m : {Mode::ReadWrite, Mode::ReadOnly, Mode::Immutable}) {
+    mode = m;
+    failure = Attempt(db, plan, m, error);
+    if (failure != Failure::NoAccess) break;
+  }
+
+  switch (failure) {
+    case Failure::None:
+      if (mode != Mode::ReadWrite || db.IsReadOnly()) {
+        outcome.state = StoreState::ReadOnly;
+        db.Close();
+        const std::string where =
+            StoreFiles::FolderWritable(folder) ? "the " + what + " " + plan.path : "the data folder " + folder;
+        return Report(
+            plan, outcome,
+            where + " cannot be written: the " + what + " is loaded, but nothing is saved until the game restarts",
+            folder);
+      }
+      if (auto digest = plan.digest()) StoreBackups::Take(db, plan.path, *digest);
+      return outcome;
+    case Failure::Busy:
+      outcome.state = StoreState::InUse;
+      return Report(plan, outcome,
+                    "the " + what + " " + plan.path +
+                        " is in use by another program: the game runs without reading or writing it (" + error + ")",
+                    plan.path);
+    case Failure::NoAccess:
+      outcome.state = StoreState::Unavailable;
+      return Report(plan, outcome,
+                    "the " + what + " " + plan.path + " cannot be opened (" + error +
+                        "): the game runs without reading or writing it",
+                    folder);
+    case Failure::Damage:
+      break;
+  }
+
+  // Damage: keep the file for whoever wants to look at it, and go on from the newest good copy.
+  outcome.movedAside = StoreFiles::MoveAside(plan.path, error);
+  if (outcome.movedAside.empty()) {
+    outcome.state = StoreState::Blocked;
+    return Report(plan, outcome, "the " + what + " " + plan.path + " is damaged and stays where it is: " + error,
+                  plan.path);
+  }
+  outcome.restoredFrom = StoreBackups::RestoreNewest(plan.path, [&](const std::string& backup) {
+    Sqlite::Database trial;
+    const bool usable = trial.OpenImmutable(backup) && plan.read(trial).empty();
+    plan.clear();
+    return usable;
+  });
+  if (!outcome.restoredFrom.empty()) {
+    std::string again;
+    if (Attempt(db, plan, Mode::ReadWrite, again) == Failure::None) {
+      outcome.state = StoreState::Restored;
+      return Report(plan, outcome,
+                    "the " + what + " " + plan.path + " was damaged (" + error + "); restored the backup " +
+                        outcome.restoredFrom + "; the damaged file is " + outcome.movedAside,
+                    outcome.restoredFrom);
+    }
+    Debug::LogError("the restored " + what + " " + plan.path + " does not read (" + again + ")");
+    outcome.restoredFrom.clear();
+  }
+  outcome.state = StoreState::StartedEmpty;
+  return Report(plan, outcome,
+                "the " + what + " " + plan.path + " was damaged (" + error +
+                    ") and no good backup exists: starting empty; the damaged file is " + outcome.movedAside,
+                outcome.movedAside);
+}
+
+}  // namespace Engine::StoreOpen
