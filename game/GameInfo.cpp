@@ -20,4 +20,6 @@ void ConfigureApplication() {
 
 std::string MediaPath(const std::string& name) { return std::string(TINSELLE_BUILD_ASSETS) + "/media/" + name; }
 
+std::string SplashClipPath() { return std::string(TINSELLE_BUILD_ASSETS) + "/art/splash"; }
+
 }  // namespace Tinselle

@@ -12,5 +12,7 @@ Engine::AppInfo GameAppInfo();
 void ConfigureApplication();
 /// Path of a built media file (sounds, the splash clip) by its name ("click.wav").
 std::string MediaPath(const std::string& name);
+/// Folder of the video splash clip (frames baked from the art, with their clip.json).
+std::string SplashClipPath();
 
 }  // namespace Tinselle

@@ -1,5 +1,6 @@
 #include "composition/main/DUMainCanvas.h"
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/DUBackground.h"
 #include "composition/main/DUStickerLoad.h"
@@ -71,6 +72,7 @@ void DUMainCanvas::Preamble(bool sound) {
   MainScene::HideSelectedFrame();
   if (MainScene* scene = MainScene::instance(); scene && scene->background)
     if (auto* toggle = scene->background->GetComponent<DUBackGroundToggle>()) toggle->OnClick();
+  InterstitialAdsController::GetOrCreate()->WatchVideoAds();
   if (sound)
     if (SoundController* s = SoundController::instance()) s->PlayClickSound();
 }

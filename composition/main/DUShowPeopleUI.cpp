@@ -1,5 +1,6 @@
 #include "composition/main/DUShowPeopleUI.h"
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -12,6 +13,7 @@ namespace {
 void ClickSound() {
   if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
 }
+void OfferInterstitial() { InterstitialAdsController::GetOrCreate()->WatchVideoAds(); }
 }  // namespace
 
 void DUShowPeopleUI::Start() {
@@ -25,6 +27,7 @@ void DUShowPeopleUI::OnDisable() {
 }
 
 void DUShowPeopleUI::BackOnClick() {
+  OfferInterstitial();
   ClickSound();
   if (MainScene* scene = MainScene::instance()) {
     scene->interactable = true;
@@ -49,6 +52,7 @@ Engine::TexturePtr DUShowPeopleUI::Capture() {
 
 void DUShowPeopleUI::PictureOnClick() {
   Nimbra::Utils::Analytics::LogEvent("OnClick_UI_Capture");
+  OfferInterstitial();
   if (Engine::Animation* a = flash.Get()) {
     a->Stop();
     a->Play();
@@ -63,6 +67,7 @@ void DUShowPeopleUI::PictureOnClick() {
 
 void DUShowPeopleUI::ShareOnClick() {
   Nimbra::Utils::Analytics::LogEvent("OnClick_UI_Share");
+  OfferInterstitial();
   ClickSound();
   if (logo) logo->SetActive(true);
   Engine::TexturePtr picture = Capture();

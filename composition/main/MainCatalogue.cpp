@@ -38,7 +38,7 @@ void DUMainCatalogueItem::Initialize(const Nimbra::Scriptables::DressUpItemPtr& 
     image->SetSprite(item->sprites.front());
     image->SetEnabled(true);
   }
-  CheckLock();
+  RefreshLock();
   SetSelected(owner && owner->IsSelected(*this));
   objectTemplate.reset();
   const int generation = ++loadGeneration_;
@@ -57,21 +57,15 @@ void DUMainCatalogueItem::Initialize(const Nimbra::Scriptables::DressUpItemPtr& 
   }
 }
 
-void DUMainCatalogueItem::CheckLock() {
-  if (data && data->adsLock)
-    adsLock = Nimbra::Utils::Prefs::GetBool(LockKey(), true);
+void DUMainCatalogueItem::RefreshLock() {
+  if (data)
+    CheckLock(*data);
   else
-    adsLock = false;
-  if (adsImg) {
-    adsImg->SetActive(adsLock);
-    adsImg->GetTransform()->SetLocalScale(adsLock ? Engine::Vector3::one() : Engine::Vector3{});
-  }
+    CloseAdsImg();
 }
 
-void DUMainCatalogueItem::AdsUnLock() {
-  Nimbra::Utils::Prefs::SetBool(LockKey(), false);
-  adsLock = false;
-  CheckLock();
+void DUMainCatalogueItem::OnClick() {
+  if (DUMainCatalogueList* owner = owner_.Get()) owner->ItemPressed(*this);
 }
 
 void DUMainCatalogueItem::SetSelected(bool selected) {
@@ -82,6 +76,7 @@ void DUMainCatalogueItem::OnPointerClick(Engine::PointerEventData&) {
   DUMainCatalogueList* owner = owner_.Get();
   if (!owner) return;
   // A press that ended a scroll of the list is not a choice.
+  if (isMove) return;
   if (auto* list = owner->GetComponent<Nimbra::UI::ListView>(); list && list->dragging) return;
   owner->ItemPressed(*this);
 }
@@ -110,7 +105,7 @@ void DUMainCatalogueList::FillItem(Engine::SceneObject* target, int index) {
 void DUMainCatalogueList::WatchVideoFor(DUMainCatalogueItem& item) {
   Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPage");
   Nimbra::Utils::Analytics::LogEvent("WatchVideo_FirstPage" + analyticsString);
-  if (DUMainPanel* panel = mainPanel.Get()) panel->WatchVideoFor(item);
+  if (DUMainPanel* panel = mainPanel.Get()) panel->WatchVideoAdsFor(&item);
 }
 
 void DUMainCatalogueList::RefreshMarks() {

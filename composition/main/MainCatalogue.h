@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/locks/DUAdsLock.h"
 #include "core/config/DressUpItem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Sprite.h"
@@ -22,30 +23,22 @@ class DUMainPanel;
 class DUMainCatalogueList;
 class DUBackground;
 
-/// One tile of a catalogue list.
-class DUMainCatalogueItem : public Engine::Behaviour, public Engine::IPointerClickHandler {
+/// One tile of a catalogue list: an ad lock (its picture, video mark, key and lock state come
+/// from DUAdsLock) with a selection mark.
+class DUMainCatalogueItem : public DUAdsLock, public Engine::IPointerClickHandler {
  public:
-  Engine::Ref<Engine::UiImage> image;
-  /// Video mark shown while the item is locked.
-  Engine::Ref<Engine::SceneObject> adsImg;
   /// Selection mark (backgrounds and frames).
   Engine::Ref<Engine::SceneObject> checkImg;
-  std::string key;
-  std::string adsKey;
-  bool adsLock = false;
-  int index = 0;
   Nimbra::Scriptables::DressUpItemPtr data;
   /// The loaded object template of a sticker or text box (null until loaded).
   Engine::TemplatePtr objectTemplate;
 
   /// Binds the tile to catalogue entry index of owner.
   void Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, int itemIndex, DUMainCatalogueList* owner);
-  /// The lock key of the item: key + catalogue name + "IsLockAds".
-  std::string LockKey() const { return key + adsKey + "IsLockAds"; }
-  /// Re-reads the lock and shows or hides the video mark.
-  void CheckLock();
-  /// The reward arrived: store the unlock and hide the mark.
-  void AdsUnLock();
+  /// Re-reads the lock of the bound item and shows or hides the video mark.
+  void RefreshLock();
+  /// The success panel's use button: the unlocked item is chosen.
+  void OnClick() override;
   void SetSelected(bool selected);
   void OnPointerClick(Engine::PointerEventData& e) override;
 

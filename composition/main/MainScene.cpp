@@ -3,17 +3,44 @@
 #include <algorithm>
 
 #include "composition/draggable/DUBoxDraggable.h"
+#include "composition/draggable/DUDraggable.h"
+#include "composition/main/DUStickerLoad.h"
+#include "composition/panels/DUMainPanel.h"
 #include "core/prefs/Prefs.h"
 #include "creator/roster/DUGuid.h"
+#include "creator/roster/RosterHooks.h"
 #include "engine/ui/Canvas.h"
 
 void MainScene::OnAwake() {
   SceneSingleton::OnAwake();
   spritePaths.clear();
   Nimbra::Utils::Prefs::SetString(kLastSceneKey, kSceneName);
+  Engine::Ref<MainScene> self(this);
+  RosterHooks::saveScreen = [self] {
+    if (MainScene* me = self.Get()) me->SaveScreen();
+  };
+}
+
+void MainScene::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  RosterHooks::saveScreen = nullptr;
+  RosterHooks::adsController.Reset();
+}
+
+void MainScene::SaveScreen() {
+  if (stickerParent)
+    for (Engine::Transform* t : std::vector<Engine::Transform*>(stickerParent->GetTransform()->Children())) {
+      if (auto* box = t->GetSceneObject()->GetComponent<DUBoxDraggable>())
+        box->Save();
+      else if (auto* plain = t->GetSceneObject()->GetComponent<DUDraggable>())
+        plain->Save();
+    }
+  if (emptyParent)
+    if (auto* removed = emptyParent->GetComponent<EmptyParent>()) removed->Destroy();
 }
 
 void MainScene::Start() {
+  if (mainPanel) RosterHooks::adsController = mainPanel->GetComponent<DUMainPanel>();
   for (const auto& holder : {backgroundCanvas, bianKuangCanvas}) {
     if (!holder) continue;
     if (auto* canvas = holder->GetComponent<Engine::Canvas>()) canvas->SetRenderMode(Engine::RenderMode::WorldSpace);

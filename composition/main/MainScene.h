@@ -50,12 +50,16 @@ class MainScene : public Nimbra::Utils::SceneSingleton<MainScene> {
   static void HideSelectedFrame();
   /// A new GUID text: the name (and save key) of a placed object.
   static std::string NewObjectName();
+  /// Every placed object saves itself; the removed ones kept for undo go for good.
+  void SaveScreen();
 
  protected:
   /// Registers, starts the list of used pictures and remembers "LastScene" = "Main".
   void OnAwake() override;
   /// Puts the background and frame canvases into the world, behind the placed objects.
   void Start() override;
+  /// Takes back what OnAwake installed for the roster.
+  void OnDestroy() override;
 
  private:
   std::vector<std::string> spritePaths;

@@ -1,6 +1,5 @@
 #include "composition/panels/DUMainPanel.h"
 
-#include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
 
 void DUMainPanel::Merge(const std::string& dataName) {
@@ -40,16 +39,4 @@ void DUMainPanel::Hide() {
   slide_.AnchorY(showBtn.Get(), kShowBtnHiddenY);
   slide_.AnchorY(activeToggle.Get(), kActiveToggleHiddenY);
   isShow = false;
-}
-
-void DUMainPanel::WatchVideoFor(DUMainCatalogueItem& item) {
-  pending_ = &item;
-  WatchVideoAds();
-}
-
-void DUMainPanel::WatchVideoAds() { Nimbra::Log::Debug("DUMainPanel: a rewarded video was asked for"); }
-
-void DUMainPanel::GrantReward() {
-  if (DUMainCatalogueItem* item = pending_.Get()) item->AdsUnLock();
-  pending_.Reset();
 }

@@ -7,15 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "ads/listeners/DUAdsController.h"
 #include "core/config/ListAssets.h"
 #include "core/config/ScriptableDictionaries.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "widgets/panels/PanelSlide.h"
 
-class DUMainCatalogueItem;
-
-class DUMainPanel : public Engine::Behaviour {
+class DUMainPanel : public DUAdsController {
  public:
   static constexpr float kViewShownY = 427.0f;
   static constexpr float kViewHiddenY = -154.0f;
@@ -47,13 +46,6 @@ class DUMainPanel : public Engine::Behaviour {
   /// The copied catalogue dataName, or null.
   std::shared_ptr<Nimbra::Scriptables::DressUpItems> Items(const std::string& dataName) const;
 
-  /// Asks for a rewarded video on behalf of item (which is unlocked when the reward arrives).
-  void WatchVideoFor(DUMainCatalogueItem& item);
-  /// Asks the ad facade for a rewarded video for the waiting caller.
-  void WatchVideoAds();
-  /// The reward arrived: unlocks the waiting item.
-  void GrantReward();
-
   /// Slides everything into view (only while hidden).
   void Show();
   /// Slides everything out of view (only while shown).
@@ -61,5 +53,4 @@ class DUMainPanel : public Engine::Behaviour {
 
  private:
   PanelSlide slide_;
-  Engine::Ref<DUMainCatalogueItem> pending_;
 };

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneAudio.h"
+#include "game/scenes/StoreNoticePanel.h"
 #include "game/templates/NewGamePanelTemplate.h"
 #include "game/templates/SettingPanelTemplate.h"
 #include "navigation/Services.h"
@@ -65,6 +66,9 @@ void BuildTitle(Scene&) {
 
   // Back on the title leaves the game, as on a phone.
   SceneObject::Create("Back")->AddComponent<Nimbra::BackAction>()->action = [] { Nimbra::App::Kill(); };
+
+  // A save or preference store in trouble at start is told here, once.
+  AddStoreNoticePanel();
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ void BuildSplashVideo(Scene&) {
   AddSceneAudio(/*music=*/false);
 
   RectTransform* canvas = Kit::ScreenCanvas("Canvas");
-  Kit::Fillet(Kit::Fill("Background", canvas), {1.0f, 0.83f, 0.90f, 1});
+  Kit::Picture(Kit::Fill("Background", canvas), "ui/title_bg");
   RectTransform* videoRect = Kit::Fill("Video", canvas);
   auto* raw = videoRect->GetSceneObject()->AddComponent<RawImage>();
   raw->SetColor({1, 1, 1, 1});
   auto* player = videoRect->GetSceneObject()->AddComponent<VideoPlayer>();
   player->SetRenderMode(VideoRenderMode::APIOnly);
-  player->SetUrl(MediaPath("splash.clip"));
+  player->SetUrl(SplashClipPath());
   auto* shows = videoRect->GetSceneObject()->AddComponent<VideoImage>();
   shows->player = player;
   shows->image = raw;

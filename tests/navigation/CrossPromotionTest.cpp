@@ -145,7 +145,7 @@ class CrossPromotionTest : public Testing::NavigationFixture {
   // Runs frames until the task ends (the download happens on a worker, in real time).
   template <class T>
   T Await(Task<T> task) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

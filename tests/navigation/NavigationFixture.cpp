@@ -1,5 +1,7 @@
 #include "tests/navigation/NavigationFixture.h"
 
+#include <unistd.h>
+
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "core/remote/Analytics.h"
@@ -40,8 +42,9 @@ void ResetProcessValues() {
 void NavigationFixture::SetUp() {
   EngineFixture::SetUp();
   Tinselle::ConfigureApplication();
-  dataDir = std::filesystem::temp_directory_path() /
-            ("tinselle-nav-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // The process id keeps runs of the same test apart (other build folders run them too).
+  dataDir = std::filesystem::temp_directory_path() / ("tinselle-nav-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   Engine::Application::SetPersistentDataPath(dataDir.string());

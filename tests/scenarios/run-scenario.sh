@@ -6,6 +6,8 @@
 #   restart              ends this run of the game; the next lines play in a new run that
 #                        keeps the same data folder (a player quitting and coming back)
 #   same-shots A B       after every run: the screenshots A and B must be byte-identical
+#   truncate-data F N    between two runs (place it after "restart"): cuts the data folder's
+#                        file F to N bytes, as a crash of the device might
 set -euo pipefail
 game="$1" script="$2" out="$3"
 rm -rf "$out"
@@ -16,10 +18,14 @@ awk -v dir="$out/parts" '
   BEGIN { part = 1; file = sprintf("%s/part%02d.txt", dir, part); printf "" > file }
   /^[ \t]*restart[ \t]*$/ { close(file); part++; file = sprintf("%s/part%02d.txt", dir, part); printf "" > file; next }
   /^[ \t]*same-shots[ \t]/ { print $2, $3 >> (dir "/compare.txt"); next }
+  /^[ \t]*truncate-data[ \t]/ { print $2, $3 >> (file ".pre"); next }
   { print >> file }
 ' "$script"
 
 for part in "$out"/parts/part*.txt; do
+  if [[ -f "$part.pre" ]]; then
+    while read -r name size; do truncate -s "$size" "$out/data/$name"; done < "$part.pre"
+  fi
   "$game" --headless --fixed-dt 0.0166667 --seed 1 --data-dir "$out/data" --shots "$out/shots" --script "$part"
 done
 

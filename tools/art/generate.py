@@ -27,7 +27,7 @@ ASSETS = os.path.join(ROOT, "assets")
 ART = os.path.join(ASSETS, "art")
 
 # Generated folders; everything else under assets/ (ads.json, localization.csv, ...) is left alone.
-GENERATED_ART = ["character", "icons", "backgrounds", "frames", "stickers", "textboxes", "ui"]
+GENERATED_ART = ["character", "icons", "backgrounds", "frames", "stickers", "textboxes", "ui", "splash"]
 
 
 def write(rel, text):
@@ -114,6 +114,11 @@ def main():
         write("ui/%s.svg" % name, drawing(size, fn))
         if name in title.BORDERS:
             write_sidecar("ui/%s.svg" % name, {"border": title.BORDERS[name]})
+    # the video splash: a clip of baked frames; the build copies clip.json beside them
+    frames, clip = title.splash_clip()
+    for name, fn in frames:
+        write("splash/%s.svg" % name, drawing((scenes.BW, scenes.BH), fn, out_size=title.SPLASH_SIZE))
+    write("splash/clip.json", json.dumps(clip, indent=2) + "\n")
 
     for rel, data in catalogues.tables():
         write_json(rel, data)

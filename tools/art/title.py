@@ -1,6 +1,7 @@
 """Title, loading and settings art: the title backdrop, the game's logo, the start pill, the
 cross-promotion and rating pictures and the settings switches. Same outlined candy style as the
 rest of the interface (plum outlines, pastel fills, white glyphs)."""
+import math
 import random
 
 from svgkit import E, OUTLINE, P, R, flat, heart, line, part, rounded_star
@@ -134,3 +135,60 @@ PICTURES = [
     ("dropdown", (256, 120), dropdown), ("newgame_card", (800, 520), newgame_card),
 ]
 BORDERS = {"dropdown": [48, 40, 96, 40]}
+
+
+# ---- the splash clip: the logo pops in over the candy sky, sparkles twinkle around it.
+SPLASH_FPS = 16
+SPLASH_FRAMES = 40  # 2.5 s
+SPLASH_SIZE = (540, 960)  # baked size; drawn on the 1080 x 1920 design canvas
+
+
+def _ease_out_back(t):
+    c1, c3 = 1.70158, 2.70158
+    return 1 + c3 * (t - 1) ** 3 + c1 * (t - 1) ** 2
+
+
+def splash_frame(d, i):
+    t = i / SPLASH_FPS
+    out = [flat(R(0, 0, BW, BH), d.gradient([(0, "#ffd3e6"), (0.55, "#e9dcff"), (1, "#c9e6ff")]), outline=None)]
+    # slowly turning rays
+    for k in range(12):
+        out.append('<path d="M540 860 L450 -1200 L630 -1200 Z" fill="#ffffff" opacity="0.16" transform="rotate(%s 540 860)"/>'
+                   % fmt1(k * 30 + t * 12))
+    out.append(flat(E(540, 860, 420), "#ffffff", outline=None, opacity=0.35))
+    # the logo pops in during the first 0.6 s, then breathes
+    p = min(1.0, t / 0.6)
+    s = 0.25 + 0.75 * _ease_out_back(p) if p < 1 else 1.0 + 0.02 * (1 - abs(((t - 0.6) % 1.2) / 0.6 - 1))
+    opacity = min(1.0, t / 0.25)
+    out.append('<g opacity="%s" transform="translate(540 860) scale(%s) translate(-480 -220)">%s</g>'
+               % (fmt1(opacity), fmt1(s, 3), logo(d)))
+    # sparkles on a ring, each twinkling in its own time
+    for k in range(8):
+
+        a = k * math.pi / 4 + 0.3
+        x, y = 540 + 430 * math.cos(a), 860 + 430 * math.sin(a) * 0.9
+        phase = (t * 2.2 + k * 0.37) % 1.0
+        size = 8 + 26 * (1 - abs(phase * 2 - 1)) * min(1.0, max(0.0, (t - 0.3) * 3))
+        if size > 9:
+            out.append(sparkle(round(x), round(y), round(size), BUTTER if k % 2 else WHITE))
+    # hearts rise from the bottom once the logo has landed
+    for k, (x0, col) in enumerate(((200, PINK), (420, ROSE), (660, LAV), (880, PINK))):
+        rise = t - 0.7 - k * 0.25
+        if rise > 0:
+            y = 1750 - rise * 420
+            out.append('<g opacity="%s">%s</g>' % (fmt1(max(0.0, min(1.0, 1.6 - rise * 0.6))),
+                                                    part(d, P(heart(x0, round(y), 34)), col, depth=0.3, sw=5)))
+    return "".join(out)
+
+
+def fmt1(v, digits=2):
+    s = ("%%.%df" % digits) % v
+    return s.rstrip("0").rstrip(".") if "." in s else s
+
+
+def splash_clip():
+    """The frames (name, drawing) and the clip description of the video splash."""
+    frames = [("frame_%02d" % i, (lambda k: lambda d: splash_frame(d, k))(i)) for i in range(SPLASH_FRAMES)]
+    clip = {"format": "tinselle-clip", "version": 1, "fps": SPLASH_FPS, "width": SPLASH_SIZE[0],
+            "height": SPLASH_SIZE[1], "frames": [name + ".png" for name, _ in frames]}
+    return frames, clip

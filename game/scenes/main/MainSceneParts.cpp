@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanelKit.h"
+#include "ads/screen/AdsPanels.h"
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUShowPeopleUI.h"
@@ -11,9 +15,11 @@
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
+#include "core/app/Consts.h"
 #include "core/config/ContentAssets.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
+#include "creator/roster/DUCreatPlayerScrollView.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -95,6 +101,48 @@ List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPane
   return component;
 }
 
+/// The characters page: a horizontal roster, the create-new entry first.
+void BuildRoster(MainScene& scene, RectTransform* page) {
+  RectTransform* view = Kit::Fill("Roster", page, 24, 24, 40, 30);
+  view->GetSceneObject()->AddComponent<RectMask>();
+  RectTransform* content = SceneObject::CreateRect("Content", view)->GetRectTransform();
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({1032, 0});
+  auto* row = content->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
+  row->SetSpacing(28);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildAlignment(TextAnchor::MiddleLeft);
+  row->SetPadding({16, 16, 0, 0});
+  content->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  scroll->SetScrollSensitivity(60);
+
+  // The create-new entry.
+  RectTransform* first = Kit::Node("CreateNew", content, {0, 0.5f}, {0, 0}, {240, 330});
+  UiImage* face = Kit::Picture(first, "ui/item_tile", true);
+  auto* button = first->GetSceneObject()->AddComponent<Button>();
+  button->SetTargetGraphic(face);
+  Kit::Picture(Kit::Node("Plus", first, {0.5f, 0.5f}, {0, 0}, {150, 150}), "ui/btn_plus");
+  auto* create = first->GetSceneObject()->AddComponent<DUCreatPlayerButton>();
+  RectTransform* video = Kit::Node("Video", first, {1, 1}, {-8, -8}, {90, 90});
+  Kit::Picture(video, "ui/lock");
+  create->adsImage = video->GetSceneObject();
+  create->OpenAdsButton(false);
+
+  auto* roster = view->GetSceneObject()->AddComponent<DUCreatPlayerScrollView>();
+  roster->firstItem = first->GetSceneObject();
+  roster->showPeopleItem = kShowPeopleItemTemplate;
+  roster->content = content;
+  scene.duCreatPlayerScrollView = roster;
+  page->GetSceneObject()->AddComponent<DUDeltetFile>();
+}
+
 void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyFrame) {
   RectTransform* panelRt = Kit::Fill("MainPanel", canvas);
   auto* panel = panelRt->GetSceneObject()->AddComponent<DUMainPanel>();
@@ -156,10 +204,19 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
         break;
       }
       default:
+        BuildRoster(scene, pageRt);
         break;
     }
   }
   tabs->firstTab = 1;
+  // The first time the characters tab opens in a run, pictures nothing uses are cleaned up.
+  tabs->onFirstOpen.resize(5);
+  Ref<DUDeltetFile> cleanup = tabs->tabs[0].page->GetComponent<DUDeltetFile>();
+  tabs->onFirstOpen[0] = [cleanup] {
+    if (!Nimbra::Consts::isFirstDelete) return;
+    Nimbra::Consts::isFirstDelete = false;
+    if (DUDeltetFile* c = cleanup.Get()) c->DelayDelete();
+  };
 
   // The arrow that slides the panel away and back.
   Button* show = Kit::RoundButton("ShowButton", panelRt, {1, 0}, {-Kit::kMargin, DUMainPanel::kShowBtnShownY - 144},
@@ -270,6 +327,12 @@ Parts BuildScreen(MainScene& scene, RectTransform* canvas, const SpritePtr& empt
   }
   BuildDeletePanel(scene, canvas);
   BuildCaptureView(scene);
+  // The "no video yet" notice and the unlocked-item panel, above everything.
+  RectTransform* adsCanvas = Kit::ScreenCanvas("AdsCanvas", 40);
+  if (Nimbra::Ads::AdsPanels* ads = Nimbra::Ads::AdsPanelKit::Build(adsCanvas, Nimbra::Ads::AdsScreen::Main)) {
+    if (ads->adsTipsPanel) scene.adsTipsPanel = ads->adsTipsPanel->GetSceneObject();
+    if (ads->adsSuccessTipsPanel) scene.adsSuccessTipsPanel = ads->adsSuccessTipsPanel->GetSceneObject();
+  }
   return parts;
 }
 

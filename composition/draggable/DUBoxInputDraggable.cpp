@@ -1,0 +1,130 @@
+#include "composition/draggable/DUBoxInputDraggable.h"
+
+#include "composition/buttons/ObjectButtons.h"
+#include "core/app/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiImage.h"
+#include "save/DUSerialization.h"
+
+Engine::Text* DUBoxInputDraggable::TextGraphic() const { return inputField ? inputField->TextComponent() : nullptr; }
+
+void DUBoxInputDraggable::StartUp() {
+  DUBoxDraggable::StartUp();
+  if (canvas) canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+  if (canvas2) {
+    canvas2->SetRenderMode(Engine::RenderMode::WorldSpace);
+    canvas2->SetEnabled(false);
+  }
+  if (!colorTarget)
+    if (Engine::Transform* t = GetTransform()->FindDeep("ColorButton")) colorTarget = t->GetSceneObject();
+  if (!colorTarget) Nimbra::Log::Error("colorTarget is NUll");
+  if (colorTarget) colorTarget->SetActive(false);
+  CheckToggle(index);
+}
+
+void DUBoxInputDraggable::CheckToggle(int entry) {
+  if (entry < 0 || entry >= static_cast<int>(toggles.size())) return;
+  for (int i = 0; i < static_cast<int>(toggles.size()); ++i)
+    if (toggles[static_cast<size_t>(i)]) toggles[static_cast<size_t>(i)]->SetIsOnWithoutNotify(i == entry);
+}
+
+void DUBoxInputDraggable::SetButtonsActive(bool active) {
+  DUBoxDraggable::SetButtonsActive(active);
+  if (colorTarget) colorTarget->SetActive(active);
+}
+
+void DUBoxInputDraggable::HideBox() {
+  SetColorState(false);
+  DUBoxDraggable::HideBox();
+  if (inputField && inputField->IsFocused()) inputField->DeactivateInputField();
+}
+
+void DUBoxInputDraggable::FixBox() {
+  DUBoxDraggable::FixBox();
+  if (colorTarget) colorTarget->GetTransform()->SetLocalPosition({boundPos[2].x, boundPos[2].y, 0});
+  if (canvas2 && child) {
+    // The palette floats just above the frame.
+    canvas2->GetTransform()->SetLocalPosition({0, boundPos[0].y + 1.35f, -0.0002f});
+  }
+}
+
+void DUBoxInputDraggable::SetColorState(bool open) {
+  colorState = open;
+  if (canvas2) canvas2->SetEnabled(open);
+  if (colorTarget)
+    if (auto* r = colorTarget->GetComponent<Engine::SpriteRenderer>()) {
+      const Engine::SpritePtr& s = open ? clickSprite : deufltSprite;
+      if (s) r->SetSprite(s);
+    }
+}
+
+void DUBoxInputDraggable::OnColorButtonClick(Nimbra::Inputs::TouchDatum&) { SetColorState(!colorState); }
+
+void DUBoxInputDraggable::ChangeColor(Engine::Color color, int id) {
+  if (Engine::Text* t = TextGraphic()) t->SetColor(color);
+  index = id;
+  SaveAndWrite();
+}
+
+void DUBoxInputDraggable::InputFieldSave() { SaveAndWrite(); }
+
+void DUBoxInputDraggable::FixSortingLayer() {
+  if (canvas && spriteRenderer) canvas->SetSortingLayerName(spriteRenderer->SortingLayerName());
+}
+
+void DUBoxInputDraggable::Click(Nimbra::Inputs::TouchDatum& touchDatum) {
+  DUBoxDraggable::Click(touchDatum);
+  if (inputField) inputField->ActivateInputField();
+}
+
+void DUBoxInputDraggable::OnAddButtonTouchDown(Nimbra::Inputs::TouchDatum&) { SetColorState(false); }
+void DUBoxInputDraggable::OnFlipButtonOouchDown(Nimbra::Inputs::TouchDatum&) { SetColorState(false); }
+void DUBoxInputDraggable::OnRotateButtonTouchDown() {
+  DUBoxDraggable::OnRotateButtonTouchDown();
+  SetColorState(false);
+}
+
+void DUBoxInputDraggable::Serialize(Engine::SaveRecord& dict) {
+  dict.Set(kText, inputField ? inputField->GetText() : std::string());
+  Engine::Text* t = TextGraphic();
+  dict.Set(kColor, t ? t->GetColor() : Engine::Color::black());
+  dict.Set(kIndex, static_cast<std::int32_t>(index));
+  DUDraggableTranform::Serialize(dict);
+}
+
+void DUBoxInputDraggable::Deserialize(const Engine::SaveRecord& dict) {
+  DUDraggableTranform::Deserialize(dict);
+  if (inputField) inputField->SetTextWithoutNotify(dict.Get<std::string>(kText).value_or(""));
+  if (auto color = dict.Get<Engine::Color>(kColor))
+    if (Engine::Text* t = TextGraphic()) t->SetColor(*color);
+  if (auto stored = dict.Get<std::int32_t>(kIndex)) {
+    index = *stored;
+    CheckToggle(index);
+  }
+}
+
+void DUBoxInputDraggable::CopyContentsTo(DUBoxDraggable& copy) const {
+  auto* box = dynamic_cast<DUBoxInputDraggable*>(&copy);
+  if (!box) return;
+  box->index = index;
+  if (box->inputField && inputField) box->inputField->SetTextWithoutNotify(inputField->GetText());
+  if (Engine::Text* mine = TextGraphic())
+    if (Engine::Text* theirs = box->TextGraphic()) theirs->SetColor(mine->GetColor());
+}
+
+void ChangeInputField::Start() {
+  if (!target) target = GetComponentInParent<DUBoxInputDraggable>(true);
+  if (auto* field = GetComponent<Engine::InputField>())
+    field->onEndEdit.AddListener(this, [this](std::string) {
+      if (DUBoxInputDraggable* box = target.Get()) box->InputFieldSave();
+    });
+}
+
+void DUColorToggleEvent::Start() {
+  auto* toggle = GetComponent<Engine::Toggle>();
+  if (!toggle) return;
+  toggle->onValueChanged.AddListener(this, [this](bool on) {
+    if (!on) return;
+    if (auto* box = GetComponentInParent<DUBoxInputDraggable>(true)) box->ChangeColor(color, id);
+  });
+}

@@ -1,0 +1,251 @@
+#include "creator/roster/DUPlayerPoint.h"
+
+#include <filesystem>
+
+#include "ads/listeners/InterstitialAdsController.h"
+#include "core/app/Log.h"
+#include "core/app/SceneChange.h"
+#include "core/bus/MessagerCenter.h"
+#include "core/bus/Messages.h"
+#include "core/remote/Analytics.h"
+#include "core/util/SoundController.h"
+#include "core/util/Util.h"
+#include "creator/character/DUSelectPlayer.h"
+#include "creator/roster/DUGuid.h"
+#include "creator/roster/RosterHooks.h"
+#include "creator/screen/PlayerCreatorScene.h"
+#include "engine/app/Application.h"
+#include "engine/ui/UiImage.h"
+#include "save/DUSerialization.h"
+#include "undo/DURevocationMgr.h"
+#include "widgets/panels/DUSelectPanel.h"
+
+namespace {
+
+void ClickSound() {
+  if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
+}
+
+void Interstitial(std::function<void()> next) {
+  if (next)
+    InterstitialAdsController::GetOrCreate()->WatchVideoAds(std::move(next));
+  else
+    InterstitialAdsController::GetOrCreate()->WatchVideoAds();
+}
+
+void Ask(Engine::SceneObject* asker, const std::string& key, const Engine::SpritePtr& picture) {
+  DUSelectPanel* panel = CreatorPanels::selectPanel.Get();
+  if (!panel) {
+    Nimbra::Log::Warning("The creator has no question panel; nothing asked");
+    return;
+  }
+  panel->GetSceneObject()->SetActive(true);
+  panel->caller = asker;
+  panel->UpdateStrings(key);
+  if (picture) panel->UpdateImage(picture);
+}
+
+DUSelectPlayer* Character() {
+  PlayerCreatorScene* scene = PlayerCreatorScene::instance();
+  return scene ? scene->selectPlayer.Get() : nullptr;
+}
+
+const Engine::Texture* TextureOf(const Engine::Ref<Engine::RawImage>& image) {
+  return image && image->GetTexture() ? image->GetTexture().get() : nullptr;
+}
+
+}  // namespace
+
+// ---- snapshots
+
+std::string DUSnapshot::DataFolder() { return Engine::Application::PersistentDataPath(); }
+
+std::string DUSnapshot::Folder(const std::string& dataFolder) {
+  const std::string folder = dataFolder + "/SaveSprite";
+  Nimbra::Utils::Util::CreatedDirectory(folder);
+  return folder;
+}
+
+std::string DUSnapshot::Write(const Engine::Texture& texture, const std::string& dataFolder) {
+  const std::string path = Folder(dataFolder) + "/" + DUGuid::NewGuid() + ".png";
+  Engine::TexturePtr readable;
+  const Engine::Texture* source = &texture;
+  if (texture.IsRenderTarget()) {
+    readable = Nimbra::Utils::Util::RenderTextureToTexture2D(static_cast<const Engine::RenderTexture&>(texture));
+    source = readable.get();
+  }
+  if (!source || !Nimbra::Utils::Util::SaveToPng(path, *source)) {
+    Nimbra::Log::Error("The snapshot of the character could not be written: " + path);
+    return {};
+  }
+  return path;
+}
+
+bool DUSnapshot::SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder) {
+  const std::string path = Write(texture, dataFolder);
+  if (path.empty()) return false;
+  player.spritePath = path;
+  player.Save();
+  DUSerialization::WriteFile();
+  DURevocationMgr::ClearAllList();
+  return true;
+}
+
+// ---- save point
+
+void DUPlayerPoint::Start() {
+  if (saveBtn) saveBtn->onClick.AddListener(this, [this] { SaveBtnClick(); });
+}
+
+void DUPlayerPoint::SaveBtnClick() {
+  Interstitial({});
+  ClickSound();
+  Ask(GetSceneObject(), tipsKey, sprite);
+}
+
+void DUPlayerPoint::CancelBtnOnClick() { Interstitial({}); }
+
+void DUPlayerPoint::AffirmBtnOnClick() {
+  Engine::Ref<DUPlayerPoint> self(this);
+  Interstitial([self] {
+    if (DUPlayerPoint* me = self.Get()) me->LoadScene();
+  });
+}
+
+void DUPlayerPoint::LoadScene() {
+  DUSelectPlayer* player = Character();
+  const Engine::Texture* texture = TextureOf(rawImage);
+  if (!player || !texture) {
+    Nimbra::Log::Error("The character cannot be saved: no character or no snapshot");
+    return;
+  }
+  // Player-made pictures always go to the persistent data folder, never the installed one.
+  if (!DUSnapshot::SaveCharacter(*player, *texture, DUSnapshot::DataFolder())) return;
+  Nimbra::ChangeScene(nextScene);
+}
+
+// ---- back button
+
+void DUPlayerCreatorBackButton::BackOnClick() {
+  ClickSound();
+  PlayerCreatorScene* scene = PlayerCreatorScene::instance();
+  if (!scene || !scene->alterPlayer) {
+    CancelBtnOnClick();
+    return;
+  }
+  Ask(GetSceneObject(), tipsKey, icon);
+}
+
+void DUPlayerCreatorBackButton::CancelBtnOnClick() {
+  Interstitial({});
+  DURevocationMgr::ClearAllList();
+  LoadMainScene();
+}
+
+void DUPlayerCreatorBackButton::AffirmBtnOnClick() {
+  Engine::Ref<DUPlayerCreatorBackButton> self(this);
+  Interstitial([self] {
+    if (DUPlayerCreatorBackButton* me = self.Get()) me->LoadScene();
+  });
+}
+
+std::string DUPlayerCreatorBackButton::SaveRenderTexture() {
+  DUSelectPlayer* player = Character();
+  const Engine::Texture* texture = TextureOf(rawImg);
+  if (!player || !texture) return {};
+  const std::string path = DUSnapshot::Write(*texture, DUSnapshot::DataFolder());
+  if (!path.empty()) player->spritePath = path;
+  return path;
+}
+
+void DUPlayerCreatorBackButton::LoadScene() {
+  DUSelectPlayer* player = Character();
+  if (!player || SaveRenderTexture().empty()) {
+    Nimbra::Log::Error("The character was not saved: no character or no snapshot");
+    return;
+  }
+  player->Save();
+  DUSerialization::WriteFile();
+  DURevocationMgr::ClearAllList();
+  LoadMainScene();
+}
+
+void DUPlayerCreatorBackButton::LoadMainScene() { Nimbra::ChangeScene(nextScene); }
+
+// ---- reset to defaults
+
+void DUEmptyPlayerButton::Start() {
+  if (!button) button = GetComponent<Engine::Button>();
+  if (button) button->onClick.AddListener(this, [this] { EmptyOnClick(); });
+  Engine::Ref<DUEmptyPlayerButton> self(this);
+  Nimbra::Utils::Util::Do(
+      [self] {
+        if (DUEmptyPlayerButton* me = self.Get()) me->UpdateEmptyBtn();
+      },
+      0.1f);
+  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateEmptyBtn,
+                                     Nimbra::DelegateDef(this, &DUEmptyPlayerButton::UpdateEmptyBtn));
+  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::OnRevocationRemovePlayerList,
+                                     Nimbra::DelegateDef(this, &DUEmptyPlayerButton::UpdateEmptyBtn));
+}
+
+void DUEmptyPlayerButton::OnDestroy() {
+  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateEmptyBtn,
+                                       Nimbra::DelegateDef(this, &DUEmptyPlayerButton::UpdateEmptyBtn));
+  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::OnRevocationRemovePlayerList,
+                                       Nimbra::DelegateDef(this, &DUEmptyPlayerButton::UpdateEmptyBtn));
+}
+
+bool DUEmptyPlayerButton::IsAtDefaults(const DUSelectPlayer& player) {
+  auto is = [&player](const char* key, const char* value) {
+    auto it = player.playerLableData.find(key);
+    return it != player.playerLableData.end() && it->second == value;
+  };
+  for (const char* key :
+       {DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel, DUSelectPlayer::kFaceAccessoriesLabel,
+        DUSelectPlayer::kBagsLabel, DUSelectPlayer::kUpClothesLabel, DUSelectPlayer::kNecklaceLabel,
+        DUSelectPlayer::kVestLabel, DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
+        DUSelectPlayer::kSockLabel, DUSelectPlayer::kGlassesLabel, DUSelectPlayer::kBackOrnamentLabel})
+    if (!is(key, "clothes0")) return false;
+  if (!is(DUSelectPlayer::kHairLabel, "clothes1") || !is(DUSelectPlayer::kHairIndex, "0")) return false;
+  if (!is(DUSelectPlayer::kBodyLabel, "clothes2") || !is(DUSelectPlayer::kEyebrowLabel, "clothes2")) return false;
+  for (const char* key : {DUSelectPlayer::kMouthLabel, DUSelectPlayer::kEyeLabel, DUSelectPlayer::kBlushLabel})
+    if (!is(key, "clothes1")) return false;
+  return !DUSelectPlayer::ColorsDiffer(player.eyebrowColor, {0, 0, 0, 1});
+}
+
+void DUEmptyPlayerButton::UpdateEmptyBtn() {
+  DUSelectPlayer* player = Character();
+  const bool usable = player && !IsAtDefaults(*player);
+  if (button) button->SetInteractable(usable);
+  Engine::Transform* t = GetTransform();
+  if (t->ChildCount() > 0)
+    if (auto* image = t->GetChild(0)->GetSceneObject()->GetComponent<Engine::UiImage>())
+      image->SetColor({1, 1, 1, usable ? 1.0f : 0.5f});
+}
+
+void DUEmptyPlayerButton::EmptyOnClick() {
+  Nimbra::Utils::Analytics::LogEvent("OnClick_UI_Deletion2");
+  ClickSound();
+  Ask(GetSceneObject(), tipsKey, sprite);
+}
+
+void DUEmptyPlayerButton::AffirmBtnOnClick() {
+  Nimbra::Utils::Analytics::LogEvent("OnClick_UI_Confirm_Deletion2");
+  DURevocationMgr::ClearPlayerList();
+  if (DUSelectPlayer* player = Character()) player->DefaultData();
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle);
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateEmptyBtn);
+}
+
+// ---- save panel
+
+void DUSavePanel::Start() {
+  for (auto* b : {&affirmBtn, &cancelBtn})
+    if (*b)
+      (*b)->onClick.AddListener(this, [this] {
+        if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
+        Close();
+      });
+}

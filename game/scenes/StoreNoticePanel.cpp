@@ -1,0 +1,42 @@
+#include "game/scenes/StoreNoticePanel.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/app/Log.h"
+#include "engine/storage/StoreStatus.h"
+#include "engine/ui/Button.h"
+#include "widgets/kit/GameUi.h"
+#include "widgets/panels/PanelText.h"
+
+namespace Tinselle {
+
+using namespace Engine;
+namespace Kit = Nimbra::UI::Kit;
+
+void AddStoreNoticePanel() {
+  auto notices = std::make_shared<std::vector<StoreNotice>>(StoreNotices::Take());
+  if (notices->empty()) return;
+  for (const auto& n : *notices)
+    Nimbra::Log::Warning("telling the player: " + std::string(StoreStateName(n.state)) + " (" + n.details + ")");
+
+  // Above every panel of the screen: nothing else is usable until the player has read it.
+  RectTransform* canvas = Kit::ScreenCanvas("StoreNoticeCanvas", 900);
+  RectTransform* dim = Kit::Backdrop("StoreNotice", canvas);
+  RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, 0}, {900, 760});
+  Kit::PanelCard(card);
+  Kit::Picture(Kit::Node("Icon", card, {0.5f, 1}, {0, -60}, {150, 150}), "ui/btn_save")->SetPreserveAspect(true);
+  Text* tips = Kit::LocalizedLabel(Kit::Node("Tips", card, {0.5f, 0.5f}, {0, 0}, {780, 330}), notices->front().key,
+                                   Kit::kBodySize);
+  Button* ok = Kit::RoundButton("Ok", card, {0.5f, 0}, {0, 60}, "btn_ok");
+  auto next = std::make_shared<std::size_t>(0);
+  SceneObject* panel = canvas->GetSceneObject();
+  ok->onClick.AddListener(ok, [notices, next, tips, panel] {
+    if (++*next < notices->size())
+      PanelText::ShowKey(tips, (*notices)[*next].key);
+    else
+      panel->SetActive(false);
+  });
+}
+
+}  // namespace Tinselle

@@ -1,0 +1,131 @@
+#include "tests/composition/main/MainFixture.h"
+
+#include <SDL.h>
+
+#include "composition/main/MainCatalogue.h"
+#include "core/app/Consts.h"
+#include "core/localization/Localization.h"
+#include "core/util/AudioPlayer.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/render/Display.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+#include "game/GameInfo.h"
+#include "game/scenes/MainScene.h"
+#include "game/templates/MainTemplates.h"
+#include "save/DUSerialization.h"
+#include "undo/DURevocationMgr.h"
+
+namespace Testing {
+
+void MainFixture::SetUp() {
+  EngineFixture::SetUp();
+  // Pictures need a renderer: the phone-sized headless display.
+  if (!Engine::Display::IsOpen()) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(Engine::Display::Open({540, 960, true, "main screen tests"}));
+  }
+  Tinselle::ConfigureApplication();
+  dataDir = std::filesystem::temp_directory_path() /
+            ("tinselle-main-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  Engine::Application::SetPersistentDataPath(dataDir.string());
+  Engine::Preferences::Close();
+  Corvane::Localization::ResetDefault();
+  DUSerialization::ResetState();
+  DUSerialization::ReadFile();
+  DURevocationMgr::ClearAllList();
+  Nimbra::Consts::currentName.clear();
+  Nimbra::Consts::isFirstDelete = true;
+  Tinselle::RegisterMainScene();
+  LoadMain();
+}
+
+void MainFixture::TearDown() {
+  Engine::SceneManager::UnloadAll();
+  DURevocationMgr::ClearAllList();
+  DUSerialization::ResetState();
+  EngineFixture::TearDown();
+  Engine::Preferences::Close();
+  Engine::Display::Close();  // fonts and pictures go with the renderer
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+void MainFixture::LoadMain() {
+  Engine::SceneManager::LoadScene(MainScene::kSceneName);
+  Step(3);
+}
+
+void MainFixture::Relaunch() {
+  Engine::SceneManager::UnloadAll();
+  DUSerialization::WriteFile();
+  Engine::Preferences::Close();
+  DUSerialization::ResetState();
+  DURevocationMgr::ClearAllList();
+  DUSerialization::ReadFile();
+  LoadMain();
+}
+
+DUBoxDraggable* MainFixture::Place(const std::string& key) {
+  DUMainScrollView* list = nullptr;
+  for (auto* l : Scene().mainPanel->GetComponentsInChildren<DUMainScrollView>(true)) list = l;
+  EXPECT_NE(list, nullptr);
+  auto objectTemplate = std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key});
+  const int before = Placed();
+  // The first sticker tile is free; the template decides what is placed.
+  DUMainCatalogueItem* tile = list->GetComponentInChildren<DUMainCatalogueItem>(true);
+  EXPECT_NE(tile, nullptr);
+  EXPECT_FALSE(tile->adsLock);
+  list->OnClick(*tile, objectTemplate);
+  Step();
+  if (Placed() != before + 1) return nullptr;
+  Engine::Transform* t = Scene().stickerParent->GetTransform();
+  return t->GetChild(t->ChildCount() - 1)->GetSceneObject()->GetComponent<DUBoxDraggable>();
+}
+
+Nimbra::Inputs::TouchDatum MainFixture::At(float x, float y) {
+  Nimbra::Inputs::TouchDatum d(0);
+  d.worldPosition = {x, y, 0};
+  d.downWorldPosition = d.worldPosition;
+  return d;
+}
+
+void MainFixture::DragTo(DUBoxDraggable& box, float x, float y) {
+  const Engine::Vector3 start = box.GetTransform()->Position();
+  Nimbra::Inputs::TouchDatum d = At(start.x, start.y);
+  box.OnTouchDown(d);
+  for (int i = 1; i <= 60; ++i) {
+    const float t = static_cast<float>(i) / 60.0f;
+    d.worldPosition = {start.x + (x - start.x) * std::min(1.0f, t * 1.5f),
+                       start.y + (y - start.y) * std::min(1.0f, t * 1.5f), 0};
+    box.OnTouchMove(d);
+    Step();
+  }
+  box.OnTouchUp(d);
+  Step();
+}
+
+DUBackground& MainFixture::Background() const { return *Scene().background->GetComponent<DUBackground>(); }
+DUBackground& MainFixture::Frame() const { return *Scene().bianKuang->GetComponent<DUBackground>(); }
+
+bool MainFixture::StoredOnDevice(const std::string& key) {
+  const auto contents = Engine::SaveFile::Inspect(Engine::SaveFile::Default().Path());
+  for (const auto& [k, v] : contents.entries)
+    if (k == key) return true;
+  return false;
+}
+
+void MainFixture::WritePng(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path.parent_path());
+  Engine::Image image = Engine::Image::Filled(4, 4, {200, 100, 150, 255});
+  ASSERT_TRUE(Engine::ImageCodec::EncodePngFile(image, path.string()));
+}
+
+}  // namespace Testing

@@ -1,0 +1,240 @@
+// Placed objects on the real main screen: depth order, the bin, undo of drags, duplicates,
+// flips, the turn-and-scale handle, pinches, and touches while the screen is not interactable.
+#include <cmath>
+
+#include "composition/buttons/ObjectButtons.h"
+#include "composition/draggable/DUBoxInputDraggable.h"
+#include "composition/draggable/DUDeleteArea.h"
+#include "composition/draggable/DUDraggable.h"
+#include "composition/draggable/SortZ.h"
+#include "composition/main/DUMainCanvas.h"
+#include "save/DUSerialization.h"
+#include "tests/composition/main/MainFixture.h"
+#include "undo/DURevocationMgr.h"
+
+namespace Testing {
+namespace {
+
+using Nimbra::Inputs::TouchDatum;
+
+class PlacedObjectsTest : public MainFixture {};
+
+bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+TEST_F(PlacedObjectsTest, EachPlacementAndTouchComesInFrontAndEmptyingStartsTheOrderAgain) {
+  DUBoxDraggable* a = Place("sticker_1");
+  DUBoxDraggable* b = Place("sticker_2");
+  ASSERT_TRUE(a && b);
+  EXPECT_FLOAT_EQ(a->GetTransform()->Position().z, -0.002f);
+  EXPECT_FLOAT_EQ(b->GetTransform()->Position().z, -0.003f);
+  TouchDatum d = MainFixture::At(0, 0);
+  a->OnTouchDown(d);  // takes the next free Z: in front of b
+  EXPECT_FLOAT_EQ(a->GetTransform()->Position().z, -0.003f);
+  EXPECT_FLOAT_EQ(SortZ::Get(), -0.004f);
+  a->OnTouchUp(d);
+  EXPECT_EQ(Scene().selectItem.Get(), a);
+
+  // Emptying: every object and its record go, the frame comes off, the background stays.
+  Background().LoadSprite("background_3");
+  Frame().LoadSprite("biankuang_2");
+  const std::string nameA = a->GetSceneObject()->Name();
+  Scene().mainCanvas->GetComponent<DUMainCanvas>()->DeleteObject();
+  Step();
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_FALSE(DUSerialization::HasBeenSaved(nameA));
+  EXPECT_EQ(DUSerialization::LoadDictionary(DUSerialization::kObjectDictionary)->Count(), 0u);
+  EXPECT_EQ(Frame().key, "biankuang_0");
+  EXPECT_EQ(Background().key, "background_3");
+  EXPECT_EQ(DURevocationMgr::GetRevocationObjectListCount(), 0);
+  EXPECT_FLOAT_EQ(SortZ::Get(), 0.0f);
+  DUBoxDraggable* c = Place("sticker_1");
+  ASSERT_TRUE(c);
+  EXPECT_FLOAT_EQ(c->GetTransform()->Position().z, -0.001f);
+}
+
+TEST_F(PlacedObjectsTest, TheBinTakesDropsOnItOrJustToItsRight) {
+  auto* area = Scene().deleteButton->GetComponent<DUDeleteArea>();
+  area->Show();
+  const Engine::Rect zone = area->zone->Bounds();
+  const float y = zone.center().y;
+  struct Case {
+    float x, y;
+    bool hit;
+  };
+  for (const Case c :
+       {Case{zone.center().x, y, true}, Case{zone.xMin() - 0.5f, y, false}, Case{zone.xMax() + 5, y, true},
+        Case{zone.xMax() + 11, y, false}, Case{zone.center().x, zone.yMax() + 0.5f, false}})
+    EXPECT_EQ(DUDeleteArea::DropHit({c.x, c.y}), c.hit) << c.x << "," << c.y;
+  area->Hide();
+}
+
+TEST_F(PlacedObjectsTest, ADropOnTheBinRemovesAndUndoPutsItBackWhereItWasBeforeTheDrag) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  DragTo(*box, -2, 1);
+  const Engine::Vector3 before = box->GetTransform()->Position();
+  EXPECT_NEAR(before.x, -2, 0.1f);
+  auto* area = Scene().deleteButton->GetComponent<DUDeleteArea>();
+  area->Show();
+  const Engine::Vector2 bin = area->zone->Bounds().center();
+  area->Hide();
+  DragTo(*box, bin.x, bin.y);
+  EXPECT_EQ(box->GetTransform()->Parent(), Scene().emptyParent->GetTransform());
+  EXPECT_FALSE(area->isShow);
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_EQ(box->GetTransform()->Parent(), Scene().stickerParent->GetTransform());
+  EXPECT_NEAR(box->GetTransform()->Position().x, before.x, 1e-4f);
+  EXPECT_NEAR(box->GetTransform()->Position().y, before.y, 1e-4f);
+}
+
+TEST_F(PlacedObjectsTest, ADuplicateStandsAtTheOriginUnselectedWithItsOwnRecordAndUndoDestroysIt) {
+  DUBoxDraggable* box = Place("sticker_3");
+  ASSERT_TRUE(box);
+  DragTo(*box, 2, 3);
+  TouchDatum d = At(0, 0);
+  box->OnAddButtonClick(d);
+  Step(2);
+  ASSERT_EQ(Placed(), 2);
+  Engine::Transform* parent = Scene().stickerParent->GetTransform();
+  auto* copy = parent->GetChild(1)->GetSceneObject()->GetComponent<DUBoxDraggable>();
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy->GetSceneObject()->Name(), box->GetSceneObject()->Name());
+  EXPECT_NEAR(copy->GetTransform()->Position().x, 0, 1e-5f);
+  EXPECT_NEAR(copy->GetTransform()->Position().y, 0, 1e-5f);
+  EXPECT_LT(copy->GetTransform()->Position().z, box->GetTransform()->Position().z);
+  EXPECT_FALSE(copy->spriteRenderer->Enabled());
+  const std::string name = copy->GetSceneObject()->Name();
+  EXPECT_TRUE(DUSerialization::HasBeenSaved(name));
+  DURevocationMgr::RemoveObjectList();
+  Step();
+  EXPECT_EQ(Placed(), 1);
+  EXPECT_FALSE(DUSerialization::HasBeenSaved(name));
+}
+
+TEST_F(PlacedObjectsTest, FlippingTwiceAndUndoingOnceLeavesThePictureFlippedAndSaved) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  TouchDatum d = At(0, 0);
+  box->OnFlipButtonClick(d);
+  box->OnFlipButtonClick(d);
+  EXPECT_FALSE(box->childSpriteRenderer->FlipX());
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_TRUE(box->childSpriteRenderer->FlipX());
+  auto record = DUSerialization::LoadDictionary(box->GetSceneObject()->Name());
+  EXPECT_EQ(record->Get<bool>("childFlipx"), true);
+}
+
+TEST_F(PlacedObjectsTest, TheHandleClampsTheScaleAndTurnsWithTheFinger) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  box->OnRotateButtonTouchDown();
+  box->SetMagnitude();
+  box->OnRotateButtonSetScale(box->magnitude * 10);
+  EXPECT_FLOAT_EQ(box->child->GetTransform()->LocalScale().x, DUBoxDraggable::kMaxScale);
+  box->OnRotateButtonSetScale(0.0f);
+  EXPECT_FLOAT_EQ(box->child->GetTransform()->LocalScale().x, DUBoxDraggable::kMinScale);
+  box->OnRotateButtonSetScale(box->magnitude);
+  EXPECT_FLOAT_EQ(box->child->GetTransform()->LocalScale().x, 1.0f);
+  // The frame follows the picture with its margin.
+  EXPECT_NEAR(box->spriteRenderer->Size().x, box->spriteSzie.x * DUBoxDraggable::kFrameMargin, 1e-4f);
+
+  // From (1, 0) to (0, 1) about the centre is a quarter turn anticlockwise: +90.
+  EXPECT_NEAR(DURotateEvent::SweptAngle({0, 1}, {1, 0}), 90.0f, 1e-3f);
+  EXPECT_NEAR(DURotateEvent::SweptAngle({0, -1}, {1, 0}), -90.0f, 1e-3f);
+  EXPECT_EQ(DURotateEvent::SweptAngle({0, 0}, {1, 0}), 0.0f);
+  box->OnRotateButtonSetRotate(30);
+  EXPECT_NEAR(box->GetTransform()->EulerAngles().z, 30.0f, 1e-3f);
+  box->OnRotateButtonSetSave();
+  DURevocationMgr::RemoveObjectList();  // back to the state at the handle's touch-down
+  EXPECT_NEAR(box->child->GetTransform()->LocalScale().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(std::fmod(box->GetTransform()->EulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-3f);
+}
+
+TEST_F(PlacedObjectsTest, AMoveWhileTheScreenIsNotInteractableLeavesNoDragBehind) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  const int records = DURevocationMgr::GetRevocationObjectListCount();
+  Scene().interactable = false;
+  TouchDatum d = At(0, 0);
+  box->OnTouchDown(d);
+  d.worldPosition = {3, 3, 0};
+  box->OnTouchMove(d);
+  EXPECT_TRUE(box->dragging);
+  box->OnTouchUp(d);
+  EXPECT_FALSE(box->dragging);
+  EXPECT_EQ(DURevocationMgr::GetRevocationObjectListCount(), records);
+  EXPECT_NEAR(box->GetTransform()->Position().x, 0, 1e-5f);
+  // Back in edit mode, the next drag records its own undo step.
+  Scene().interactable = true;
+  DragTo(*box, 1, 1);
+  EXPECT_EQ(DURevocationMgr::GetRevocationObjectListCount(), records + 1);
+}
+
+TEST_F(PlacedObjectsTest, APinchWhoseFingersLiftOneAfterTheOtherKeepsEveryValueANumber) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  auto a = std::make_shared<TouchDatum>(0);
+  auto b = std::make_shared<TouchDatum>(1);
+  a->worldPosition = {-1, 0, 0};
+  b->worldPosition = {1, 0, 0};
+  Nimbra::Inputs::ZoomDatum zoom;
+  zoom.touchData = {a, b};
+  Nimbra::Inputs::RotateDatum rotate;
+  rotate.touchData = {a, b};
+  rotate.angle = 180;
+  box->OnZoom(zoom, rotate);
+  // The fingers spread and turn: bigger and turned.
+  a->worldOffset = {-0.5f, 0, 0};
+  a->worldPosition = {-1.5f, 0.1f, 0};
+  b->worldPosition = {1.5f, -0.1f, 0};
+  rotate.angle = 176;
+  box->OnZoom(zoom, rotate);
+  const float scaled = box->child->GetTransform()->LocalScale().x;
+  EXPECT_GT(scaled, 1.0f);
+  // One finger lifts: its record reads minus infinity, the angle is not a number.
+  b->Reset();
+  rotate.angle = std::nanf("");
+  zoom.value = std::nanf("");
+  box->OnZoom(zoom, rotate);
+  a->Reset();
+  box->OnZoom(zoom, rotate);
+  EXPECT_TRUE(Finite(box->child->GetTransform()->LocalScale()));
+  EXPECT_TRUE(Finite(box->GetTransform()->Position()));
+  EXPECT_TRUE(Finite(box->GetTransform()->EulerAngles()));
+  EXPECT_FLOAT_EQ(box->child->GetTransform()->LocalScale().x, scaled);
+  TouchDatum up = At(0, 0);
+  box->OnTouchUp(up);  // ends the pinch with one save
+  auto record = DUSerialization::LoadDictionary(box->GetSceneObject()->Name());
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(Finite(*record->Get<Engine::Vector3>("childLocalScale")));
+
+  // A plain draggable drops a pinch update that is not a number as well.
+  auto* plainObject = Engine::SceneObject::Create("Plain", Scene().stickerParent->GetTransform());
+  auto* plain = plainObject->AddComponent<DUDraggable>();
+  Step();
+  plain->OnZoom(zoom, rotate);
+  EXPECT_TRUE(Finite(plain->GetTransform()->LocalScale()));
+  EXPECT_TRUE(Finite(plain->GetTransform()->LocalEulerAngles()));
+}
+
+TEST_F(PlacedObjectsTest, TextBoxesKeepTheirTextAndColourAcrossARestart) {
+  auto* box = dynamic_cast<DUBoxInputDraggable*>(Place("textbox_1"));
+  ASSERT_TRUE(box);
+  box->inputField->SetText("Hello");
+  box->InputFieldSave();
+  box->ChangeColor({1, 0, 0, 1}, 1);
+  const std::string name = box->GetSceneObject()->Name();
+  Relaunch();
+  Engine::Transform* t = Scene().stickerParent->GetTransform();
+  ASSERT_EQ(t->ChildCount(), 1);
+  auto* loaded = t->GetChild(0)->GetSceneObject()->GetComponent<DUBoxInputDraggable>();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->GetSceneObject()->Name(), name);
+  EXPECT_EQ(loaded->inputField->GetText(), "Hello");
+  EXPECT_EQ(loaded->index, 1);
+  EXPECT_FLOAT_EQ(loaded->inputField->TextComponent()->GetColor().g, 0.0f);
+  EXPECT_TRUE(loaded->toggles[1]->IsOn());
+}
+
+}  // namespace
+}  // namespace Testing

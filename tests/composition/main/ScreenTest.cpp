@@ -1,0 +1,178 @@
+// The main screen as a whole: background and frame choices with undo, the roster of saved
+// characters, deleting and re-editing a character, the snapshot clean-up, placing characters.
+#include <filesystem>
+
+#include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/main/DUShowPeopleItem.h"
+#include "composition/main/DUUtil.h"
+#include "composition/main/MainCatalogue.h"
+#include "composition/main/MainPanelTabs.h"
+#include "core/app/Consts.h"
+#include "creator/roster/DUCreatPlayerScrollView.h"
+#include "engine/scene/SceneManager.h"
+#include "save/DUSerialization.h"
+#include "tests/composition/main/MainFixture.h"
+#include "undo/DURevocationMgr.h"
+
+namespace Testing {
+namespace {
+
+class ScreenTest : public MainFixture {
+ protected:
+  /// A saved character with a snapshot picture; returns the picture's path.
+  std::string SaveCharacter(const std::string& id, bool withPicture = true) {
+    const std::filesystem::path picture = dataDir / "SaveSprite" / (id + ".png");
+    if (withPicture) WritePng(picture);
+    DUSerialization::AddOffSceneObject(DUSerialization::kPlayerDictionary, id, DUSerialization::kPlayerTemplate);
+    Engine::SaveRecord record;
+    record.Set("spritePath", picture.string());
+    DUSerialization::SaveDictionary(id, record);
+    DUSerialization::WriteFile();
+    return picture.string();
+  }
+  DUCreatPlayerScrollView& Roster() { return *Scene().duCreatPlayerScrollView; }
+  /// Object IDs of the roster entries in sibling order (the create entry first, as "").
+  std::vector<std::string> RosterOrder() {
+    std::vector<std::string> ids;
+    for (Engine::Transform* t : Roster().content->Children()) {
+      auto* entry = t->GetSceneObject()->GetComponent<DUShowPeopleItem>();
+      ids.push_back(entry ? entry->objectID : "");
+    }
+    return ids;
+  }
+  DUMainBackGroundScrollView& BackgroundList() {
+    for (auto* l : Scene().mainPanel->GetComponentsInChildren<DUMainBackGroundScrollView>(true))
+      if (!dynamic_cast<DUMainBianKuangScrollView*>(l)) return *l;
+    throw std::runtime_error("no background list");
+  }
+};
+
+TEST_F(ScreenTest, UndoingAChoiceOfBackgroundShowsAndSavesTheEarlierOne) {
+  // Choosing goes through a tile of the list, as a press does.
+  Scene().mainPanel->GetComponentInChildren<MainPanelTabs>(true)->Open(3);
+  Step(2);
+  auto& list = BackgroundList();
+  auto tiles = list.GetComponentsInChildren<DUMainCatalogueItem>(true);
+  ASSERT_GE(tiles.size(), 2u);
+  const std::string first = tiles[0]->key, second = tiles[1]->key;
+  list.OnToggleTrue(*tiles[0], 0);
+  list.OnToggleTrue(*tiles[1], 1);
+  EXPECT_EQ(Background().key, second);
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_EQ(Background().key, first);
+  // The undone choice is what the save file holds, so a restart shows it.
+  Relaunch();
+  Step(3);
+  EXPECT_EQ(Background().key, first);
+}
+
+TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine) {
+  SaveCharacter("1700000000000");
+  SaveCharacter("1700000001000");
+  SaveCharacter("not-a-number");
+  SaveCharacter("1690000000000", false);  // its picture is gone: left out, record kept
+  LoadMain();
+  Step(10);
+  EXPECT_EQ(RosterOrder(), (std::vector<std::string>{"", "1700000001000", "1700000000000", "not-a-number"}));
+  EXPECT_TRUE(DUSerialization::HasBeenSaved("1690000000000"));
+  auto* create = Roster().firstItem->GetComponent<DUCreatPlayerButton>();
+  EXPECT_TRUE(create->AdsLock());  // 3 characters: creating asks for a video
+  struct Case {
+    int characters;
+    bool offered, video;
+  };
+  for (const Case c : {Case{2, true, false}, Case{3, true, true}, Case{9, true, true}, Case{10, false, true}}) {
+    Roster().ApplyThresholds(c.characters + 1, DUCreatPlayerScrollView::kMaxChildrenForNew,
+                             DUCreatPlayerScrollView::kVideoFromChildren);
+    EXPECT_EQ(Roster().firstItem->ActiveSelf(), c.offered) << c.characters;
+    EXPECT_EQ(create->AdsLock(), c.video) << c.characters;
+  }
+  EXPECT_EQ(DUCreatPlayerScrollView::ParseCreatedTime("1700000001000"), 1700000001000.0);
+  EXPECT_EQ(DUCreatPlayerScrollView::ParseCreatedTime("12ab"), 0.0);
+}
+
+TEST_F(ScreenTest, DeletingASavedCharacterErasesItsRecordOnTheDevice) {
+  SaveCharacter("1700000000000");
+  SaveCharacter("1700000001000");
+  LoadMain();
+  Step(10);
+  Engine::Transform* entry = Roster().content->GetChild(1);
+  ASSERT_EQ(entry->GetSceneObject()->GetComponent<DUShowPeopleItem>()->objectID, "1700000001000");
+  auto* remove = entry->GetSceneObject()->GetComponentInChildren<DURemovePlayerButton>(true);
+  remove->OnClick();
+  EXPECT_TRUE(Scene().deletePanel->ActiveSelf());
+  remove->AffirmBtnOnClick();
+  Step();
+  EXPECT_FALSE(DUSerialization::HasBeenSaved("1700000001000"));
+  EXPECT_FALSE(StoredOnDevice("1700000001000"));
+  EXPECT_FALSE(DUSerialization::LoadDictionary(DUSerialization::kPlayerDictionary)->Contains("1700000001000"));
+  Relaunch();
+  Step(10);
+  EXPECT_EQ(RosterOrder(), (std::vector<std::string>{"", "1700000000000"}));
+}
+
+TEST_F(ScreenTest, ReEditingACharacterNamesItForTheCreatorAndPurgesRemovedObjects) {
+  SaveCharacter("1700000000000");
+  LoadMain();
+  Step(10);
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  const std::string removed = box->GetSceneObject()->Name();
+  box->Remove();
+  box->SaveAndWrite();
+  auto* entry = Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>();
+  Engine::SceneManager::Register("PlayerCreator", [](Engine::Scene&) {});
+  entry->EditorOnClick();
+  EXPECT_EQ(Nimbra::Consts::currentName, "1700000000000");
+  EXPECT_FALSE(DUSerialization::HasBeenSaved(removed));
+  EXPECT_FALSE(StoredOnDevice(removed));
+  Step(3);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "PlayerCreator");
+}
+
+TEST_F(ScreenTest, PlacingACharacterUsesItsSnapshotAndARestartKeepsIt) {
+  const std::string picture = SaveCharacter("1700000000000");
+  LoadMain();
+  Step(10);
+  auto* entry = Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>();
+  entry->OnClick();
+  Step(3);
+  ASSERT_EQ(Placed(), 1);
+  auto* box =
+      Scene().stickerParent->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<DUBoxPlayerDraggable>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->spritePath, picture);
+  EXPECT_NE(box->childSpriteRenderer->GetSprite(), nullptr);
+  Relaunch();
+  Step(3);
+  ASSERT_EQ(Placed(), 1);
+  // Its picture gone, the placed character goes with its record at the next start.
+  std::filesystem::remove(picture);
+  const std::string name = Scene().stickerParent->GetTransform()->GetChild(0)->GetSceneObject()->Name();
+  Relaunch();
+  Step(3);
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_FALSE(DUSerialization::HasBeenSaved(name));
+}
+
+TEST_F(ScreenTest, TheCleanUpKeepsEveryPictureASavedRecordNamesWhateverTheTiming) {
+  const std::string character = SaveCharacter("1700000000000");
+  // A placed character's picture that no roster entry shows (its character was re-saved).
+  const std::filesystem::path placed = dataDir / "SaveSprite" / "placed.png";
+  WritePng(placed);
+  DUSerialization::AddOffSceneObject(DUSerialization::kObjectDictionary, "obj", "PlayerBox");
+  Engine::SaveRecord record;
+  record.Set("spritePath", placed.string());
+  DUSerialization::SaveDictionary("obj", record);
+  const std::filesystem::path stale = dataDir / "SaveSprite" / "stale.png";
+  WritePng(stale);
+  // Run before anything on the screen registered a path.
+  DUDeltetFile cleanup;
+  EXPECT_EQ(DUDeltetFile::DeleteUnused((dataDir / "SaveSprite").string(), DUDeltetFile::PathsNamedBySavedRecords()), 1);
+  EXPECT_TRUE(std::filesystem::exists(character));
+  EXPECT_TRUE(std::filesystem::exists(placed));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+}  // namespace
+}  // namespace Testing
