@@ -1,5 +1,6 @@
 // tinselle-tool export: a character saved by the game comes out alone as a transparent PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -39,8 +40,10 @@ class ExportCommandTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    // The process id too: other checkouts may run the same tests at the same time.
     dir = fs::temp_directory_path() /
-          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Engine::Application::SetPersistentDataPath(dir.string());
