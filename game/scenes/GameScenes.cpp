@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/scenes/MainScene.h"
+#include "game/scenes/PlayerCreatorScene.h"
 #include "game/templates/GameTemplates.h"
 
 namespace Tinselle {
@@ -11,6 +12,7 @@ void RegisterGameScenes() {
   RegisterSplashScene();
   RegisterFlowScriptCommands();
   RegisterMainScene();
+  RegisterPlayerCreatorScene();
 }
 
 }  // namespace Tinselle
