@@ -34,7 +34,7 @@ class CreatorFixture : public AdsTesting::AdsFixture {
   static constexpr const char* kCharacterId = "1700000000000";
 
   void SetUp() override {
-    AdsFixture::SetUp();
+    AdsTesting::AdsFixture::SetUp();
     if (!Engine::Display::IsOpen()) {
       ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
       ASSERT_TRUE(Engine::Display::Open({540, 960, true, "creator tests"}));
@@ -57,7 +57,7 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     DUSerialization::ResetState();
     Nimbra::Consts::currentName.clear();
     Nimbra::Consts::selectType.clear();
-    AdsFixture::TearDown();
+    AdsTesting::AdsFixture::TearDown();
     Engine::Display::Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
