@@ -121,7 +121,9 @@ void DUPlayerPoint::LoadScene() {
   }
   // Player-made pictures always go to the persistent data folder, never the installed one.
   if (!DUSnapshot::SaveCharacter(*player, *texture, DUSnapshot::DataFolder())) return;
-  Nimbra::ChangeScene(nextScene);
+  // A copy: changing scene at once destroys this component and its name with it.
+  const std::string next = nextScene;
+  Nimbra::ChangeScene(next);
 }
 
 // ---- back button
@@ -170,7 +172,11 @@ void DUPlayerCreatorBackButton::LoadScene() {
   LoadMainScene();
 }
 
-void DUPlayerCreatorBackButton::LoadMainScene() { Nimbra::ChangeScene(nextScene); }
+void DUPlayerCreatorBackButton::LoadMainScene() {
+  // A copy: changing scene at once destroys this component and its name with it.
+  const std::string next = nextScene;
+  Nimbra::ChangeScene(next);
+}
 
 // ---- reset to defaults
 
