@@ -8,8 +8,10 @@
 #include "creator/roster/DUCreatPlayerScrollView.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "engine/render/Display.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameInfo.h"
 #include "tests/creator/character/CharacterFixture.h"
 
 namespace Testing {
@@ -18,6 +20,7 @@ namespace {
 class SnapshotTest : public CharacterFixture {
  protected:
   void SetUp() override {
+    Tinselle::ConfigureApplication();  // the character's art
     CharacterFixture::SetUp();
     if (!Engine::Display::IsOpen()) {
       ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -102,6 +105,32 @@ TEST(NewCharacterId, IsTheWholeSecondsSince1970TimesAThousand) {
   ASSERT_GE(id.size(), 13u);
   EXPECT_EQ(id.substr(id.size() - 3), "000");
   EXPECT_GT(DUCreatPlayerScrollView::ParseCreatedTime(id), 1.7e12);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(SnapshotTest, TheSnapshotFilmsTheCharacterAloneOnAClearBackground) {
+  DUSelectPlayer* player = MakePlayer();
+  // Something else in the world, right behind the character.
+  auto* wall = Engine::SceneObject::Create("Wall");
+  auto* renderer = wall->AddComponent<Engine::SpriteRenderer>();
+  renderer->SetSprite(Engine::Sprite::Create(Picture(), {}, {0.5f, 0.5f}, 0.5f));
+  wall->GetTransform()->SetPosition({0, 5, 5});
+  Engine::TexturePtr picture = DUSnapshot::RenderCharacter(*player);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), DUSnapshot::kWidth);
+  const Engine::Image image = picture->ReadPixels();
+  EXPECT_EQ(image.At(2, 2).a, 0);  // a corner: nothing but the clear background
+  int drawn = 0;
+  for (int y = 0; y < image.height; y += 8)
+    for (int x = 0; x < image.width; x += 8) drawn += image.At(x, y).a > 0;
+  EXPECT_GT(drawn, 100);
+  EXPECT_EQ(wall->Layer(), 0);
+  EXPECT_EQ(player->GetSceneObject()->Layer(), 0);  // layers are put back
 }
 
 }  // namespace
