@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -98,6 +99,10 @@ FrameStats MeasureFrames() {
   for (int i = 0; i < kFramesMeasured; ++i) {
     const auto start = Clock::now();
     Engine::FrameLoop::Tick();
+    // One pixel read back, so the renderer has really finished the frame.
+    std::uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(Engine::Display::Renderer(), &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(ms.begin(), ms.end());
@@ -119,7 +124,8 @@ int main() {
 
   std::printf("main screen, 540x960, %d frames per row\n", kFramesMeasured);
   std::printf("%-10s %8s %12s %12s\n", "renderer", "objects", "median ms", "p99 ms");
-  double saveAt10 = 0, saveAt300 = 0;
+  // Save cost: the median placement of objects 6..15 against that of objects 291..300.
+  std::vector<double> early, late;
   for (const char* renderer : {"software", "opengl"}) {
     if (!UseRenderer(renderer)) {
       std::printf("%-10s (not available)\n", renderer);
@@ -131,8 +137,8 @@ int main() {
       while (placed < count) {
         const double seconds = PlaceOne(placed);
         ++placed;
-        if (placed == 10) saveAt10 = seconds;
-        if (placed == 300) saveAt300 = seconds;
+        if (placed >= 6 && placed <= 15) early.push_back(seconds);
+        if (placed >= 291 && placed <= 300) late.push_back(seconds);
         Engine::FrameLoop::Tick();
       }
       for (int i = 0; i < 10; ++i) Engine::FrameLoop::Tick();  // let the objects start and settle
@@ -141,10 +147,16 @@ int main() {
     }
   }
   const auto list = DUSerialization::LoadDictionary(DUSerialization::kObjectDictionary);
-  std::printf("\nsaving one placement (record, \"objectDictionary\", file write)\n");
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double saveAt10 = median(early), saveAt300 = median(late);
+  std::printf("\nsaving one placement (record, \"objectDictionary\", file write), median of 10\n");
   std::printf("%-22s %12s\n", "placement", "ms");
-  std::printf("%-22s %12.3f\n", "10th object", saveAt10 * 1000);
-  std::printf("%-22s %12.3f\n", "300th object", saveAt300 * 1000);
+  std::printf("%-22s %12.3f\n", "around the 10th", saveAt10 * 1000);
+  std::printf("%-22s %12.3f\n", "around the 300th", saveAt300 * 1000);
   std::printf("%-22s %12.1f  (\"objectDictionary\" grew %dx: 10 -> %zu entries)\n", "300th / 10th",
               saveAt10 > 0 ? saveAt300 / saveAt10 : 0.0, 30, list ? list->Count() : 0);
   Engine::SceneManager::UnloadAll();
