@@ -45,6 +45,7 @@ void DUAdsSuccessTipsPanel::OpenAdsSuccessTipsPanel(const Engine::SpritePtr& spr
   ShowContents(false);
   if (Engine::SkeletonView* view = celebration.Get()) {
     view->GetSceneObject()->SetActive(true);
+    view->GetTransform()->SetLocalScale({1, 1, 1});  // a gift's panel shrinks it between items
     view->ClearTracks();
     view->SetToSetupPose();
     view->SetAnimation(0, kCelebrationAnimation, false);

@@ -45,19 +45,22 @@ class DUAdsSuccessTipsPanel : public Engine::Behaviour {
   /// Opens with the celebration; the contents follow after time1.
   void OpenAdsSuccessTipsPanel(const Engine::SpritePtr& sprite, Engine::Color color);
   /// Use button: runs ac once, then hides everything.
-  void OnClick();
+  virtual void OnClick();
   /// Close button: hides everything; ac does not run.
-  void OnDeletClick();
+  virtual void OnDeletClick();
 
   /// The picture's scale on the panel: 0.8 for backgrounds and frames, else 1.
   static float PictureScale(const Engine::SpritePtr& sprite);
 
  protected:
   void Start() override;
+  /// Shows or hides the title, the tips line, the picture and both buttons.
+  void ShowContents(bool show);
+  /// Ends the timer of an opening still waiting to show its contents.
+  void CancelOpening() { ++opening_; }
 
  private:
   void WireButtons();
-  void ShowContents(bool show);
   void ShowItem();
   bool wired_ = false;
   int opening_ = 0;  // generation of the current opening, so a stale timer does nothing

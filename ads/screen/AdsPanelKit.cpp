@@ -74,9 +74,11 @@ DUAdsTipsPanel* BuildTipsPanel(Transform* parent) {
   return panel;
 }
 
-DUAdsSuccessTipsPanel* BuildSuccessPanel(Transform* parent) {
-  RectTransform* root = Kit::Backdrop("AdsSuccessTipsPanel", parent);
-  auto* panel = root->GetSceneObject()->AddComponent<DUAdsSuccessTipsPanel>();
+DUAdsSuccessTipsPanel* BuildSuccessPanel(Transform* parent, const std::string& name,
+                                         const std::function<DUAdsSuccessTipsPanel*(SceneObject*)>& make) {
+  RectTransform* root = Kit::Backdrop(name, parent);
+  DUAdsSuccessTipsPanel* panel =
+      make ? make(root->GetSceneObject()) : root->GetSceneObject()->AddComponent<DUAdsSuccessTipsPanel>();
   RectTransform* card = Kit::Node("Card", root, kCenter, {0, 20}, {900, 1160});
   Kit::PanelCard(card);
 
@@ -86,11 +88,11 @@ DUAdsSuccessTipsPanel* BuildSuccessPanel(Transform* parent) {
   const Vector2 starSpots[] = {{-310, 210}, {300, 240}, {-320, -200}, {310, -220}};
   std::vector<std::string> stars;
   for (int i = 0; i < 4; ++i) {
-    const std::string name = "Star" + std::to_string(i + 1);
+    const std::string starName = "Star" + std::to_string(i + 1);
     RectTransform* star =
-        Kit::Node(name, celebration, kCenter, starSpots[i], {i % 2 ? 96.f : 120.f, i % 2 ? 96.f : 120.f});
+        Kit::Node(starName, celebration, kCenter, starSpots[i], {i % 2 ? 96.f : 120.f, i % 2 ? 96.f : 120.f});
     Kit::Picture(star, "ui/star_on")->SetPreserveAspect(true);
-    stars.push_back(name);
+    stars.push_back(starName);
   }
   auto* view = celebration->GetSceneObject()->AddComponent<SkeletonView>();
   view->AddAnimation(CelebrationClip(stars));

@@ -7,6 +7,7 @@
 //
 // The panels register for their screen (AdsPanels) at once, so the ad code finds them from
 // the first frame.
+#include <functional>
 #include <string>
 
 #include "ads/screen/AdsPanels.h"
@@ -27,6 +28,9 @@ Engine::Button* InkPillButton(const std::string& name, Engine::Transform* parent
 
 /// The parts, for screens that place them themselves.
 DUAdsTipsPanel* BuildTipsPanel(Engine::Transform* parent);
-DUAdsSuccessTipsPanel* BuildSuccessPanel(Engine::Transform* parent);
+/// The success panel; make adds the panel component (a DUAdsSuccessTipsPanel by default, or a
+/// subclass such as the parachute's) to the panel's root object.
+DUAdsSuccessTipsPanel* BuildSuccessPanel(Engine::Transform* parent, const std::string& name = "AdsSuccessTipsPanel",
+                                         const std::function<DUAdsSuccessTipsPanel*(Engine::SceneObject*)>& make = {});
 
 }  // namespace Nimbra::Ads::AdsPanelKit

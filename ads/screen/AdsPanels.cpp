@@ -1,5 +1,6 @@
 #include "ads/screen/AdsPanels.h"
 
+#include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 
@@ -34,6 +35,16 @@ DUAdsTipsPanel* AdsPanels::TipsPanel() {
 DUAdsSuccessTipsPanel* AdsPanels::SuccessPanel() {
   AdsPanels* panels = Current();
   return panels ? panels->adsSuccessTipsPanel.Get() : nullptr;
+}
+
+DUAdsSuccessTipsPanel* AdsPanels::ParachuteSuccessPanel() {
+  AdsPanels* panels = Current();
+  return panels ? panels->parachuteSuccessTipsPanel.Get() : nullptr;
+}
+
+DUAdsController* AdsPanels::RewardController() {
+  AdsPanels* panels = Current();
+  return panels ? panels->rewardController.Get() : nullptr;
 }
 
 }  // namespace Nimbra::Ads

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+class DUAdsController;
 class DUAdsTipsPanel;
 class DUAdsSuccessTipsPanel;
 
@@ -20,8 +21,11 @@ class AdsPanels : public Engine::Behaviour {
   Engine::Ref<DUAdsTipsPanel> adsTipsPanel;
   /// The panel presenting an unlocked item.
   Engine::Ref<DUAdsSuccessTipsPanel> adsSuccessTipsPanel;
-  /// The panel presenting the parachute gift's items (creator only; set by the gift code).
-  Engine::Ref<Engine::Behaviour> parachuteSuccessTipsPanel;
+  /// The panel presenting the parachute gift's items, one after another (set by the gift kit).
+  Engine::Ref<DUAdsSuccessTipsPanel> parachuteSuccessTipsPanel;
+  /// The screen's reward controller, for features added to the screen (gifts, suits); the
+  /// screen's builder sets it.
+  Engine::Ref<DUAdsController> rewardController;
 
   /// Makes panels the entry of its screen (replacing an older one).
   static void Register(AdsPanels* panels);
@@ -31,6 +35,8 @@ class AdsPanels : public Engine::Behaviour {
   static AdsPanels* Of(AdsScreen screen);
   static DUAdsTipsPanel* TipsPanel();
   static DUAdsSuccessTipsPanel* SuccessPanel();
+  static DUAdsSuccessTipsPanel* ParachuteSuccessPanel();
+  static DUAdsController* RewardController();
 
  protected:
   void Awake() override;

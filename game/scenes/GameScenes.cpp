@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/scenes/MainScene.h"
+#include "game/scenes/PlayerCreatorScene.h"
 #include "game/templates/GameTemplates.h"
 
 namespace Tinselle {
@@ -9,7 +10,9 @@ void RegisterGameScenes() {
   RegisterGameTemplates();
   RegisterSplashVideoScene();
   RegisterSplashScene();
+  RegisterFlowScriptCommands();
   RegisterMainScene();
+  RegisterPlayerCreatorScene();
 }
 
 }  // namespace Tinselle

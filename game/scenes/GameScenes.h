@@ -20,5 +20,7 @@ void RegisterGameScenes();
 
 void RegisterSplashVideoScene();
 void RegisterSplashScene();
+/// The script checks "expect-pref" and "expect-text".
+void RegisterFlowScriptCommands();
 
 }  // namespace Tinselle

@@ -4,6 +4,7 @@
 // test forces otherwise. Each test gets a fresh data folder (preferences, analytics log) and
 // a fresh facade; Frame() moves the network and the game on by one frame together, as the
 // game's frame loop does.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "core/remote/Analytics.h"
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
+#include "engine/render/Display.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/sdk/AdMediation.h"
@@ -63,18 +65,24 @@ class BusRecorder : public Engine::Behaviour {
   void Earned(const std::string& unit) { seen.push_back("Earned:" + unit); }
 };
 
-class AdsFixture : public Testing::EngineFixture {
+/// The ad layer over a headless engine fixture Base. With kBaseOwnsData, Base has made a data
+/// folder of its own (the save fixture) and that one is used.
+template <class Base, bool kBaseOwnsData = false>
+class AdsFixtureOn : public Base {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    Base::SetUp();
     Testing::UseTestIdentity();
-    dir = std::filesystem::temp_directory_path() /
+    previousData_ = Engine::Application::PersistentDataPath();
+    if constexpr (!kBaseOwnsData) {
+      own_ =
+          std::filesystem::temp_directory_path() /
           ("tinselle-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    previousData_ = Engine::Application::PersistentDataPath();
-    Engine::Application::SetPersistentDataPath(dir.string());
+      std::filesystem::remove_all(own_);
+      std::filesystem::create_directories(own_);
+      Engine::Application::SetPersistentDataPath(own_.string());
+    }
     Engine::Preferences::Close();
 
     Nimbra::Consts::appLovinSdkKey = "test-key";
@@ -86,7 +94,7 @@ class AdsFixture : public Testing::EngineFixture {
     Nimbra::Utils::Analytics::Reset();
     Engine::AnalyticsService::Reset();
     Nimbra::Utils::Analytics::InitAnalytics();
-    Step();  // the analytics check answers on the next frame
+    this->Step();  // the analytics check answers on the next frame
 
     Engine::AdNetworkSettings s;
     s.deterministic = true;
@@ -102,7 +110,7 @@ class AdsFixture : public Testing::EngineFixture {
   }
 
   void TearDown() override {
-    EngineFixture::TearDown();
+    Base::TearDown();
     Nimbra::Ads::Ads::Reset();
     Nimbra::Ads::AppLovinSource::ResetInstance();
     Nimbra::Ads::AppLovinSource::UseMediation(nullptr);
@@ -111,8 +119,9 @@ class AdsFixture : public Testing::EngineFixture {
     Engine::AnalyticsService::Reset();
     Engine::Preferences::Close();
     Engine::Application::SetPersistentDataPath(previousData_);
-    std::filesystem::remove_all(dir);
-    // With a display open (the lock tests), the panels drew texts and shapes.
+    if constexpr (!kBaseOwnsData) std::filesystem::remove_all(own_);
+    Nimbra::Consts::fillAds2 = false;
+    // With a display open (the panel tests), the panels drew texts and shapes.
     Engine::UiShapes::ClearCache();
     Engine::Fonts::CloseAll();
   }
@@ -127,11 +136,11 @@ class AdsFixture : public Testing::EngineFixture {
 
   /// One frame of the network and the game.
   void Frame() {
-    network.Advance(kFrame);
-    Step();
+    network.Advance(Base::kFrame);
+    this->Step();
   }
   void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) Frame();
+    for (int i = 0, n = static_cast<int>(s / Base::kFrame + 0.5); i < n; ++i) Frame();
   }
   /// Plays the ad on screen to its end and closes it.
   void WatchToTheEndAndClose() {
@@ -144,7 +153,7 @@ class AdsFixture : public Testing::EngineFixture {
   std::vector<std::string> AnalyticsEvents() const {
     std::vector<std::string> out;
     for (const auto& line : Engine::SdkEventLog::ReadAll("analytics"))
-      if (line.contains("event")) out.push_back(line["event"].get<std::string>());
+      if (line.contains("event")) out.push_back(line["event"].template get<std::string>());
     return out;
   }
   int Count(const std::string& event) const {
@@ -159,11 +168,20 @@ class AdsFixture : public Testing::EngineFixture {
     return r;
   }
 
+  /// Pictures need a renderer to hold their textures: opens a small headless display.
+  static void OpenDisplay() {
+    if (Engine::Display::IsOpen()) return;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(Engine::Display::Open({108, 192, true, "ads tests"}));
+  }
+
   Engine::AdMediation network;
-  std::filesystem::path dir;
 
  private:
+  std::filesystem::path own_;
   std::string previousData_;
 };
+
+using AdsFixture = AdsFixtureOn<Testing::EngineFixture>;
 
 }  // namespace AdsTesting

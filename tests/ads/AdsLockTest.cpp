@@ -40,11 +40,7 @@ class AdsLockTest : public AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    // Pictures need a renderer to hold their textures.
-    if (!Engine::Display::IsOpen()) {
-      ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-      ASSERT_TRUE(Engine::Display::Open({108, 192, true, "ads tests"}));
-    }
+    OpenDisplay();
     canvas = Nimbra::UI::Kit::ScreenCanvas("Canvas");
     panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
     Step();

@@ -1,6 +1,7 @@
 // tinselle-tool as a user meets it: what it says about bad command lines, folders given as
 // files, unknown names and broken CSV files, and what the preference dump shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -38,8 +39,10 @@ ToolRun Tool(const std::string& arguments) {
 class ToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id too: other checkouts may run the same tests at the same time.
     dir = fs::temp_directory_path() /
-          ("tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -89,6 +89,24 @@ TEST_F(GalleryTest, ReleasedNearAnItemItSnapsToItAndReportsTheChangeOnce) {
   EXPECT_EQ(changes[0], std::make_pair(0, 2));
 }
 
+TEST_F(GalleryTest, TheChangeIsReportedBeforeTheNewIndexIsTaken) {
+  std::vector<int> seenInHandler;
+  gallery->onCurrentItemChanged.AddListener([&](int, int) { seenInHandler.push_back(gallery->currentIndex()); });
+  gallery->Scroll(3, 0);
+  Step(3);
+  ASSERT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 3}}));
+  EXPECT_EQ(seenInHandler, (std::vector<int>{0})) << "handlers still see the old index";
+  EXPECT_EQ(gallery->currentIndex(), 3);
+}
+
+TEST_F(GalleryTest, OfTwoItemsEquallyNearTheMarkTheFirstIsTaken) {
+  content->SetAnchoredPosition({-300, 0});  // items 1 and 2 each 100 from the mark
+  ASSERT_FLOAT_EQ(-Offset(1), Offset(2));
+  StepSeconds(2);
+  EXPECT_EQ(gallery->currentIndex(), 1);
+  EXPECT_NEAR(Offset(1), 0, 0.5);
+}
+
 TEST_F(GalleryTest, AFastReleaseKeepsGoingUntilBelowStopSpeedThenSnaps) {
   scroll->SetVelocity({-2500, 0});  // flung to the left
   Step();

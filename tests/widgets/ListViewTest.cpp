@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/scene/SceneModel.h"
@@ -189,6 +190,87 @@ TEST_F(ListViewTest, AnAreaThatScrollsBothWaysBuildsNothing) {
   EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ListView cannot support to scroll both horizontal and vertical"));
   EXPECT_EQ(content->ChildCount(), 1);  // just the template child, never bound
   EXPECT_EQ(list->firstItem(), nullptr);
+}
+
+TEST_F(ListViewTest, SpacingAndPaddingSetTheStepAndTheSizeOfTheList) {
+  struct Case {
+    bool horizontal;
+    float spacing;
+    float step;  ///< item size + spacing, rounded half to even
+  };
+  // Three items of 100, all built (no pool limit); padding left 5, right 7, top 10, bottom 20.
+  const Case cases[] = {{false, 6.4f, 106}, {false, 7.5f, 108}, {true, 6.5f, 106}, {true, 0, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.horizontal ? "row" : "column") + " spacing " + std::to_string(c.spacing));
+    Engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+    if (c.horizontal)
+      layout = Area<Engine::HorizontalLayoutGroup>({540, 960}, {200, 100}, true);
+    else
+      layout = Area<Engine::VerticalLayoutGroup>({540, 960}, {100, 200}, false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetSpacing(c.spacing);
+    layout->SetPadding({5, 7, 10, 20});
+    auto* list = area->AddComponent<ListView>();
+    list->itemCount = 3;
+    list->cacheItemCount = 0;
+    Step(2);
+    const Vector2 spacing = c.horizontal ? Vector2{c.spacing, 0} : Vector2{0, c.spacing};
+    EXPECT_EQ(list->itemSpacing, spacing);
+    EXPECT_EQ(c.horizontal ? list->itemOffset.x : list->itemOffset.y, c.step);
+    EXPECT_EQ(c.horizontal ? list->itemOffset.y : list->itemOffset.x, 100.0f);
+    const Vector2 size = content->GetRect().size();
+    if (c.horizontal)
+      EXPECT_FLOAT_EQ(size.x, 12 + 3 * 100 + 2 * c.spacing);
+    else
+      EXPECT_FLOAT_EQ(size.y, 30 + 3 * 100 + 2 * c.spacing);
+    Engine::DestroyImmediate(area);
+  }
+}
+
+TEST_F(ListViewTest, EachStartCornerGrowsTheListFromItsOwnSide) {
+  using Corner = Engine::GridLayoutGroup::Corner;
+  struct Case {
+    Corner corner;
+    bool horizontal;
+    Vector2 direction;
+    Vector2 forward;  ///< content movement that scrolls towards the later items
+    int growingSide;  ///< 0 left, 1 right, 2 top, 3 bottom: the padding that grows
+  };
+  const Case cases[] = {
+      {Corner::UpperLeft, false, {1, -1}, {0, 15}, 2}, {Corner::LowerLeft, false, {1, 1}, {0, -15}, 3},
+      {Corner::UpperLeft, true, {1, -1}, {-15, 0}, 0}, {Corner::UpperRight, true, {-1, -1}, {15, 0}, 1},
+      {Corner::LowerRight, true, {-1, 1}, {15, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.corner) * 10 + c.horizontal);
+    auto* grid = Area<Engine::GridLayoutGroup>({540, 960}, Vector2{200, 200}, c.horizontal);
+    grid->SetCellSize({100, 100});
+    grid->SetStartCorner(c.corner);
+    grid->SetConstraint(c.horizontal ? Engine::GridLayoutGroup::Constraint::FixedRowCount
+                                     : Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
+    auto* list = area->AddComponent<ListView>();
+    list->itemCount = 40;
+    Step(2);
+    EXPECT_EQ(list->direction, c.direction);
+    for (int i = 0; i < 30; ++i) {
+      content->SetAnchoredPosition(content->AnchoredPosition() + c.forward);
+      Step();
+    }
+    const Engine::RectOffset p = grid->Padding();
+    const int sides[4] = {p.left, p.right, p.top, p.bottom};
+    for (int side = 0; side < 4; ++side) {
+      if (side == c.growingSide) {
+        EXPECT_GT(sides[side], 0) << "side " << side;
+        EXPECT_EQ(sides[side] % 100, 0) << "grows by whole rows";
+      } else {
+        EXPECT_EQ(sides[side], 0) << "side " << side;
+      }
+    }
+    Engine::DestroyImmediate(area);
+  }
 }
 
 }  // namespace

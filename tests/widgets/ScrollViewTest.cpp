@@ -1,6 +1,7 @@
 // Sharing drags with an enclosing scroll area, and item events reaching the list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,29 @@ TEST_F(ScrollViewTest, AHorizontalDragOnTheListScrollsTheList) {
   Drag({700, 1200}, {400, 1200}, 10);
   EXPECT_NEAR(content->AnchoredPosition().x, -300, 1);
   EXPECT_NEAR(pageContent->AnchoredPosition().y, 0, 1);
+}
+
+TEST_F(ScrollViewTest, OnlyDragsBetween45And135DegreesFromUpAreHorizontal) {
+  struct Case {
+    float degrees;  ///< between the drag and straight up
+    bool horizontal;
+  };
+  const Case cases[] = {{44, false}, {46, true}, {90, true}, {134, true}, {136, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    // Start in the middle of both areas so every drag stays within their content.
+    pageContent->SetAnchoredPosition({0, 100});
+    content->SetAnchoredPosition({-1000, 0});
+    Step();
+    const float a = c.degrees * 3.1415927f / 180.0f;
+    const Vector2 from{540, 1290};  // on the list, which moved up with the page
+    const Vector2 delta{-std::sin(a) * 120, std::cos(a) * 120};
+    Drag(from, from + delta, 10);
+    const float pageMoved = std::fabs(pageContent->AnchoredPosition().y - 100);
+    const float listMoved = std::fabs(content->AnchoredPosition().x + 1000);
+    EXPECT_EQ(listMoved > 40, c.horizontal) << "list moved " << listMoved;
+    EXPECT_EQ(pageMoved > 40, !c.horizontal) << "page moved " << pageMoved;
+  }
 }
 
 TEST_F(ScrollViewTest, InterceptScrollKeepsEveryDragToTheList) {

@@ -124,12 +124,33 @@ def item_tile(d, selected=False):
     return part(d, R(8, 8, 240, 240, 48), "#fff6fb", outline=ROSE if selected else "#e9d3e6", sw=10 if selected else 6, depth=0.4)
 
 
+def item_tile_rim(d):
+    """The selection rim laid over a chosen tile and its picture (transparent inside)."""
+    return flat(R(8, 8, 240, 240, 48), "none", outline=ROSE, sw=10)
+
+
 def progress_bar(d):
     return part(d, R(6, 6, 500, 52, 26), "#f4eef8", sw=6)
 
 
 def progress_fill(d):
     return part(d, R(6, 6, 500, 52, 26), ROSE, sw=0, depth=0.5)
+
+
+def knob(d):
+    """The handle of the colour sliders: a white button with a plum rim."""
+    return part(d, E(48, 48, 38), WHITE, sw=6, depth=0.5) + flat(E(48, 48, 12), PINK, sw=4)
+
+
+def swatch_ring(d):
+    """The rim laid over a swatch: plum outline with a soft inner highlight."""
+    return (flat(E(60, 60, 48), "none", sw=7) +
+            line("M34 44 Q44 28 62 26", WHITE, 6, opacity=0.7))
+
+
+def slider_frame(d):
+    """The rim of a colour slider's track (9-slice; the gradient shows through the inside)."""
+    return flat(R(6, 6, 500, 52, 26), "none", sw=7)
 
 
 def sunburst(d):
@@ -169,16 +190,19 @@ def bin_icon(d, open_=False):
 
 # 9-slice borders (left, bottom, right, top) of the stretchable pictures.
 BORDERS = {"panel": [64, 64, 64, 64], "tab_on": [40, 40, 40, 40], "tab_off": [40, 40, 40, 40],
-           "item_tile": [56, 56, 56, 56], "item_tile_selected": [56, 56, 56, 56],
-           "progress_bar": [32, 0, 32, 0], "progress_fill": [32, 0, 32, 0], "select_frame": [40, 40, 40, 40]}
+           "item_tile": [56, 56, 56, 56], "item_tile_selected": [56, 56, 56, 56], "item_tile_rim": [56, 56, 56, 56],
+           "progress_bar": [32, 0, 32, 0], "progress_fill": [32, 0, 32, 0], "slider_frame": [32, 0, 32, 0],
+           "select_frame": [40, 40, 40, 40]}
 
 OTHER = [
     ("lock", (120, 120), lock_badge), ("video", (120, 120), video_badge), ("red_point", (48, 48), red_point),
     ("check", (64, 64), check), ("swatch", (120, 120), swatch), ("star_on", (120, 120), star_on), ("star_off", (120, 120), star_off),
     ("parachute", (256, 320), parachute), ("panel", (256, 256), panel), ("tab_on", (200, 120), tab_on),
     ("tab_off", (200, 120), tab_off), ("item_tile", (256, 256), item_tile),
-    ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("progress_bar", (512, 64), progress_bar),
-    ("progress_fill", (512, 64), progress_fill), ("select_frame", (128, 128), select_frame),
+    ("item_tile_selected", (256, 256), lambda d: item_tile(d, True)), ("item_tile_rim", (256, 256), item_tile_rim),
+    ("progress_bar", (512, 64), progress_bar), ("progress_fill", (512, 64), progress_fill),
+    ("select_frame", (128, 128), select_frame), ("knob", (96, 96), knob),
+    ("swatch_ring", (120, 120), swatch_ring), ("slider_frame", (512, 64), slider_frame),
     ("bin", (160, 160), bin_icon), ("bin_open", (160, 160), lambda d: bin_icon(d, True)),
     ("sunburst", (512, 512), sunburst),
 ]

@@ -1,0 +1,87 @@
+#include "creator/items/DUSpriteScrollView.h"
+
+#include "core/remote/Analytics.h"
+#include "creator/items/DUItemBase.h"
+#include "creator/screen/AdsHooks.h"
+#include "creator/screen/CreatorCommon.h"
+#include "creator/screen/SettingDataManager.h"
+#include "widgets/ListView.h"
+
+void DUSpriteScrollView::Awake() {
+  auto* list = GetComponent<Nimbra::UI::ListView>();
+  PlayerCreatorScene* scene = PlayerCreatorScene::instance();
+  SettingDataManager* data = scene ? scene->settingDataManager.Get() : nullptr;
+  int count = -1;
+  if (data) {
+    data->Merge(dataName);
+    count = data->GetDressUpItemsCount(dataName);
+  }
+  if (list) {
+    list->itemCount = count < 0 ? 0 : count;
+    content_ = list->listParent ? list->listParent.Get() : list->content.Get();
+  }
+}
+
+void DUSpriteScrollView::FillItem(Engine::SceneObject* target, int index) {
+  PlayerCreatorScene* scene = PlayerCreatorScene::instance();
+  SettingDataManager* data = scene ? scene->settingDataManager.Get() : nullptr;
+  auto* item = target ? target->GetComponent<DUItemBase>() : nullptr;
+  if (!data || !item) return;
+  item->index = index;
+  item->Initialize(data->Item(dataName, index), this);
+}
+
+void DUSpriteScrollView::AskForVideo(DUAdsLock* item, bool resetInterstitial) {
+  Nimbra::Utils::Analytics::LogEvent(kWatchVideoEvent);
+  Nimbra::Utils::Analytics::LogEvent(kWatchVideoPrefix + analyticsString);
+  Creator::WatchRewardedFor(item);
+  if (resetInterstitial) Creator::ResetInterstitial();
+}
+
+void DUSpriteScrollView::OnToggleTrue(DUAdsLock* item, int) {
+  if (!item) return;
+  if (auto* view = dynamic_cast<DUItemBase*>(item); view && !view->evenName.empty())
+    Nimbra::Utils::Analytics::LogEvent(view->evenName);
+  Creator::PlayClick();
+  if (item->adsLock) {
+    AskForVideo(item, true);
+    return;
+  }
+  currntItem = item;
+  if (DUSelectPlayer* player = Creator::Player())
+    player->SetClothEvent(playerEvent, item->key, Engine::Color::black(), item->index);
+  Creator::OfferInterstitial();
+}
+
+void DUSpriteScrollView::SetDefult() {
+  if (DUSelectPlayer* player = Creator::Player()) player->SetClothEvent(playerEvent, defaultKey, std::nullopt, 0);
+}
+
+void DUSpriteScrollView::UpdateColor() {
+  if (!content_) return;
+  for (Engine::Transform* child : content_->Children())
+    if (auto* item = child->GetSceneObject()->GetComponent<DUItemBase>()) item->UpdateColor();
+}
+
+void DUSpriteScrollView::UpdateToggle() {
+  if (!content_) return;
+  for (Engine::Transform* child : content_->Children())
+    if (auto* item = child->GetSceneObject()->GetComponent<DUItemBase>()) item->UpdateToggle();
+}
+
+// ---- skin list ----
+
+Engine::Color DUBodyColorsScrollView::SkinOf(const std::string& body) const {
+  return colors ? colors->Get(body, kMissingSkin) : kMissingSkin;
+}
+
+void DUBodyColorsScrollView::OnToggleTrue(DUAdsLock* item, int) {
+  if (!item) return;
+  Creator::PlayClick();
+  if (item->adsLock) {
+    AskForVideo(item, false);
+    return;
+  }
+  currntItem = item;
+  if (DUSelectPlayer* player = Creator::Player()) player->SetClothEvent(playerEvent, item->key, SkinOf(item->key), 0);
+}

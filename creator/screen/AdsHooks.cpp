@@ -1,0 +1,48 @@
+#include "creator/screen/AdsHooks.h"
+
+#include "ads/listeners/InterstitialAdsController.h"
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanels.h"
+#include "core/app/Log.h"
+#include "creator/screen/ChangeClothesPanel.h"
+#include "creator/screen/PlayerCreatorScene.h"
+
+namespace Creator {
+
+void OfferInterstitial() {
+  if (InterstitialAdsController* ads = InterstitialAdsController::GetOrCreate()) ads->WatchVideoAds();
+}
+
+void ResetInterstitial() {
+  if (InterstitialAdsController* ads = InterstitialAdsController::GetOrCreate()) ads->ResetInterstitialAd();
+}
+
+void WatchRewardedFor(IDUAdsLock* caller) {
+  if (ChangeClothesPanel* panel = ChangeClothesPanel::Current())
+    panel->WatchVideoAdsFor(caller);
+  else
+    Nimbra::Log::Warning("The creator has no reward controller; no video is asked for");
+}
+
+void WatchRewardedFor(IFGAdsLock* caller) {
+  if (ChangeClothesPanel* panel = ChangeClothesPanel::Current())
+    panel->WatchVideoAdsFor(caller);
+  else
+    Nimbra::Log::Warning("The creator has no reward controller; no video is asked for");
+}
+
+void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
+                  std::function<void()> use) {
+  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
+  if (!panel) {
+    // No panel to present it on: the unlock still counts and the item goes on at once.
+    if (use) use();
+    return;
+  }
+  panel->GetSceneObject()->SetActive(true);
+  panel->OpenAdsSuccessTipsPanel(picture, tint);
+  panel->call = caller;
+  panel->ac = std::move(use);
+}
+
+}  // namespace Creator

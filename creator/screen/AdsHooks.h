@@ -1,0 +1,28 @@
+#pragma once
+// The creator's few calls into the advert layer, in one place: offering an interstitial at a
+// player's action, restarting the interstitial count after a tap that asks for a video, and
+// asking the creator's reward controller for a rewarded video on behalf of a waiting item.
+#include <functional>
+
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+
+class IDUAdsLock;
+class IFGAdsLock;
+
+namespace Creator {
+
+/// Offers an interstitial (starts the 50 s count on the first call).
+void OfferInterstitial();
+/// Restarts the interstitial count so that none follows the rewarded video.
+void ResetInterstitial();
+/// Makes caller the creator's waiting caller and starts a rewarded video.
+void WatchRewardedFor(IDUAdsLock* caller);
+/// The same for the hair style list (caller2).
+void WatchRewardedFor(IFGAdsLock* caller);
+/// Shows the scene's unlock notice with picture and tint; its use button runs use.
+void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
+                  std::function<void()> use);
+
+}  // namespace Creator

@@ -1,0 +1,38 @@
+// Script checks of what the flow leaves behind for a player: a stored setting and the text a
+// label shows (scenarios check the language and the mute states with them).
+#include <string>
+#include <vector>
+
+#include "core/prefs/Prefs.h"
+#include "engine/app/ScriptCommands.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/GameScenes.h"
+
+namespace Tinselle {
+
+void RegisterFlowScriptCommands() {
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-pref", "expect-pref KEY VALUE  (the stored setting's text, e.g. expect-pref sceneMusic True)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 2) return "usage: expect-pref KEY VALUE";
+        const std::string value = Nimbra::Utils::Prefs::GetString(args[0], "<unset>");
+        return value == args[1] ? "" : "the setting " + args[0] + " is \"" + value + "\", not \"" + args[1] + "\"";
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-text", "expect-text PATH TEXT  (the text shown by the label at PATH, or by its first child label)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 2) return "usage: expect-text PATH TEXT";
+        Engine::SceneObject* object = Engine::SceneManager::GetActiveScene().Find(args[0]);
+        if (!object) return "no object at \"" + args[0] + "\"";
+        auto* text = object->GetComponent<Engine::Text>();
+        if (!text) text = object->GetComponentInChildren<Engine::Text>(true);
+        if (!text) return "\"" + args[0] + "\" shows no text";
+        return text->GetText() == args[1]
+                   ? ""
+                   : "\"" + args[0] + "\" shows \"" + text->GetText() + "\", not \"" + args[1] + "\"";
+      });
+}
+
+}  // namespace Tinselle
