@@ -76,13 +76,16 @@ $(BENCH_DIR)/CMakeCache.txt: | setup
 
 bench: setup $(BENCH_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@# A benchmark fails when it exits non-zero or reports an error (SkipWithError).
+	@# A benchmark fails when it exits non-zero or reports an error (SkipWithError). The table of
+	@# the performance goals (bench_perf_goals) comes last.
 	@failed=""; for b in $(BENCH_DIR)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  case "$$b" in *.log|*/bench_perf_goals) continue;; esac; \
 	  log="$$b.log"; \
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b" > "$$log" 2>&1; status=$$?; cat "$$log"; \
 	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" "$$log"; then failed="$$failed $$(basename $$b)"; fi; \
 	done; \
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(BENCH_DIR)/bench/bench_perf_goals || failed="$$failed bench_perf_goals"; \
 	if [ -n "$$failed" ]; then echo "failing benchmarks:$$failed"; exit 1; fi
 
 $(FUZZ_DIR)/CMakeCache.txt: | setup

@@ -142,6 +142,8 @@ std::optional<std::string> CSVLoader::readCSVNextRecord() {
 }
 
 bool CSVLoader::IsRecordComplete(std::string_view buffer) {
+  // Most records hold no quote at all: nothing can be left open.
+  if (buffer.find(kQuote) == std::string_view::npos) return true;
   if (buffer.find(',') != std::string_view::npos) {
     const std::string withoutPairs = RemoveAll(buffer, "\"\"");
     size_t last = withoutPairs.rfind(kQuote);

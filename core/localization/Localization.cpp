@@ -210,8 +210,12 @@ nlohmann::ordered_json Localization::ToJson() const {
     std::vector<std::pair<std::string, std::string>> entries(dictionary.Find(language)->begin(),
                                                              dictionary.Find(language)->end());
     std::sort(entries.begin(), entries.end());
+    // Keys are sorted and unique: append them (a keyed insert into an ordered object looks
+    // through every key already there).
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
-    for (const auto& [key, text] : entries) texts[key] = text;
+    auto& object = texts.get_ref<nlohmann::ordered_json::object_t&>();
+    object.reserve(entries.size());
+    for (auto& [key, text] : entries) object.emplace_back(std::move(key), std::move(text));
     tables[std::string(Engine::SystemLanguageName(language))] = std::move(texts);
   }
   json["dictionary"] = std::move(tables);

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
@@ -166,9 +167,12 @@ bool SpriteResolver::ResolveSpriteToSpriteRenderer() {
   const SpriteLibraryAsset* lib = Library();
   auto& w = W();
   // A first look (nothing shown yet) is decoded at once, so a new object shows complete from
-  // its first frame; a change keeps the current look while the worker decodes the new one.
+  // its first frame; a change keeps the current look while the worker decodes the new one. A
+  // change in the frames right after the object was made (a character putting on its saved
+  // look) is still part of its first look: the frame's draw waits for those pictures, which the
+  // worker decodes side by side.
   if (w.background && renderer->GetSprite() && lib && !lib->IsReady(category_, label_)) {
-    lib->Request(category_, label_);
+    lib->Request(category_, label_, /*forFirstLook=*/Time::FrameCount() - awakeFrame_ <= 1);
     if (!w.listening) {
       w.listening = true;
       TextureCache::PicturesArrived().AddListener([] { OnPicturesArrived(); });
@@ -182,6 +186,9 @@ bool SpriteResolver::ResolveSpriteToSpriteRenderer() {
   return renderer->GetSprite() != nullptr;
 }
 
-void SpriteResolver::Awake() { ResolveSpriteToSpriteRenderer(); }
+void SpriteResolver::Awake() {
+  awakeFrame_ = Time::FrameCount();
+  ResolveSpriteToSpriteRenderer();
+}
 
 }  // namespace Engine

@@ -97,6 +97,7 @@ class SpriteResolver : public Behaviour {
   std::string category_;
   std::string label_;
   bool waiting_ = false;
+  int awakeFrame_ = 0;
 };
 
 }  // namespace Engine

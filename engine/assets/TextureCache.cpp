@@ -1,5 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -102,6 +104,15 @@ void Keep(const std::string& file, TexturePtr texture) {
   if (s.stats.bytes > s.stats.peakBytes) s.stats.peakBytes = s.stats.bytes;
 }
 
+// Gives the memory of freed pictures back to the system. glibc keeps freed blocks in its heaps
+// (the decodes run on worker threads, each with a heap of its own), so without this the budget
+// would bound the cache but not the process. Phone allocators return such blocks by themselves.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void Forget(std::unordered_map<std::string, Entry>::iterator it) {
   auto& s = S();
   s.stats.bytes -= it->second.bytes;
@@ -128,6 +139,12 @@ TexturePtr TextureCache::Load(const std::string& file) {
   if (TexturePtr kept = Find(file)) return kept;
   auto& s = S();
   Install();
+  if (s.pending.contains(file) && !s.hold) {
+    // Already on the worker: wait for that decode rather than doing it twice.
+    WaitFor(file);
+    if (TexturePtr arrived = Find(file)) return arrived;
+    if (s.failed.contains(file)) return nullptr;
+  }
   ++s.stats.mainThreadDecodes;
   TexturePtr texture = ImageCodec::LoadTexture(file);
   if (!texture) {
@@ -194,6 +211,20 @@ void TextureCache::Collect() {
   if (any) s.arrived.Invoke();
 }
 
+void TextureCache::WaitFor(const std::string& file) {
+  auto& s = S();
+  {
+    std::unique_lock lock(s.mailbox->mutex);
+    const unsigned generation = s.generation;
+    s.mailbox->changed.wait(lock, [&] {
+      for (const auto& d : s.mailbox->done)
+        if (d.generation == generation && d.file == file) return true;
+      return false;
+    });
+  }
+  Collect();
+}
+
 void TextureCache::WaitForPending(double seconds) {
   auto& s = S();
   if (s.hold) return;
@@ -232,23 +263,29 @@ void TextureCache::TrimToBudget() {
   for (const auto& [file, e] : s.entries)
     if (e.texture.use_count() == 1) unused.emplace_back(e.lastUse, file);
   std::sort(unused.begin(), unused.end());
+  bool freed = false;
   for (const auto& [use, file] : unused) {
     if (s.stats.bytes <= s.budget) break;
     Forget(s.entries.find(file));
     ++s.stats.evictions;
+    freed = true;
   }
+  if (freed) ReturnFreedMemory();
 }
 
 void TextureCache::FreeUnused() {
   auto& s = S();
+  bool freed = false;
   for (auto it = s.entries.begin(); it != s.entries.end();) {
     if (it->second.texture.use_count() == 1) {
       s.stats.bytes -= it->second.bytes;
       it = s.entries.erase(it);
+      freed = true;
     } else {
       ++it;
     }
   }
+  if (freed) ReturnFreedMemory();
 }
 
 TextureCache::Stats TextureCache::GetStats() { return S().stats; }

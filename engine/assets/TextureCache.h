@@ -27,9 +27,10 @@ namespace Engine {
 
 class TextureCache {
  public:
-  /// The default budget: room for the dressed character, a page of list pictures and the
-  /// screen's own art on a phone.
-  static constexpr std::size_t kDefaultBudgetBytes = 48u << 20;
+  /// The default budget for pictures nothing shows: a few recent looks and pages of list
+  /// pictures stay ready, and opening every part of every catalogue keeps memory within half
+  /// again of what the game needs at start.
+  static constexpr std::size_t kDefaultBudgetBytes = 16u << 20;
 
   struct Stats {
     int mainThreadDecodes = 0;  ///< decodes done by Load (the caller waited)
@@ -42,8 +43,9 @@ class TextureCache {
 
   /// The picture of file when it is decoded and kept (no decode); null otherwise.
   static TexturePtr Find(const std::string& file);
-  /// The picture of file, decoded now on this (the main) thread when not kept. Null (logged)
-  /// when the file does not decode.
+  /// The picture of file, decoded now on this (the main) thread when not kept (or, when the
+  /// worker is already decoding it, after waiting for that). Null (logged) when the file does
+  /// not decode.
   static TexturePtr Load(const std::string& file);
   /// Starts decoding file on the worker unless it is kept or already on its way. forFirstLook:
   /// the frame's draw waits for it whatever the frame wait (see above).
@@ -57,6 +59,8 @@ class TextureCache {
 
   /// Turns finished worker decodes into textures and announces them (main thread).
   static void Collect();
+  /// Blocks until the worker has finished decoding file (which must be pending), then collects.
+  static void WaitFor(const std::string& file);
   /// Blocks until every pending decode is finished (or seconds have passed), then collects.
   static void WaitForPending(double seconds);
   /// How long, in seconds, the draw of a frame waits for pending decodes that are not needed

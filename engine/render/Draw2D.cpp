@@ -1,5 +1,6 @@
 #include "engine/render/Draw2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,6 +80,27 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const Affine2D& m, const float*
   ++St().geometries;
 }
 
+/// Counts the target pixels of the quad's bounding box inside the renderer's clip (or its
+/// viewport when nothing clips).
+void CountPixels(SDL_Renderer* r, const Affine2D& m, Vector2 size) {
+  const Vector2 p[4] = {m.Apply({0, 0}), m.Apply({size.x, 0}), m.Apply({0, size.y}), m.Apply(size)};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vector2& v : p) {
+    x0 = std::min(x0, v.x);
+    x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y);
+    y1 = std::max(y1, v.y);
+  }
+  SDL_Rect area;
+  if (SDL_RenderIsClipEnabled(r))
+    SDL_RenderGetClipRect(r, &area);
+  else
+    SDL_RenderGetViewport(r, &area);
+  const float w = std::min(x1, static_cast<float>(area.x + area.w)) - std::max(x0, static_cast<float>(area.x));
+  const float h = std::min(y1, static_cast<float>(area.y + area.h)) - std::max(y0, static_cast<float>(area.y));
+  if (w > 0 && h > 0) St().pixels += std::lround(w * h);
+}
+
 }  // namespace
 
 void Quad(const Quad2D& q) {
@@ -94,6 +116,7 @@ void Quad(const Quad2D& q) {
   if (q.flipX) m = m * Affine2D{-1, 0, 0, 1, q.size.x, 0};
   if (q.flipY) m = m * Affine2D{1, 0, 0, -1, 0, q.size.y};
 
+  CountPixels(r, m, q.size);
   const int texW = q.texture ? q.texture->Width() : 1;
   const int texH = q.texture ? q.texture->Height() : 1;
   const SDL_Rect src = SourceOf(q, texW, texH);
@@ -128,7 +151,11 @@ void Quad(const Quad2D& q) {
       const SDL_Color k = ToSdl(q.tint);
       SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
       SDL_SetTextureAlphaMod(tex, k.a);
-      if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE)
+      // An opaque picture drawn without transparency replaces what is below: no blending.
+      const bool plain = std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE;
+      SDL_SetTextureBlendMode(tex,
+                              plain && k.a == 255 && q.texture->IsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (plain)
         SDL_RenderCopyF(r, tex, &src, &dst);
       else
         SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, flip);
@@ -141,6 +168,7 @@ void Quad(const Quad2D& q) {
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
   const SDL_Color color = ToSdl(q.tint);
   const float u0 = static_cast<float>(src.x) / texW, u1 = static_cast<float>(src.x + src.w) / texW;

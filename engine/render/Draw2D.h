@@ -63,10 +63,13 @@ struct ColorVertex {
 /// triangle into vertices, or the vertices taken three by three when indices is empty.
 void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indices = {});
 
-/// How many quads took each path since the last reset (for tests and the benchmark).
+/// How many quads took each path since the last reset, and how many target pixels they
+/// covered (inside the clip): each of those pixels is read from a picture and blended, so this
+/// is what a frame costs in fill rate (for tests and the benchmark).
 struct Stats {
   int copies = 0;
   int geometries = 0;
+  long long pixels = 0;
 };
 Stats GetStats();
 void ResetStats();

@@ -84,6 +84,12 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
   if (!s) return nullptr;
   auto t = FromSurface(s, std::move(name));
   SDL_FreeSurface(s);
+  if (t) {
+    bool opaque = true;
+    const std::size_t n = static_cast<std::size_t>(image.width) * image.height * 4;
+    for (std::size_t i = 3; opaque && i < n; i += 4) opaque = image.rgba[i] == 255;
+    t->opaque_ = opaque;
+  }
   return t;
 }
 

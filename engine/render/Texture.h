@@ -47,6 +47,9 @@ class Texture : public Object {
   /// The SDL texture; null once the renderer that made it has been closed.
   SDL_Texture* Handle() const;
   FilterMode GetFilterMode() const { return filter_; }
+  /// True when every pixel is fully opaque (known for textures made from images): such a
+  /// picture is copied without blending when drawn untinted, which is the same result, faster.
+  bool IsOpaque() const { return opaque_; }
   void SetFilterMode(FilterMode mode);
 
   /// Replaces the pixels (same size only); false when the sizes differ or this is a target.
@@ -63,6 +66,7 @@ class Texture : public Object {
   int width_ = 0;
   int height_ = 0;
   FilterMode filter_ = FilterMode::Bilinear;
+  bool opaque_ = false;
   unsigned generation_ = 0;  // Display::Generation() when made
 };
 

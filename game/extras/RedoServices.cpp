@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "game/extras/ExtrasScriptCommands.h"
 #include "save/DUObject.h"
 #include "save/DUSerialization.h"
 #include "undo/DURedoServices.h"
@@ -96,6 +97,7 @@ class RedoServices final : public IDURedoServices {
 void InstallRedoServices() {
   static RedoServices services;
   IDURedoServices::Install(&services);
+  Extras::RegisterExtrasScriptCommands();
 }
 
 }  // namespace Tinselle

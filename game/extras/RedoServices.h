@@ -5,7 +5,7 @@
 // counts the character as changed (it is saved only when the player saves it).
 namespace Tinselle {
 
-/// Installs the services (idempotent). Call once at start-up.
+/// Installs the services and the extras' script commands (idempotent). Call once at start-up.
 void InstallRedoServices();
 
 }  // namespace Tinselle

@@ -92,6 +92,8 @@ Engine::Task<> DUAsyncLoadScene::LoadRoutine() {
     _loadSceneOperation = handle.Result();
   } else {
     Nimbra::Log::WarningFormat(kLoadFailed, key, handle.Error());
+    // The bar would never fill: take the panel away so the player is back on their screen.
+    Engine::Destroy(GetSceneObject());
   }
 }
 

@@ -10,6 +10,9 @@
 //
 // DUAsyncLoadScene loads through the keyed asset loader: its bar starts towards 0.4 and follows
 // the reported percent from there; the scene activates once the bar shows 0.99.
+//
+// A scene that cannot be loaded at all (an unknown name) takes the panel away again, so the
+// player is back on the screen they were leaving rather than behind a bar that never fills.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 // tinselle-tool export: a character saved by the game comes out alone as a transparent PNG.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -39,8 +40,10 @@ class ExportCommandTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    // The process id too: other checkouts may run the same tests at the same time.
     dir = fs::temp_directory_path() /
-          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Engine::Application::SetPersistentDataPath(dir.string());
@@ -74,8 +77,9 @@ TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentC
   ToolOutcome run = Tool(Args("1700000000000 " + out + " --scale 1"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("512 x 768"), std::string::npos) << run.output;
-  std::optional<Engine::Image> picture = Engine::ImageCodec::DecodeFile(out);
-  ASSERT_TRUE(picture);
+  std::string error;
+  std::optional<Engine::Image> picture = Engine::ImageCodec::TryDecodeFile(out, error);
+  ASSERT_TRUE(picture) << error << " (" << (fs::exists(out) ? fs::file_size(out) : 0) << " bytes)";
   EXPECT_EQ(picture->width, 512);
   EXPECT_EQ(picture->height, 768);
   EXPECT_EQ(picture->At(0, 0).a, 0);

@@ -8,14 +8,17 @@
 #include "core/app/Consts.h"
 #include "core/app/SceneChange.h"
 #include "core/prefs/Prefs.h"
+#include "core/remote/RemoteConfig.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/scenes/GameScenes.h"
 #include "game/templates/LoadingPanelTemplate.h"
 #include "navigation/flow/AsyncLoadScene.h"
 #include "navigation/flow/BackAction.h"
@@ -121,6 +124,31 @@ TEST_F(SceneFlowTest, ABrokenVideoShowsTheFallbackAndLeavesWithinEightSeconds) {
   EXPECT_EQ(Loads("Splash"), 1);
 }
 
+TEST_F(SceneFlowTest, TheGamesFirstSceneStartsEveryServiceBeforeTheTitle) {
+  int adsStarted = 0;
+  SplashVideo::SetAdsInitializer([&] {
+    EXPECT_EQ(Consts::interstitialID, "tinselle-interstitial") << "the ad units are in place first";
+    ++adsStarted;
+  });
+  Tinselle::RegisterSplashVideoScene();
+  SceneManager::LoadScene(Tinselle::kVideoSplashScene);
+  EXPECT_EQ(Consts::rewardVideoID, "tinselle-rewarded") << "AppStartup copied the identifiers";
+  EXPECT_TRUE(Engine::SaveFile::Default().IsLoaded());
+  StepSeconds(0.5);
+  EXPECT_TRUE(Nimbra::Utils::RemoteConfig::ContainsKey("NewGamePanelVersion")) << "the defaults are loaded";
+  EXPECT_EQ(adsStarted, 1);
+  StepSeconds(3.0);
+  EXPECT_EQ(ActiveScene(), "Splash") << "the clip ends and the title follows";
+}
+
+TEST_F(SceneFlowTest, DUStartLoadOpensTheTitleOnceForRepeatedEvents) {
+  auto* start = SceneObject::Create("Anim")->AddComponent<DUStartLoad>();
+  start->LoadScene();
+  start->LoadScene();
+  Step(4);
+  EXPECT_THAT(Loaded(), ElementsAre("Splash"));
+}
+
 TEST_F(SceneFlowTest, TheFallbackAnimationsEndLeavesTheSplash) {
   SplashVideo* splash = MakeSplash();
   SceneObject* anim = SceneObject::Create("Anim");
@@ -216,6 +244,17 @@ TEST_F(SceneFlowTest, ALoadingPanelForAnUnknownSceneGoesAwayAndLeavesTheScreen) 
   EXPECT_EQ(PanelCount(), 1);
   StepSeconds(2.5);
   EXPECT_EQ(PanelCount(), 0);
+  EXPECT_EQ(ActiveScene(), "Splash");
+}
+
+TEST_F(SceneFlowTest, TheKeyedLoaderLogsAnUnknownSceneAndGoesAway) {
+  Testing::LogCapture log;
+  SceneManager::LoadScene("Splash");
+  Consts::nextSceneName = "NoSuchScene";
+  SceneObject::CreateRect("Panel")->AddComponent<DUAsyncLoadScene>();
+  Step(5);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "Failed to load scene of address NoSuchScene: "));
+  EXPECT_EQ(SceneManager::GetActiveScene().Find("Panel"), nullptr);
   EXPECT_EQ(ActiveScene(), "Splash");
 }
 

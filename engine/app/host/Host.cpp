@@ -12,6 +12,7 @@
 #include "engine/app/Random.h"
 #include "engine/app/SdlEvents.h"
 #include "engine/app/host/ScriptRunner.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -88,6 +89,9 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
     return 2;
   }
   if (options.fixedDt > 0.0) FrameLoop::SetClock(std::make_shared<SteppingClock>(options.fixedDt));
+  // In real time a frame never waits for a picture being decoded (the old look stays a frame
+  // longer); with a fixed step every frame waits for them, so runs repeat pixel for pixel.
+  TextureCache::SetFrameWait(options.fixedDt > 0.0 ? -1.0 : 0.0);
   const int windowHandler = SdlEvents::AddHandler(HandleWindowEvent);
 
   RegisterBasicScriptCommands(options.shotsDir);

@@ -1,8 +1,10 @@
 // The character alone as a transparent picture: size, transparency, naming and the album.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "core/app/Consts.h"
 #include "core/export/AvatarExport.h"
@@ -95,7 +97,12 @@ TEST_F(AvatarExportTest, PicturesAreNamedByCharacterAndTimeAndLandInTheAlbumAsPn
     ok = success;
     where = path;
   });
-  for (int i = 0; i < 600 && !done; ++i) Step();
+  // Encoding and writing run on a worker: wait in real time, not in frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   ASSERT_TRUE(done);
   ASSERT_TRUE(ok) << where;
   EXPECT_EQ(std::filesystem::path(where).parent_path(), pictures / "People");
