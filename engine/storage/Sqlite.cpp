@@ -4,7 +4,7 @@ namespace Engine::Sqlite {
 namespace {
 
 int& BusyTimeout() {
-  static int ms = 5000;
+  static int ms = 2000;
   return ms;
 }
 

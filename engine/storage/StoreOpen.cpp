@@ -1,5 +1,7 @@
 #include "engine/storage/StoreOpen.h"
 
+#include <filesystem>
+
 #include "engine/app/Debug.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
@@ -80,7 +82,18 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
                       " is a folder or another non-file, not a file: nothing can be saved there until it is removed",
                   plan.path);
   }
-  if (!StoreFiles::Exists(plan.path)) return outcome;
+  if (!StoreFiles::Exists(plan.path)) {
+    // Nothing to read; but a folder that cannot take the new file is said now, once, rather
+    // than at every write.
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec) && !StoreFiles::FolderWritable(folder)) {
+      outcome.state = StoreState::ReadOnly;
+      return Report(plan, outcome,
+                    "the data folder " + folder + " cannot be written: nothing is saved until the game restarts",
+                    folder);
+    }
+    return outcome;
+  }
 
   std::string error;
   Failure failure = Failure::NoAccess;

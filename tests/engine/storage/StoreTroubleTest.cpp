@@ -73,7 +73,7 @@ class StoreTroubleTest : public ::testing::Test {
     StoreNotices::Reset();
   }
   void TearDown() override {
-    Engine::Sqlite::Database::SetBusyTimeoutMs(5000);
+    Engine::Sqlite::Database::SetBusyTimeoutMs(2000);
     StoreNotices::Reset();
     Engine::Debug::SetConsoleEnabled(true);
   }
@@ -199,6 +199,10 @@ TEST_F(StoreTroubleTest, AReadOnlyFolderStillLoadsTheSave) {
               log.Contains(Engine::LogType::Error, "the data folder " + folder.Path() + " cannot be written");
     file.Save("more", SaveValue(1));
     ok = ok && !file.WriteFile() && file.MovedAsidePath().empty();
+    // With no file yet, the folder is named at start too, and nothing is tried.
+    SaveFile fresh(folder.File("Other.sqlite"));
+    fresh.ReadFile();
+    ok = ok && fresh.State() == StoreState::ReadOnly;
     _exit(ok ? 0 : 1);
   }
   int status = 0;
