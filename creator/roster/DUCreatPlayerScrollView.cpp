@@ -128,5 +128,7 @@ void DUCreatPlayerButton::LoadScene() {
   Nimbra::Consts::currentName = NewCharacterId();
   if (RosterHooks::saveScreen) RosterHooks::saveScreen();
   DUSerialization::WriteFile();
-  Nimbra::ChangeScene(nextScene);
+  // A copy: changing scene at once destroys this component and its name with it.
+  const std::string next = nextScene;
+  Nimbra::ChangeScene(next);
 }

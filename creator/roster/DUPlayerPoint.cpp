@@ -1,6 +1,8 @@
 #include "creator/roster/DUPlayerPoint.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "ads/listeners/InterstitialAdsController.h"
 #include "core/app/Log.h"
@@ -15,6 +17,9 @@
 #include "creator/roster/RosterHooks.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/ui/UiImage.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
@@ -81,6 +86,51 @@ std::string DUSnapshot::Write(const Engine::Texture& texture, const std::string&
   return path;
 }
 
+Engine::TexturePtr DUSnapshot::RenderCharacter(DUSelectPlayer& player) {
+  // Its own layer for a moment, so a camera can film it without the scene behind it.
+  constexpr int kSnapshotLayer = 30;
+  Engine::Bounds bounds;
+  bool any = false;
+  for (Engine::SpriteRenderer* r : player.GetComponentsInChildren<Engine::SpriteRenderer>()) {
+    if (!r->GetSprite() || !r->Enabled()) continue;
+    const Engine::Bounds b = r->GetBounds();
+    if (!any) {
+      bounds = b;
+      any = true;
+    } else {
+      bounds.Encapsulate(b.min());
+      bounds.Encapsulate(b.max());
+    }
+  }
+  if (!any) return nullptr;
+  Engine::RenderTexturePtr target = Engine::RenderTexture::Create(kWidth, kHeight, "Snapshot");
+  if (!target) return nullptr;
+  Engine::SceneObject* character = player.GetSceneObject();
+  std::vector<std::pair<Engine::Ref<Engine::SceneObject>, int>> saved;
+  std::vector<Engine::SceneObject*> stack{character};
+  while (!stack.empty()) {
+    Engine::SceneObject* o = stack.back();
+    stack.pop_back();
+    saved.emplace_back(o, o->Layer());
+    o->SetLayer(kSnapshotLayer);
+    for (Engine::Transform* c : o->GetTransform()->Children()) stack.push_back(c->GetSceneObject());
+  }
+  Engine::SceneObject* camObj = Engine::SceneObject::Create("SnapshotCamera");
+  camObj->GetTransform()->SetPosition({bounds.center.x, bounds.center.y, bounds.center.z - 10});
+  auto* cam = camObj->AddComponent<Engine::Camera>();
+  const float aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
+  cam->SetOrthographicSize(std::max(bounds.size.y, bounds.size.x / aspect) * 0.5f * 1.04f);
+  cam->SetBackgroundColor({0, 0, 0, 0});
+  cam->SetCullingMask(1 << kSnapshotLayer);
+  cam->SetTargetTexture(target);
+  cam->SetEnabled(false);
+  cam->Render();
+  for (auto& [o, layer] : saved)
+    if (Engine::SceneObject* live = o.Get()) live->SetLayer(layer);
+  Engine::DestroyImmediate(camObj);
+  return Nimbra::Utils::Util::RenderTextureToTexture2D(*target);
+}
+
 bool DUSnapshot::SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder) {
   const std::string path = Write(texture, dataFolder);
   if (path.empty()) return false;
@@ -121,7 +171,9 @@ void DUPlayerPoint::LoadScene() {
   }
   // Player-made pictures always go to the persistent data folder, never the installed one.
   if (!DUSnapshot::SaveCharacter(*player, *texture, DUSnapshot::DataFolder())) return;
-  Nimbra::ChangeScene(nextScene);
+  // A copy: changing scene at once destroys this component and its name with it.
+  const std::string next = nextScene;
+  Nimbra::ChangeScene(next);
 }
 
 // ---- back button
@@ -151,26 +203,44 @@ void DUPlayerCreatorBackButton::AffirmBtnOnClick() {
 
 std::string DUPlayerCreatorBackButton::SaveRenderTexture() {
   DUSelectPlayer* player = Character();
+  if (!player) return {};
+  Engine::TexturePtr rendered;
   const Engine::Texture* texture = TextureOf(rawImg);
-  if (!player || !texture) return {};
+  if (!texture) {
+    rendered = DUSnapshot::RenderCharacter(*player);
+    texture = rendered.get();
+  }
+  if (!texture) return {};
   const std::string path = DUSnapshot::Write(*texture, DUSnapshot::DataFolder());
   if (!path.empty()) player->spritePath = path;
   return path;
 }
 
-void DUPlayerCreatorBackButton::LoadScene() {
+bool DUPlayerCreatorBackButton::SaveCurrentCharacter(const Engine::Texture* shown) {
   DUSelectPlayer* player = Character();
-  if (!player || SaveRenderTexture().empty()) {
-    Nimbra::Log::Error("The character was not saved: no character or no snapshot");
-    return;
+  if (!player) return false;
+  Engine::TexturePtr rendered;
+  if (!shown) {
+    rendered = DUSnapshot::RenderCharacter(*player);
+    shown = rendered.get();
   }
-  player->Save();
-  DUSerialization::WriteFile();
-  DURevocationMgr::ClearAllList();
+  if (!shown) {
+    Nimbra::Log::Error("The character was not saved: no snapshot could be taken");
+    return false;
+  }
+  return DUSnapshot::SaveCharacter(*player, *shown, DUSnapshot::DataFolder());
+}
+
+void DUPlayerCreatorBackButton::LoadScene() {
+  if (!SaveCurrentCharacter(TextureOf(rawImg))) return;
   LoadMainScene();
 }
 
-void DUPlayerCreatorBackButton::LoadMainScene() { Nimbra::ChangeScene(nextScene); }
+void DUPlayerCreatorBackButton::LoadMainScene() {
+  // A copy: changing scene at once destroys this component and its name with it.
+  const std::string next = nextScene;
+  Nimbra::ChangeScene(next);
+}
 
 // ---- reset to defaults
 

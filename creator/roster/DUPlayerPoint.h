@@ -30,6 +30,12 @@ std::string Write(const Engine::Texture& texture, const std::string& dataFolder)
 bool SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder);
 /// The persistent data folder (where the game keeps what the player made).
 std::string DataFolder();
+/// Snapshot size of a character, in pixels.
+inline constexpr int kWidth = 512;
+inline constexpr int kHeight = 768;
+/// Films the character alone (on a clear background) into a new picture; null without a
+/// display or with nothing drawn.
+Engine::TexturePtr RenderCharacter(DUSelectPlayer& player);
 }  // namespace DUSnapshot
 
 /// Where the question panel of the creator is found (set by the creator scene).
@@ -80,6 +86,9 @@ class DUPlayerCreatorBackButton : public Engine::Behaviour, public DUSelectPanel
   void LoadMainScene();
   /// Writes the snapshot PNG and sets the character's spritePath; "" when it failed.
   std::string SaveRenderTexture();
+  /// Saves the creator's current character with a fresh snapshot (rendered when no render
+  /// texture is shown), lists it, writes the file and clears undo. False when nothing was saved.
+  static bool SaveCurrentCharacter(const Engine::Texture* shown = nullptr);
 };
 
 class DUEmptyPlayerButton : public Engine::Behaviour, public DUSelectPanelInterface {

@@ -43,6 +43,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/extras/CreatorScreenExtras.h"
 #include "game/scenes/creator/CreatorBackButton.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
@@ -527,6 +528,8 @@ void BuildCreator(Scene&) {
                                      }
                                    });
   hairColours->GetSceneObject()->SetActive(false);
+
+  Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
 }
 
 }  // namespace

@@ -554,7 +554,9 @@ def wing_items():
         top = smooth_closed([(480, 860), (400, 720), (260, 620), (160, 660), (180, 800), (300, 880)])
         bot = smooth_closed([(480, 880), (330, 920), (240, 1020), (300, 1080), (420, 1020)])
         return part(d, P(top), PINK, inner=flat(E(280, 730, 40, 30), LILAC, outline=None) +
-                    flat(E(220, 690, 16), WHITE, outline=None)) + part(d, P(bot), LILAC, inner=flat(E(320, 1000, 24), PINK, outline=None))
+                    flat(E(220, 690, 16), WHITE, outline=None)) + \
+            part(d, P(bot), light_of(PINK, 0.3), inner=flat(E(320, 1000, 24), LILAC, outline=None) +
+                 line("M470 884 Q380 930 300 1040", shade_of(PINK, 0.2), 5, 0.6))  # a wing, not a lilac puff by the hands
 
     def bat(d):
         pts = "M480 860 L380 700 L280 650 L130 700 Q170 760 150 820 Q210 800 240 860 Q280 840 300 900 Q360 870 420 920 Z"

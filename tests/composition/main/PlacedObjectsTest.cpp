@@ -8,6 +8,7 @@
 #include "composition/draggable/DUDraggable.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/DUMainCanvas.h"
+#include "composition/panels/ShowHideMainBtn.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
 #include "undo/DURevocationMgr.h"
@@ -234,6 +235,25 @@ TEST_F(PlacedObjectsTest, TextBoxesKeepTheirTextAndColourAcrossARestart) {
   EXPECT_EQ(loaded->index, 1);
   EXPECT_FLOAT_EQ(loaded->inputField->TextComponent()->GetColor().g, 0.0f);
   EXPECT_TRUE(loaded->toggles[1]->IsOn());
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(PlacedObjectsTest, PuttingThePanelAwayHidesTheSelectedObjectsFrame) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  TouchDatum d = MainFixture::At(0, 0);
+  box->OnTouchDown(d);
+  box->OnTouchUp(d);
+  ASSERT_TRUE(box->spriteRenderer->Enabled());
+  auto* arrow = Scene().showBtn->GetComponent<ShowHideMainBtn>();
+  arrow->Hide();
+  EXPECT_FALSE(box->spriteRenderer->Enabled());
+  EXPECT_EQ(Scene().selectItem.Get(), nullptr);
 }
 
 }  // namespace
