@@ -1,7 +1,8 @@
 # Everything starts here. Each target sets itself up: missing Debian packages are installed
 # (tools/setup.sh), the build folder is configured, and only what is needed is built.
 #
-#   make run     play (with no display: the whole game walked headless, with screenshots)
+#   make run     play (with no display: the whole game walked headless, with screenshots);
+#                ARGS="--scene PlayerCreator" opens one screen first
 #   make test    sanitizer build of everything, every test through CTest, a short fuzz run
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
@@ -42,7 +43,7 @@ build-dev: setup $(DEV_DIR)/CMakeCache.txt
 
 run: build-dev
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(DEV_DIR)/apps/tinselle; \
+	  $(DEV_DIR)/apps/tinselle $(ARGS); \
 	else \
 	  echo "No display found: playing the game headless from launch ($(RUN_WALK))."; \
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/scenarios/run-scenario.sh \

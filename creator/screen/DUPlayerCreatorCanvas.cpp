@@ -139,15 +139,21 @@ void DUPlayerCreatorCanvas::RandCloth() {
   scene->alterPlayer = true;
 
   using Engine::Random;
+  // The catalogues of lists whose tab was never opened are merged here (lists merge theirs
+  // when they are first shown).
+  auto catalogue = [&](const char* name) {
+    if (!data->Items(name)) data->Merge(name);
+    return data->Items(name);
+  };
   // An item of catalogue name, never its last one: [0, Count - 1).
   auto pick = [&](const char* name) -> std::string {
-    Nimbra::Scriptables::DressUpItems* items = data->Items(name);
+    Nimbra::Scriptables::DressUpItems* items = catalogue(name);
     if (!items || items->Count() < 2) return kEmpty;
     return items->GetKey(Random::Range(0, items->Count() - 1));
   };
 
   // Hair: neither the first nor the last style, never the last colour.
-  if (Nimbra::Scriptables::DressUpItems* hair = data->Items("HairItems"); hair && hair->Count() > 2) {
+  if (Nimbra::Scriptables::DressUpItems* hair = catalogue("HairItems"); hair && hair->Count() > 2) {
     const int style = Random::Range(1, hair->Count() - 1);
     const auto* pictures = hair->GetSprites(style);
     const int colours = pictures ? static_cast<int>(pictures->size()) : 0;
@@ -183,7 +189,7 @@ void DUPlayerCreatorCanvas::RandCloth() {
   // The body and its skin colour: the index is drawn within both the colour table and the body
   // catalogue, so a table with more entries than the catalogue never reaches past its end.
   const int tableSize = bodyColors ? static_cast<int>(bodyColors->dict.Count()) : 0;
-  Nimbra::Scriptables::DressUpItems* bodies = data->Items("BodyItems");
+  Nimbra::Scriptables::DressUpItems* bodies = catalogue("BodyItems");
   if (tableSize > 0 && bodies && bodies->Count() > 0) {
     const int bodyIndex = Random::Range(0, std::min(tableSize, bodies->Count()));
     const std::string body = bodies->GetKey(bodyIndex);

@@ -1,0 +1,337 @@
+// The creator screen as a player meets it: choosing items in the recycled lists, locks and
+// videos, the random outfit, undo, the draw-order switch, the eyebrow picker and the hair
+// colours. Each test loads the real scene for a new character.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ads/listeners/DUAdsController.h"
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/AdsPanels.h"
+#include "core/prefs/Prefs.h"
+#include "creator/colors/DUColorPanel.h"
+#include "creator/colors/HairColorPanel.h"
+#include "creator/hair/FGHairScrollView.h"
+#include "creator/screen/ChangeClothesPanel.h"
+#include "creator/toggles/DUSortButton.h"
+#include "engine/app/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "tests/creator/screen/CreatorFixture.h"
+
+namespace CreatorTesting {
+namespace {
+
+using Nimbra::Utils::Prefs;
+
+class CreatorScreenTest : public CreatorFixture {};
+
+// ---- choosing items ----
+
+TEST_F(CreatorScreenTest, ATapWearsTheItemAndMovesTheMarkButAPressThatDraggedTheListChoosesNothing) {
+  OpenTab("EyeItems");
+  Engine::SceneObject* blue = Tile("EyeItems", 2);
+  Press(blue, 0.5f);  // the list scrolled under the finger
+  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), "clothes1");
+  EXPECT_EQ(Records(), 0);
+
+  Press(blue, 0.2f);  // a little wobble is still a tap
+  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), ItemOf(blue)->key);
+  EXPECT_TRUE(Marked(blue));
+  EXPECT_FALSE(Marked(Tile("EyeItems", 1)));
+  EXPECT_EQ(Records(), 1);
+  // The chosen eyes cannot be pressed again in a list that always keeps one on.
+  EXPECT_FALSE(blue->GetComponent<Engine::Button>()->Interactable());
+}
+
+TEST_F(CreatorScreenTest, InAListThatLetsTheChoiceGoPressingTheChosenItemAgainTakesItOff) {
+  OpenTab("HeadgearItems");
+  Engine::SceneObject* crown = Tile("HeadgearItems", 1);
+  Press(crown);
+  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), ItemOf(crown)->key);
+  Press(crown);
+  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
+  EXPECT_FALSE(Marked(crown));
+  EXPECT_EQ(Records(), 2);
+}
+
+TEST_F(CreatorScreenTest, ARecycledItemViewShowsTheSelectionAndLockOfTheItemItIsBoundToNext) {
+  OpenTab("EyeItems");
+  Engine::SceneObject* tile = Tile("EyeItems", 1);  // wears the default eyes, free
+  auto* list = Find("ChangeClothesPanel/View/EyeItems")->GetComponent<DUSpriteScrollView>();
+  ASSERT_TRUE(Marked(tile));
+  ASSERT_FALSE(Badged(tile));
+
+  list->FillItem(tile, 2);  // the third eyes: advert-locked, not worn
+  EXPECT_EQ(ItemOf(tile)->key, "clothes3");
+  EXPECT_FALSE(Marked(tile));
+  EXPECT_TRUE(Badged(tile));
+  EXPECT_TRUE(ItemOf(tile)->adsLock);
+
+  list->FillItem(tile, 0);  // back to the worn ones
+  EXPECT_TRUE(Marked(tile));
+  EXPECT_FALSE(Badged(tile));
+}
+
+TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterTheGrant) {
+  OpenTab("HeadgearItems");
+  Engine::SceneObject* locked = Tile("HeadgearItems", 3);
+  ASSERT_TRUE(Badged(locked));
+  Press(locked);
+  ASSERT_NE(network.CurrentShow(), nullptr) << "the tap starts a rewarded video";
+  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
+  EXPECT_TRUE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true)) << "nothing is unlocked before the grant";
+
+  WatchToTheEndAndClose();
+  EXPECT_FALSE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true));
+  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0") << "the unlock alone dresses nothing";
+  Seconds(1.2);
+  EXPECT_FALSE(Badged(locked));
+  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->GetSceneObject()->ActiveInHierarchy());
+  panel->OnClick();  // "Wear it"
+  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes3");
+  EXPECT_TRUE(Marked(locked));
+}
+
+// ---- undo and the random outfit ----
+
+TEST_F(CreatorScreenTest, TheUndoButtonIsGreyedOutWheneverThereIsNothingToUndo) {
+  Engine::Button* undo = Controls().revocationBtn.Get();
+  auto* icon = undo->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<Engine::UiImage>();
+  EXPECT_FALSE(undo->Interactable());
+  EXPECT_FLOAT_EQ(icon->GetColor().a, 0.5f);
+  OpenTab("EyeItems");
+  Press(Tile("EyeItems", 2));
+  EXPECT_TRUE(undo->Interactable());
+  EXPECT_FLOAT_EQ(icon->GetColor().a, 1.0f);
+  Controls().RevocationOnClick();
+  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), "clothes1");
+  EXPECT_FALSE(undo->Interactable()) << "right after the last record is undone";
+  EXPECT_FLOAT_EQ(icon->GetColor().a, 0.5f);
+}
+
+TEST_F(CreatorScreenTest, TwoRandomOutfitsAreFreeThenEachCostsAVideoAndTheCountIsNeverLowered) {
+  Engine::Transform* random = Controls().randomBtn->GetTransform();
+  auto badge = [&] {
+    return random->GetChild(1)->GetChild(0)->GetSceneObject()->GetComponent<Engine::Text>()->GetText();
+  };
+  auto video = [&] { return random->GetChild(0)->GetSceneObject()->ActiveSelf(); };
+  EXPECT_EQ(badge(), "2");
+  EXPECT_FALSE(video());
+  Controls().RandomOnClick();
+  Seconds(0.6);
+  EXPECT_EQ(badge(), "1");
+  Controls().RandomOnClick();
+  Seconds(0.6);
+  EXPECT_TRUE(video());
+  EXPECT_FALSE(random->GetChild(1)->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(Records(), 2);
+
+  Controls().RandomOnClick();
+  Seconds(0.6);
+  EXPECT_EQ(Records(), 2) << "the third outfit waits for its video";
+  ASSERT_NE(network.CurrentShow(), nullptr);
+  WatchToTheEndAndClose();
+  Seconds(0.6);
+  EXPECT_EQ(Records(), 3);
+  EXPECT_EQ(Prefs::GetInt(DUPlayerCreatorCanvas::kRandClothCount, 0), 2);
+  EXPECT_TRUE(video());
+}
+
+TEST_F(CreatorScreenTest, RandomOutfitsKeepToTheirRangesAndOneUndoRestoresTheLookButNotTheDrawOrders) {
+  Player().SetLegAccessories("clothes2");
+  Player().SetShoeSort("66");
+  const DuSuitAttributes before = Player().GetSuitBeforeClothes();
+  SettingDataManager& data = *Scene().settingDataManager;
+  for (const char* name : {"HairItems", "EyeItems", "ShoeItems", "HeadgearItems", "BodyItems", "DressItems"})
+    data.Merge(name);
+  auto last = [&](const char* name) { return data.Items(name)->GetKey(data.Items(name)->Count() - 1); };
+  auto keys = [&](const char* name) {
+    std::set<std::string> k;
+    for (int i = 0; i < data.Items(name)->Count(); ++i) k.insert(data.Items(name)->GetKey(i));
+    return k;
+  };
+  const std::string firstHair = data.Items("HairItems")->GetKey(0);
+  const std::set<std::string> dresses = keys("DressItems");
+  int dressesSeen = 0;
+  for (int run = 0; run < 120; ++run) {
+    Engine::Random::InitState(1000 + run);
+    Controls().RandCloth();
+    EXPECT_NE(Worn(DUSelectPlayer::kHairLabel), firstHair);
+    EXPECT_NE(Worn(DUSelectPlayer::kHairLabel), last("HairItems"));
+    EXPECT_LT(Player().hairIndex, 5) << "never the last colour";
+    EXPECT_NE(Worn(DUSelectPlayer::kEyeLabel), last("EyeItems"));
+    EXPECT_NE(Worn(DUSelectPlayer::kShoeLabel), last("ShoeItems"));
+    EXPECT_NE(Worn(DUSelectPlayer::kHeadgearLabel), last("HeadgearItems"));
+    EXPECT_EQ(Worn(DUSelectPlayer::kLegAccessoriesLabel), "clothes2");
+    EXPECT_TRUE(keys("BodyItems").contains(Worn(DUSelectPlayer::kBodyLabel)));
+    if (dresses.contains(Worn(DUSelectPlayer::kUpClothesLabel))) {
+      ++dressesSeen;
+      EXPECT_EQ(Worn(DUSelectPlayer::kVestLabel), "clothes0");
+      EXPECT_EQ(Worn(DUSelectPlayer::kDownClothesLabel), "clothes0");
+    }
+  }
+  EXPECT_GT(dressesSeen, 30);
+  EXPECT_LT(dressesSeen, 90);
+
+  // A pressed random button takes its snapshot first; its outfit is one undo step.
+  DURevocationMgr::ClearPlayerList();
+  Player().SetSuit("clothes1", "clothes1", 0);
+  const DuSuitAttributes pressed = Player().GetSuitBeforeClothes();
+  Controls().RandomOnClick();
+  Seconds(0.6);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64);
+  Controls().RevocationOnClick();
+  const DuSuitAttributes after = Player().GetSuitBeforeClothes();
+  EXPECT_EQ(after.setHair, pressed.setHair);
+  EXPECT_EQ(after.setUpClothes, pressed.setUpClothes);
+  EXPECT_EQ(after.setBody, pressed.setBody);
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(after.setEyebrowColor, pressed.setEyebrowColor));
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(after.setHandColor, pressed.setHandColor));
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64) << "draw orders are not part of the snapshot";
+  EXPECT_EQ(Records(), 0);
+  (void)before;
+}
+
+TEST_F(CreatorScreenTest, ABodyColourTableLongerThanTheBodyCatalogueNeverPicksPastItsEnd) {
+  auto table = std::make_shared<Nimbra::Scriptables::ScriptableColorDictionary>();
+  for (int i = 1; i <= 20; ++i) table->Set("clothes" + std::to_string(i), {0.5f, 0.4f, 0.3f, 1});
+  Controls().bodyColors = table;
+  SettingDataManager& data = *Scene().settingDataManager;
+  for (const char* name : {"HairItems", "EyeItems", "ShoeItems", "HeadgearItems", "BodyItems", "DressItems"})
+    data.Merge(name);
+  std::set<std::string> bodies;
+  for (int i = 0; i < data.Items("BodyItems")->Count(); ++i) bodies.insert(data.Items("BodyItems")->GetKey(i));
+  for (int run = 0; run < 80; ++run) {
+    Engine::Random::InitState(run);
+    Controls().RandCloth();
+    EXPECT_TRUE(bodies.contains(Worn(DUSelectPlayer::kBodyLabel))) << Worn(DUSelectPlayer::kBodyLabel);
+  }
+}
+
+// ---- the draw-order switch ----
+
+TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo) {
+  OpenTab("ShoeItems");
+  DUSortButton& sort = *Scene().duSortButton;
+  ASSERT_TRUE(sort.GetSceneObject()->ActiveInHierarchy());
+  EXPECT_TRUE(sort.State()) << "new characters wear their shoes over the trousers";
+  sort.OnClick();
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64);
+  EXPECT_FALSE(sort.State());
+  // An unrelated change undone: the switch must not flip.
+  Player().SetClothEvent(PlayerEvent::SetEye, "clothes2");
+  Controls().RevocationOnClick();
+  EXPECT_FALSE(sort.State());
+  sort.OnClick();
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 66);
+  EXPECT_TRUE(sort.State());
+  Controls().RevocationOnClick();  // back to 64
+  EXPECT_FALSE(sort.State());
+  Controls().RevocationOnClick();  // back to 66
+  EXPECT_TRUE(sort.State());
+}
+
+// ---- colours ----
+
+TEST_F(CreatorScreenTest, ThePickerShowsTheEyebrowColourOnItsHandlesAndConfirmsThePickedOneAsOneStep) {
+  OpenTab("EyebrowItems");
+  Player().SetEyebrowColor({0.2f, 0.6f, 0.4f, 1});
+  Engine::SceneObject* pickerObject = Scene().changeColorPanel.Get();
+  auto* picker = pickerObject->GetComponent<DUColorPanel>();
+  pickerObject->SetActive(true);
+  Step();
+  EXPECT_NEAR(picker->H(), 150.0f / 360.0f, 1e-3);
+  EXPECT_NEAR(picker->S(), 2.0f / 3.0f, 1e-3);
+  EXPECT_NEAR(picker->V(), 0.6f, 1e-3);
+  picker->Confirmation();  // the colour unchanged: no record
+  EXPECT_EQ(Records(), 0);
+
+  pickerObject->SetActive(true);
+  Step();
+  picker->HSlider->SetValue(0.0f);
+  picker->SSlider->SetValue(1.0f);
+  picker->VSlider->SetValue(0.5f);
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(picker->eyebrow->GetColor(), {0.5f, 0, 0, 1})) << "the preview follows";
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, {0.2f, 0.6f, 0.4f, 1}))
+      << "not yet on the character";
+  picker->Confirmation();
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, {0.5f, 0, 0, 1}));
+  EXPECT_FALSE(pickerObject->ActiveSelf());
+  EXPECT_EQ(Records(), 1);
+  Controls().RevocationOnClick();
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, {0.2f, 0.6f, 0.4f, 1}));
+}
+
+TEST_F(CreatorScreenTest, ASwatchGivesTheBrowsItsColourAsOneUndoStep) {
+  OpenTab("EyebrowItems");
+  auto* swatches = Find("ChangeClothesPanel/View/EyebrowColors")->GetComponent<DUColorsPanel>();
+  ASSERT_TRUE(swatches->GetSceneObject()->ActiveInHierarchy());
+  Scene().alterPlayer = false;
+  swatches->ButtonColor(6);
+  EXPECT_TRUE(Scene().alterPlayer);
+  EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, swatches->colorList[6]));
+  EXPECT_EQ(Records(), 1);
+  swatches->ButtonColor(6);
+  EXPECT_EQ(Records(), 1) << "the same colour again changes nothing";
+}
+
+TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHasItsOwnVideo) {
+  auto* list = Find("ChangeClothesPanel/View/HairItems")->GetComponent<FGHairScrollView>();
+  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, six colours
+  style->isMove = false;
+  style->OnTouchDown();
+  EXPECT_EQ(Worn(DUSelectPlayer::kHairLabel), style->Key);
+  EXPECT_EQ(Player().hairIndex, 0);
+  ASSERT_EQ(list->colorItems.size(), 6u);
+  EXPECT_FALSE(list->colorItems[0]->AdsLock);
+  for (int i = 1; i < 6; ++i) EXPECT_TRUE(list->colorItems[static_cast<size_t>(i)]->AdsLock) << i;
+
+  FGHairColorItem& second = *list->colorItems[2];
+  second.isMove = false;
+  second.OnTouchDown();
+  EXPECT_EQ(Player().hairIndex, 0) << "a locked colour asks for its video";
+  WatchToTheEndAndClose();
+  EXPECT_FALSE(Prefs::GetBool(style->Key + "HairItems|2IsLockAds", true));
+  EXPECT_TRUE(Prefs::GetBool(style->Key + "HairItems|3IsLockAds", true));
+  Nimbra::Ads::AdsPanels::SuccessPanel()->OnClick();
+  EXPECT_EQ(Player().hairIndex, 2);
+  EXPECT_EQ(style->colorIndex, 2);
+}
+
+// A style with one picture in the hair colour grid's family: the colour-0 key decides its lock
+// everywhere — when bound, when its colour refreshes and when a video unlocks it.
+TEST_F(CreatorScreenTest, AOnePictureHairStyleIsGovernedByItsColourZeroKeyAlone) {
+  Engine::SceneObject* panel = Scene().hairColorPanel.Get();
+  auto* header = panel->GetComponentInChildren<DUHairItem>(true);
+  ASSERT_NE(header, nullptr);
+  auto style = std::make_shared<Nimbra::Scriptables::DressUpItem>();
+  style->key = "solo";
+  style->sprites = {header->hairsSprite.empty() ? nullptr : header->hairsSprite[0]};
+  panel->SetActive(true);
+
+  style->adsLock = false;
+  header->Initialize(style, nullptr);
+  EXPECT_FALSE(header->adsLock) << "colour 0 of a free style";
+  EXPECT_FALSE(Prefs::GetBool("solo|0IsLockAds", true));
+
+  auto lockedStyle = std::make_shared<Nimbra::Scriptables::DressUpItem>(*style);
+  lockedStyle->key = "solo2";
+  lockedStyle->adsLock = true;
+  // The catalogue key says unlocked; it is not the key of a hair style and changes nothing.
+  Prefs::SetBool("solo2HairItemsIsLockAds", false);
+  header->Initialize(lockedStyle, nullptr);
+  EXPECT_TRUE(header->adsLock);
+  header->UpdateColor();
+  EXPECT_TRUE(header->adsLock) << "the colour refresh reads the same key";
+  header->AdsUnLock();
+  EXPECT_FALSE(Prefs::GetBool("solo2|0IsLockAds", true));
+  header->Initialize(lockedStyle, nullptr);
+  EXPECT_FALSE(header->adsLock) << "and a rebind reads the key the unlock stored";
+}
+
+}  // namespace
+}  // namespace CreatorTesting
