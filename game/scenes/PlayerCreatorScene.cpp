@@ -23,6 +23,7 @@
 #include "creator/hair/FGHairScrollView.h"
 #include "creator/items/DUItemBase.h"
 #include "creator/items/DUSpriteScrollView.h"
+#include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/DUPlayerCreatorCanvas.h"
@@ -334,7 +335,10 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
 /// Wires the back button's two answers. Saving the character with its snapshot belongs to the
 /// roster; until it is wired here both answers keep the character as it was last saved.
 void WireBackButton(CreatorBackButton* back) {
-  back->onSave = [] { DURevocationMgr::ClearAllList(); };
+  back->onSave = [] {
+    // The roster's save: a fresh snapshot, the record, "PlayerDictionary", the file, undo cleared.
+    if (!DUPlayerCreatorBackButton::SaveCurrentCharacter()) DURevocationMgr::ClearAllList();
+  };
   back->onDiscard = [] { DURevocationMgr::ClearAllList(); };
 }
 
