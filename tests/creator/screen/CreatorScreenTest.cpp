@@ -15,6 +15,8 @@
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/toggles/DUSortButton.h"
 #include "engine/app/Random.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -54,6 +56,20 @@ TEST_F(CreatorScreenTest, InAListThatLetsTheChoiceGoPressingTheChosenItemAgainTa
   EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
   EXPECT_FALSE(Marked(crown));
   EXPECT_EQ(Records(), 2);
+}
+
+TEST_F(CreatorScreenTest, ThePicturesOfTheShownItemsAreDecodedAheadSoChoosingOneDressesAtOnce) {
+  OpenTab("HeadgearItems");
+  Step(2);  // the page's pictures arrive from the worker
+  Engine::TextureCache::ResetStats();
+  Engine::SceneObject* crown = Tile("HeadgearItems", 1);
+  Press(crown);
+  EXPECT_FALSE(Player().headgear->IsWaitingForPicture()) << "the picture was ready before the tap";
+  auto* shown = Player().headgear->GetComponent<Engine::SpriteRenderer>()->GetSprite().get();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->HasVisiblePixels());
+  EXPECT_EQ(Engine::TextureCache::GetStats().mainThreadDecodes, 0);
+  EXPECT_EQ(Engine::TextureCache::GetStats().workerDecodes, 0) << "nothing was left to decode";
 }
 
 TEST_F(CreatorScreenTest, ARecycledItemViewShowsTheSelectionAndLockOfTheItemItIsBoundToNext) {
