@@ -145,8 +145,9 @@ bool NewGamePanelABLoader::CheckBundleFile(const std::string& path, std::string&
     return false;
   }
   Engine::AssetBundle::SetTrustedPublicKey(std::move(key));
-  // Opening checks the signature of the manifest and that every file has a checksum.
-  auto bundle = Engine::AssetBundle::LoadFromFile(path);
+  // Opening checks the signature of the manifest and that every file has a checksum, and
+  // refuses a download older than the stored panel (no roll-back to an earlier signed bundle).
+  auto bundle = Engine::AssetBundle::LoadFromFile(path, {std::nullopt, BundlePath()});
   if (!bundle) {
     error = "the bundle is not signed by the game's key, or its manifest is damaged";
     return false;

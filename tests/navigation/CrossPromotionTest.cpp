@@ -155,6 +155,10 @@ class CrossPromotionTest : public Testing::NavigationFixture {
   }
 
   static bool Stored() { return fs::exists(NewGamePanelABLoader::BundlePath()); }
+  static std::string ReadBytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
   // A scene holding the panel the way the title does; returns the holder.
   LoadNewGamePanel* MakeHolder() {
@@ -255,6 +259,21 @@ TEST_F(CrossPromotionTest, ARefusedUpdateKeepsTheGoodPanelAlreadyStored) {
   Relaunch();
   EXPECT_TRUE(Await(NewGamePanelABLoader::LoadNewGamePanelAb()));
   EXPECT_TRUE(NewGamePanelABLoader::newGamePanelTemplate);
+}
+
+TEST_F(CrossPromotionTest, AnOlderSignedBundleDoesNotRollTheStoredPanelBack) {
+  Serve(Bundle(Spoil::None, 5));
+  PublishVersion("1");
+  ASSERT_TRUE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  const std::string stored = ReadBytesOf(NewGamePanelABLoader::BundlePath());
+  // A validly signed but older bundle, offered as an update.
+  Testing::LogCapture log;
+  Serve(Bundle(Spoil::None, 2));
+  PublishVersion("2");
+  EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+  EXPECT_TRUE(log.Contains(LogType::Error, "older than the stored"));
+  EXPECT_EQ(ReadBytesOf(NewGamePanelABLoader::BundlePath()), stored) << "the stored panel stays";
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 1.0f);
 }
 
 TEST_F(CrossPromotionTest, AStoredBundleChangedOnDiskIsRefusedAndRemoved) {

@@ -307,6 +307,10 @@ APP_SETTINGS = OrderedDict([
     ("attributionAppToken", ""),
     ("contentServerUrl", "https://content.tinselle.example"),
     ("newGamePanelPath", "/dressup/Tinselle/AssetBundle/Android/newgamepanel"),
+    # Public half of the key the cross-promotion bundles are signed with (the private half
+    # stays with whoever publishes them).
+    ("newGamePanelPublicKey", "6e6d2d36c822e9b5bbe896a474b1a3db9e554d41333a1b7213e5a44590442ac1"),
+    ("moreGamesUrl", "https://play.google.com/store/apps/details?id=com.nimbra.cakeshop"),
     ("storeUrl", "https://play.google.com"),
     ("termsOfServiceUrl", "https://tinselle.example/terms"),
     ("privacyPolicyUrl", "https://tinselle.example/privacy"),
