@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
@@ -322,6 +323,10 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
   if (!panels) return;
   if (auto* tips = panels->adsTipsPanel.Get()) registry->adsTipsPanel = tips->GetSceneObject();
   if (auto* success = panels->adsSuccessTipsPanel.Get()) registry->adsSuccessTipsPanel = success->GetSceneObject();
+  // The parachute gift and the suits panel, asking the clothes panel for their videos.
+  Engine::SceneObject* clothes = registry->changeClothesPanel.Get();
+  Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr,
+                                               registry);
 }
 
 // ---- leaving the creator ----
