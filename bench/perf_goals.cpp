@@ -374,19 +374,20 @@ void CsvImport(const std::string& folder) {
     asset.ImportCSVFile();
     std::ofstream(json, std::ios::binary) << asset.ToJson().dump(2) << '\n';
   };
+  // CPU time on both sides (both work on one thread), so a busy machine does not tip the scale.
   std::vector<double> oursTimes;
   for (int i = 0; i < 5; ++i) {
-    const auto t0 = Clock::now();
+    const double t0 = ThreadCpu();
     ours();
-    oursTimes.push_back(Since(t0));
+    oursTimes.push_back(ThreadCpu() - t0);
   }
   // Python: the csv module reads the file, a table per language is written as JSON. It times
-  // itself, so its start-up is not counted against it.
+  // itself (CPU time), so its start-up is not counted against it.
   const std::string script = folder + "/import.py";
   std::ofstream(script) << "import csv, json, sys, time\n"
                            "best = 1e9\n"
                            "for _ in range(5):\n"
-                           "    t0 = time.perf_counter()\n"
+                           "    t0 = time.process_time()\n"
                            "    with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                            "        rows = list(csv.reader(f))\n"
                            "    header = rows[0]\n"
@@ -397,7 +398,7 @@ void CsvImport(const std::string& folder) {
                            "    out = {lang: dict(sorted(t.items())) for lang, t in sorted(tables.items())}\n"
                            "    with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
                            "        json.dump({'dictionary': out}, f, indent=2, ensure_ascii=False)\n"
-                           "    best = min(best, time.perf_counter() - t0)\n"
+                           "    best = min(best, time.process_time() - t0)\n"
                            "print(best)\n";
   const std::string command = "python3 " + script + " " + csv + " " + folder + "/python.json";
   double python = 0;

@@ -126,17 +126,29 @@ void DUParachute::Drop() {
   rt->SetLocalScale({1, 1, 1});
   rt->SetLocalEulerAngles({0, 0, -7});
   if (m_button) m_button->SetInteractable(true);
+  SetTappable(true);
   isShow = true;
-  // Down across the screen, swaying under its canopy; the end of the drop ends the visit.
+  // Down over the character, swaying under its canopy, then off with the wind; the end of
+  // the drop ends the visit.
   Engine::Ref<DUParachute> self(this);
-  drop_ =
-      Engine::Tweens::NewSequence()
-          .Append(Engine::Tweens::AnchorPosY(rt, kStartY - kDropDistance, kDropSeconds).SetEase(Engine::Ease::Linear))
-          .SetTarget(rt)
-          .OnComplete([self] {
-            if (self) self->DOMoveComplete();
-          });
-  sway_ = Engine::Tweens::LocalRotate(rt, {0, 0, 7}, 1.6f)
+  const float away = x < 0 ? -kAwayX : kAwayX;
+  drop_ = Engine::Tweens::NewSequence()
+              .Append(Engine::Tweens::AnchorPosY(rt, kLowestY, kFallSeconds).SetEase(Engine::Ease::OutSine))
+              .Append(Engine::Tweens::AnchorPosX(rt, away, kDropSeconds - kFallSeconds).SetEase(Engine::Ease::InSine))
+              .SetTarget(rt)
+              .OnComplete([self] {
+                if (self) self->DOMoveComplete();
+              });
+  // The sway is a tween of its own angle, so it never turns the long way round.
+  Engine::Ref<Engine::RectTransform> target(rt);
+  swayAngle_ = -7;
+  sway_ = Engine::Tweens::To([this] { return swayAngle_; },
+                             [this, target](float a) {
+                               swayAngle_ = a;
+                               if (target) target->SetLocalEulerAngles({0, 0, a});
+                             },
+                             7.0f, 1.6f)
+              .SetTarget(rt)
               .SetEase(Engine::Ease::InOutSine)
               .SetLoops(-1, Engine::LoopType::Yoyo);
 }
@@ -146,9 +158,17 @@ void DUParachute::DOMoveComplete() {
   HideParachute();
 }
 
+void DUParachute::SetTappable(bool tappable) {
+  // A rectangle shrunk to nothing still answers hit tests at its centre: a hidden parachute
+  // must not take the taps meant for the screen under it.
+  if (Engine::Button* button = m_button.Get())
+    if (Engine::Graphic* face = button->TargetGraphic()) face->SetRaycastTarget(tappable);
+}
+
 void DUParachute::HideParachute() {
   drop_.Kill();
   sway_.Kill();
+  SetTappable(false);
   if (Engine::RectTransform* rt = _rectTransform.Get()) rt->SetLocalScale({0, 0, 0});
 }
 

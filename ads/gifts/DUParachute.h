@@ -31,9 +31,12 @@ class DUParachute : public Engine::Behaviour {
   static constexpr float kDropSpread = 200.0f;
   /// Seconds from a tap to the gift panel.
   static constexpr float kClickWait = 0.3f;
-  /// Seconds the drop takes, top to bottom, and how far it goes.
+  /// The drop: down over the character (not over the panels below it) in kFallSeconds, then
+  /// away on the wind, off the side of the screen; kDropSeconds in all.
+  static constexpr float kFallSeconds = 9.0f;
   static constexpr float kDropSeconds = 14.0f;
-  static constexpr float kDropDistance = 2700.0f;
+  static constexpr float kLowestY = -720.0f;
+  static constexpr float kAwayX = 900.0f;
 
   /// The catalogue of a category (default: the shared catalogue assets).
   using CatalogueSource = std::function<std::shared_ptr<Nimbra::Scriptables::DressUpItems>(const std::string&)>;
@@ -86,8 +89,9 @@ class DUParachute : public Engine::Behaviour {
   bool logEvents_ = true;
   /// Puts the parachute at its start, shows it and starts the drop.
   void Drop();
-  /// Hides the parachute (scale 0) and stops its drop.
+  /// Hides the parachute (scale 0, no longer hit by taps) and stops its drop.
   void HideParachute();
+  void SetTappable(bool tappable);
   /// The tap's wait, then the gift panel.
   Engine::Task<> ClickWait();
 
@@ -100,5 +104,6 @@ class DUParachute : public Engine::Behaviour {
 
   Engine::Sequence drop_;
   Engine::Tween sway_;
+  float swayAngle_ = 0;
   bool wired_ = false;
 };

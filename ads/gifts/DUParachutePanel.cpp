@@ -68,6 +68,7 @@ DUAdsController* DUParachutePanel::Controller() const {
 void DUParachutePanel::Init(std::vector<ParachuteItem> items, std::function<void()> panelCallBack,
                             std::function<void()> watchAdsCallBack) {
   WireButtons();
+  GetSceneObject()->SetActive(true);
   m_dressUpItems = std::move(items);
   m_panelCloseCallback = std::move(panelCallBack);
   m_watchAdsCallBack = std::move(watchAdsCallBack);
@@ -98,6 +99,9 @@ void DUParachutePanel::Open() {
 void DUParachutePanel::Hide() {
   pop_.Kill();
   GetTransform()->SetLocalScale({0, 0, 0});
+  // A rectangle shrunk to nothing still answers hit tests: the hidden panel's backdrop would
+  // swallow every tap of the screen. Hidden is inactive too.
+  GetSceneObject()->SetActive(false);
 }
 
 void DUParachutePanel::Close() {

@@ -53,9 +53,14 @@ DUParachutePanel* BuildGiftPanel(Transform* parent, DUAdsController* controller)
   // The video badge in front of the label: this button plays a video.
   RectTransform* badge = Kit::Node("Video", watch->GetRectTransform(), {0, 0.5f}, {40, 4}, {96, 96});
   Kit::Picture(badge, "ui/video")->SetPreserveAspect(true);
+  if (Transform* label = watch->GetTransform()->Find("Label")) {
+    auto* rt = static_cast<RectTransform*>(label);
+    rt->SetOffsetMin({130, rt->OffsetMin().y});
+  }
   panel->m_button = watch;
   panel->m_closeButton = Kit::RoundButton("CloseButton", card, {1, 1}, {28, 28}, "btn_close", Kit::kSmallButtonSize);
   root->GetTransform()->SetLocalScale({0, 0, 0});
+  root->GetSceneObject()->SetActive(false);
   return panel;
 }
 
@@ -93,6 +98,7 @@ DUParachute* Build(AdsPanels* panels, DUAdsController* controller) {
   parachute->_rectTransform = chute;
   LoadPools(parachute->m_parachuteLargeItem, parachute->m_parachuteSmallItem);
   chute->SetLocalScale({0, 0, 0});
+  picture->SetRaycastTarget(false);  // until it drops
 
   parachute->m_duParachutePanel = BuildGiftPanel(layer, controller);
   panels->parachuteSuccessTipsPanel = AdsPanelKit::BuildSuccessPanel(

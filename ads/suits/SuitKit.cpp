@@ -63,16 +63,21 @@ DUSuitItem* BuildEntry(Transform* list, int row, const SuitData& suit, DUAdsCont
   Kit::LocalizedLabel(Kit::Node("Name", entry, {0, 1}, {40, -26}, {820, 80}), "SuitName_" + suit.suitName,
                       Kit::kHeadingSize - 6, Kit::kInk, TextAnchor::MiddleLeft);
 
-  RectTransform* one = Kit::Node("OneAds", entry, {0, 0}, {40, 34}, {470, 96});
+  RectTransform* one = Kit::Node("OneAds", entry, {0, 0}, {40, 34}, {420, 96});
   Kit::LocalizedLabel(one, "SuitTwoVideos", Kit::kSmallSize - 6, Kit::kInk, TextAnchor::MiddleLeft,
                       FontWeight::Regular);
-  RectTransform* two = Kit::Node("TwoAds", entry, {0, 0}, {40, 34}, {470, 96});
+  RectTransform* two = Kit::Node("TwoAds", entry, {0, 0}, {40, 34}, {420, 96});
   Kit::LocalizedLabel(two, "SuitOneVideo", Kit::kSmallSize - 2, Kit::kInk, TextAnchor::MiddleLeft);
 
-  Button* ads = AdsPanelKit::InkPillButton("AdsButton", entry, {1, 0}, {-30, 26}, {330, 124}, "WatchVideo");
+  Button* ads = AdsPanelKit::InkPillButton("AdsButton", entry, {1, 0}, {-30, 26}, {420, 124}, "WatchVideo");
   Kit::Picture(Kit::Node("Video", ads->GetRectTransform(), {0, 0.5f}, {22, 4}, {72, 72}), "ui/video")
       ->SetPreserveAspect(true);
-  Button* use = AdsPanelKit::InkPillButton("UseButton", entry, {1, 0}, {-30, 26}, {330, 124}, "Use");
+  // The label makes room for the video badge.
+  if (Transform* label = ads->GetTransform()->Find("Label")) {
+    auto* rt = static_cast<RectTransform*>(label);
+    rt->SetOffsetMin({100, rt->OffsetMin().y});
+  }
+  Button* use = AdsPanelKit::InkPillButton("UseButton", entry, {1, 0}, {-30, 26}, {420, 124}, "Use");
 
   auto* item = entry->GetSceneObject()->AddComponent<DUSuitItem>();
   item->suitName = suit.suitName;

@@ -1,6 +1,9 @@
 #include "composition/draggable/DUBoxInputDraggable.h"
 
+#include <algorithm>
+
 #include "composition/buttons/ObjectButtons.h"
+#include "composition/main/MainScene.h"
 #include "core/app/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
@@ -43,8 +46,18 @@ void DUBoxInputDraggable::FixBox() {
   DUBoxDraggable::FixBox();
   if (colorTarget) colorTarget->GetTransform()->SetLocalPosition({boundPos[2].x, boundPos[2].y, 0});
   if (canvas2 && child) {
-    // The palette floats just above the frame.
-    canvas2->GetTransform()->SetLocalPosition({0, boundPos[0].y + 1.35f, -0.0002f});
+    // The palette floats just above the frame, kept on the screen sideways.
+    float x = 0;
+    if (auto* rt = canvas2->GetRectTransform()) {
+      const float halfWidth = rt->SizeDelta().x * rt->LocalScale().x * 0.5f;
+      const Engine::Rect view = MainScene::PictureRect();
+      const float rootX = GetTransform()->Position().x;
+      if (view.width > 2 * halfWidth) {
+        const float lo = view.xMin() + halfWidth, hi = view.xMax() - halfWidth;
+        x = std::clamp(rootX, lo, hi) - rootX;
+      }
+    }
+    canvas2->GetTransform()->SetLocalPosition({x, boundPos[0].y + 1.35f, -0.0002f});
   }
 }
 
@@ -75,6 +88,11 @@ void DUBoxInputDraggable::FixSortingLayer() {
 void DUBoxInputDraggable::Click(Nimbra::Inputs::TouchDatum& touchDatum) {
   DUBoxDraggable::Click(touchDatum);
   if (inputField) inputField->ActivateInputField();
+}
+
+void DUBoxInputDraggable::BeginDrag(Nimbra::Inputs::TouchDatum& touchDatum) {
+  SetColorState(false);  // the palette does not follow a drag about
+  DUBoxDraggable::BeginDrag(touchDatum);
 }
 
 void DUBoxInputDraggable::OnAddButtonTouchDown(Nimbra::Inputs::TouchDatum&) { SetColorState(false); }

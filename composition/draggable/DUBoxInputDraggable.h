@@ -47,6 +47,8 @@ class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
   void FixBox() override;
   void HideBox() override;
   void Click(Nimbra::Inputs::TouchDatum& touchDatum) override;
+  /// Closes the palette, then begins the drag.
+  void BeginDrag(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnAddButtonTouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnFlipButtonOouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnRotateButtonTouchDown() override;

@@ -44,23 +44,28 @@ std::string TakeField(std::string_view text, size_t& consumed) {
   size_t i = 1;
   bool closed = false;
   while (i < text.size()) {
-    const char c = text[i];
-    if (c == kQuote) {
-      if (i + 1 < text.size() && text[i + 1] == kQuote) {
-        value += kQuote;
-        i += 2;
-        continue;
-      }
-      ++i;
-      closed = true;
+    // Everything up to the next quote is text as it is.
+    const size_t quote = text.find(kQuote, i);
+    if (quote == std::string_view::npos) {
+      value.append(text.substr(i));
+      i = text.size();
       break;
     }
-    value += c;
-    ++i;
+    value.append(text.substr(i, quote - i));
+    if (quote + 1 < text.size() && text[quote + 1] == kQuote) {
+      value += kQuote;
+      i = quote + 2;
+      continue;
+    }
+    i = quote + 1;
+    closed = true;
+    break;
   }
   if (closed) {
     // Text after the closing quote belongs to the field as written.
-    while (i < text.size() && text[i] != ',') value += text[i++];
+    const size_t comma = std::min(text.find(',', i), text.size());
+    value.append(text.substr(i, comma - i));
+    i = comma;
   }
   consumed = i;
   return value;
@@ -101,7 +106,8 @@ void CSVLoader::ReadStream(std::unique_ptr<std::istream> stream) {
   linesRead_ = 0;
   openRecordLine_ = 0;
   error_.clear();
-  while (auto record = getLineContentVector()) table->push_back(std::move(*record));
+  // The fields go straight into the table (getLineContentVector would copy each record).
+  while (auto record = readCSVNextRecord()) table->push_back(SplitRecord(*record));
 }
 
 std::optional<CSVLoader::Record> CSVLoader::getLineContentVector() {

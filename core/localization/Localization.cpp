@@ -207,15 +207,18 @@ nlohmann::ordered_json Localization::ToJson() const {
   std::vector<SystemLanguage> languages = dictionary.Keys();
   std::sort(languages.begin(), languages.end());
   for (SystemLanguage language : languages) {
-    std::vector<std::pair<std::string, std::string>> entries(dictionary.Find(language)->begin(),
-                                                             dictionary.Find(language)->end());
-    std::sort(entries.begin(), entries.end());
-    // Keys are sorted and unique: append them (a keyed insert into an ordered object looks
-    // through every key already there).
+    // Sorted by key through pointers (the texts are copied once, into the JSON). Keys are
+    // unique: append them (a keyed insert into an ordered object looks through every key
+    // already there).
+    const auto* table = dictionary.Find(language);
+    std::vector<decltype(&*table->begin())> entries;
+    entries.reserve(table->Count());
+    for (const auto& entry : *table) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
     auto& object = texts.get_ref<nlohmann::ordered_json::object_t&>();
     object.reserve(entries.size());
-    for (auto& [key, text] : entries) object.emplace_back(std::move(key), std::move(text));
+    for (const auto* entry : entries) object.emplace_back(entry->first, entry->second);
     tables[std::string(Engine::SystemLanguageName(language))] = std::move(texts);
   }
   json["dictionary"] = std::move(tables);

@@ -56,7 +56,12 @@ void DURedoButton::CheckState() {
   if (!b) return;
   const bool usable = CanRedo(screen);
   b->SetInteractable(usable);
-  // The same look as the undo buttons: the button's pictures dim together.
-  for (Engine::UiImage* image : b->GetSceneObject()->GetComponentsInChildren<Engine::UiImage>(true))
-    image->SetColor({1, 1, 1, usable ? 1.0f : 0.5f});
+  // The same look as the undo buttons: the button's pictures dim together (a clear hit area
+  // stays clear).
+  for (Engine::UiImage* image : b->GetSceneObject()->GetComponentsInChildren<Engine::UiImage>(true)) {
+    Engine::Color c = image->GetColor();
+    if (c.a == 0) continue;
+    c.a = usable ? 1.0f : 0.5f;
+    image->SetColor(c);
+  }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
@@ -43,6 +44,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/extras/CreatorScreenExtras.h"
 #include "game/scenes/creator/CreatorBackButton.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
@@ -323,6 +325,10 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
   if (!panels) return;
   if (auto* tips = panels->adsTipsPanel.Get()) registry->adsTipsPanel = tips->GetSceneObject();
   if (auto* success = panels->adsSuccessTipsPanel.Get()) registry->adsSuccessTipsPanel = success->GetSceneObject();
+  // The parachute gift and the suits panel, asking the clothes panel for their videos.
+  Engine::SceneObject* clothes = registry->changeClothesPanel.Get();
+  Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr,
+                                               registry);
 }
 
 // ---- leaving the creator ----
@@ -530,6 +536,8 @@ void BuildCreator(Scene&) {
                                      }
                                    });
   hairColours->GetSceneObject()->SetActive(false);
+
+  Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // type. Below it, the eight most recent colours (RecentColors) are round swatches, newest first;
 // tapping one picks that colour. Every pick moves the colour to the front of the recent colours.
 // The screen that owns the colour choice listens to onColorChosen and applies the colour.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class ColorCodeEntry : public Engine::Behaviour {
   /// Height of an entry of that width showing every recent colour.
   static float Height(float width);
 
+  /// When set, the field shows this colour each time the entry is shown.
+  std::function<Engine::Color()> currentColor;
+
   /// Raised with the colour the player picked (by code or swatch), after it joined the recent
   /// colours.
   Engine::Event<Engine::Color> onColorChosen;
@@ -54,7 +58,10 @@ class ColorCodeEntry : public Engine::Behaviour {
   bool HintShown() const;
 
  protected:
-  void OnEnable() override { RefreshRecent(); }
+  void OnEnable() override {
+    RefreshRecent();
+    if (currentColor) ShowColor(currentColor());
+  }
 
  private:
   std::string code_;

@@ -31,6 +31,8 @@ class ShortcutHelpPanel : public Engine::Behaviour {
   void Hide();
   void Toggle() { IsShown() ? Hide() : Show(); }
   bool IsShown() const;
+  /// The overlay (active exactly while shown), for a back action of the screen.
+  Engine::SceneObject* Overlay() const { return root_.Get(); }
 
  private:
   Engine::Ref<Engine::SceneObject> root_;
