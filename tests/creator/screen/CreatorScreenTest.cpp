@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "tests/creator/screen/CreatorFixture.h"
+#include "widgets/panels/ShowHideBtn.h"
 
 namespace CreatorTesting {
 namespace {
@@ -249,6 +250,26 @@ TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo)
   EXPECT_FALSE(sort.State());
   Controls().RevocationOnClick();  // back to 66
   EXPECT_TRUE(sort.State());
+}
+
+// ---- the panel's show/hide control ----
+
+TEST_F(CreatorScreenTest, HidingThePanelHidesTheColourControlsAndShowingItBringsTheSwatchesBack) {
+  OpenTab("EyebrowItems");
+  Engine::SceneObject* swatches = Find("ChangeClothesPanel/View/EyebrowColors");
+  Engine::SceneObject* picker = Scene().changeColorPanel.Get();
+  picker->SetActive(true);
+  auto* arrow = Get<ShowHideBtn>("ShowBtn/ShowHide");
+  ASSERT_NE(arrow, nullptr);
+  arrow->OnClick();
+  EXPECT_FALSE(picker->ActiveSelf());
+  EXPECT_FALSE(swatches->ActiveSelf());
+  Seconds(0.7);
+  EXPECT_LT(Find("ChangeClothesPanel/View")->GetRectTransform()->AnchoredPosition().y, 0) << "slid out of view";
+  arrow->OnClick();
+  Seconds(0.7);
+  EXPECT_TRUE(swatches->ActiveSelf());
+  EXPECT_FLOAT_EQ(Find("ChangeClothesPanel/View")->GetRectTransform()->AnchoredPosition().y, 427);
 }
 
 // ---- colours ----
