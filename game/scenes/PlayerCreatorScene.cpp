@@ -53,6 +53,7 @@
 #include "undo/DURevocationMgr.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
 #include "widgets/panels/ShowHideBtn.h"
 #include "widgets/panels/ShowOrHideScrollView.h"
 
@@ -489,12 +490,17 @@ void BuildCreator(Scene&) {
   slide->eyebrowColorTarget = swatches;
   auto* showHideBtn = showHide->GetSceneObject()->AddComponent<ShowHideBtn>();
   showHideBtn->scrollView = slide;
-  // Hiding the panel hides what belongs to it: the character point's extras and the picker.
-  showHideBtn->onHide.AddListener(showHideBtn, [reg = Ref<PlayerCreatorScene>(registry)] {
-    if (!reg) return;
-    if (SceneObject* p = reg->changeColorPanel.Get()) p->SetActive(false);
-    if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
-  });
+  // Hiding the panel hides what belongs to it: the save point, the eyebrow swatches and the
+  // colour panels (the swatches come back with the panel while the eyebrow tab is on).
+  showHideBtn->onHide.AddListener(showHideBtn,
+                                  [reg = Ref<PlayerCreatorScene>(registry), sw = Ref<SceneObject>(swatches)] {
+                                    if (!reg) return;
+                                    if (SceneObject* point = reg->playerPoint.Get())
+                                      if (auto* savePoint = point->GetComponent<DUPlayerPoint>()) savePoint->Hide();
+                                    if (SceneObject* brows = sw.Get()) brows->SetActive(false);
+                                    if (SceneObject* p = reg->changeColorPanel.Get()) p->SetActive(false);
+                                    if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
+                                  });
 
   // The back button and its question.
   Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {36, -36}, "btn_back");
@@ -508,6 +514,7 @@ void BuildCreator(Scene&) {
   hairPanel->GetTransform()->SetAsLastSibling();
   picker->GetTransform()->SetAsLastSibling();
   registry->selectTipsPanel = BuildQuestionPanel(canvas);
+  CreatorPanels::selectPanel = registry->selectTipsPanel->GetComponent<DUSelectPanel>();
   BuildAdPanels(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/TextBoxColorCode.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -175,6 +176,7 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
       box->toggles.push_back(toggle);
     }
     box->canvas2 = paletteCanvas;
+    Extras::AddColorCodeToTextBox(*box, paletteRt);  // colour codes and the recent colours
   });
   AssetLoader::RegisterTemplate(key, key);
 }
