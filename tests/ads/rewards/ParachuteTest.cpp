@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ads/gifts/DUParachute.h"
+#include "ads/gifts/DUParachute1.h"
 #include "ads/gifts/DUParachutePanel.h"
 #include "ads/gifts/ParachuteKit.h"
 #include "ads/locks/AdsLockKeys.h"
@@ -211,6 +212,29 @@ TEST_F(ParachuteTest, AGiftedBodyGoesOnWithItsOwnSkinToneNotBlack) {
   Panel()->AffirmBtnOnClick();
   const Engine::Color fallback = DUParachutePanel::kDefaultSkin;
   EXPECT_EQ(player->handColor, fallback);
+}
+
+TEST_F(ParachuteTest, TheRevenueVariantDropsOnlyAboveItsThresholdAndLogsNothing) {
+  Engine::RectTransform* rt = Nimbra::UI::Kit::Node("Parachute1", canvas, {0.5f, 1}, {0, 0}, {300, 375});
+  auto* variant = rt->GetSceneObject()->AddComponent<DUParachute1>();
+  variant->m_parachuteLargeItem = {"DressItems"};
+  variant->m_parachuteSmallItem = {"EarringsItems", "ShoeItems"};
+  variant->catalogues = parachute->catalogues;
+  variant->maxHighValue = 5;
+  Nimbra::Consts::revenue = 0.0;
+  Step();
+  EXPECT_FALSE(variant->isShow) << "no revenue, no parachute";
+
+  Nimbra::Consts::revenue = 0.01;  // 10 thousandths, above the threshold
+  Nimbra::MessagerCenter<std::string>::Broadcast(Nimbra::Messages::OnUserEarnedReward, kRewarded2);
+  EXPECT_TRUE(variant->isShow) << "a grant of any unit tries a drop";
+  StepSeconds(DUParachute::kDropSeconds + 0.1);
+  EXPECT_FALSE(variant->isShow);
+  EXPECT_TRUE(variant->startTime);
+  StepSeconds(38.5);
+  EXPECT_TRUE(variant->isShow) << "then every 38 s";
+  Nimbra::Consts::revenue = 0.0;
+  EXPECT_EQ(Count("Appearance_Parachute"), 0);
 }
 
 }  // namespace
