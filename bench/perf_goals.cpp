@@ -467,9 +467,10 @@ int main(int argc, char** argv) {
   }
 
   std::printf("Performance goals (%dx%d, software renderer)\n", kScreenW, kScreenH);
+  // Memory first, so that "after start" is a fresh start of the process.
+  if (wanted("memory")) PeakMemory();
   if (wanted("start")) StartAndFirstFrame();
   if (wanted("frames")) FramesOfTheDressingRoom();
-  if (wanted("memory")) PeakMemory();
   Engine::SceneManager::UnloadAll();
   if (wanted("save")) SaveChanges(folder);
   if (wanted("prefs")) PreferenceReads();

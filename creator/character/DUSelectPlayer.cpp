@@ -10,6 +10,7 @@
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "creator/screen/PlayerCreatorScene.h"
+#include "engine/assets/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "save/DUSerialization.h"
@@ -408,6 +409,32 @@ DuSuitAttributes DUSelectPlayer::GetSuitBeforeClothes() const {
   a.setEyebrowColor = eyebrowColor;
   a.setHandColor = handColor;
   return a;
+}
+
+void DUSelectPlayer::PreloadLook(PlayerEvent event, const std::string& label) const {
+  auto preload = [&label](const SpritePart& part) {
+    Engine::SpriteResolver* resolver = part.Get();
+    if (!resolver) return;
+    if (const Engine::SpriteLibraryAsset* library = resolver->Library())
+      library->Preload(resolver->GetCategory(), {label});
+  };
+  if (event == PlayerEvent::SetHair) {
+    const auto at = static_cast<std::size_t>(hairIndex);
+    if (at < forntHairs.size()) preload(forntHairs[at]);
+    if (at < backHairs.size()) preload(backHairs[at]);
+    return;
+  }
+  for (const LabelSlot& slot : kLabelSlots) {
+    if (slot.event != event) continue;
+    if (slot.reach == Reach::Part) {
+      preload(this->*slot.part);
+    } else if (slot.reach == Reach::FirstElement) {
+      if (!(this->*slot.parts).empty()) preload((this->*slot.parts).front());
+    } else {
+      for (const SpritePart& part : this->*slot.parts) preload(part);
+    }
+    return;
+  }
 }
 
 void DUSelectPlayer::SetSuit(const std::string& clothesLabel, const std::string& faceLabel, std::int32_t index) {

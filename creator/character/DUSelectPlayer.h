@@ -183,6 +183,10 @@ class DUSelectPlayer : public DUTransform,
   /// A whole look without undo: the clothing slots (and hair in colour index) to clothesLabel,
   /// the face to faceLabel.
   void SetSuit(const std::string& clothesLabel, const std::string& faceLabel, std::int32_t index);
+  /// Starts decoding, on the engine's worker, the pictures the slot of event would show for
+  /// label (hair: in the current colour), so that choosing it later shows it at once. Events
+  /// without a label slot (draw orders, tattoo) preload nothing.
+  void PreloadLook(PlayerEvent event, const std::string& label) const;
 
   // ---- saving ----
   /// Lists the character in "PlayerDictionary" as "PlayerBase", then stores its record.

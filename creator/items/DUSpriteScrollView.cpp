@@ -28,7 +28,11 @@ void DUSpriteScrollView::FillItem(Engine::SceneObject* target, int index) {
   auto* item = target ? target->GetComponent<DUItemBase>() : nullptr;
   if (!data || !item) return;
   item->index = index;
-  item->Initialize(data->Item(dataName, index), this);
+  const auto& entry = data->Item(dataName, index);
+  item->Initialize(entry, this);
+  // The list binds only the items it shows: their pictures on the character are decoded ahead
+  // on the engine's worker, so choosing one dresses the character at once.
+  if (DUSelectPlayer* player = scene->selectPlayer.Get(); player && entry) player->PreloadLook(playerEvent, entry->key);
 }
 
 void DUSpriteScrollView::AskForVideo(DUAdsLock* item, bool resetInterstitial) {

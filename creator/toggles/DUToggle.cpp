@@ -1,6 +1,7 @@
 #include "creator/toggles/DUToggle.h"
 
 #include "core/app/Consts.h"
+#include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/toggles/DUSortButton.h"
@@ -152,6 +153,8 @@ void PlayerCreatedScrollViewToggle::ToggleChangeState(bool on) {
     else
       panel->HideFaces();
   }
+  if (Engine::SceneObject* point = scene ? scene->playerPoint.Get() : nullptr)
+    if (auto* savePoint = point->GetComponent<DUPlayerPoint>()) savePoint->Show();
   Nimbra::Consts::selectType = selectType;
   Creator::OfferInterstitial();
 }

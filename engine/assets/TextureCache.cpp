@@ -257,20 +257,25 @@ std::size_t TextureCache::BudgetBytes() { return S().budget; }
 
 void TextureCache::TrimToBudget() {
   auto& s = S();
-  if (s.stats.bytes <= s.budget) return;
-  // Unused pictures, oldest use first.
+  if (s.stats.bytes <= s.budget) return;  // even if nothing were in use, within budget
+  // Unused pictures, oldest use first, while they weigh more than the budget.
   std::vector<std::pair<std::uint64_t, std::string>> unused;
+  std::size_t unusedBytes = 0;
   for (const auto& [file, e] : s.entries)
-    if (e.texture.use_count() == 1) unused.emplace_back(e.lastUse, file);
+    if (e.texture.use_count() == 1) {
+      unused.emplace_back(e.lastUse, file);
+      unusedBytes += e.bytes;
+    }
+  if (unusedBytes <= s.budget) return;
   std::sort(unused.begin(), unused.end());
-  bool freed = false;
   for (const auto& [use, file] : unused) {
-    if (s.stats.bytes <= s.budget) break;
-    Forget(s.entries.find(file));
+    if (unusedBytes <= s.budget) break;
+    auto it = s.entries.find(file);
+    unusedBytes -= it->second.bytes;
+    Forget(it);
     ++s.stats.evictions;
-    freed = true;
   }
-  if (freed) ReturnFreedMemory();
+  ReturnFreedMemory();
 }
 
 void TextureCache::FreeUnused() {

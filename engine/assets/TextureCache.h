@@ -11,10 +11,10 @@
 // and whoever asked keeps the old look until then. Anyone who wants to know when pictures
 // arrive listens to PicturesArrived.
 //
-// Memory: every texture counts width x height x 4 bytes. Once the cache holds more than its
-// budget, it frees the least recently used pictures that nothing else holds (no sprite, no
-// image, no list keeps a reference); a freed picture is decoded again when next asked for.
-// Pictures in use are never freed, so the budget can be exceeded while they are shown.
+// Memory: every texture counts width x height x 4 bytes. The budget bounds the pictures kept
+// for later that nothing holds now (no sprite, no image, no list keeps a reference): once they
+// weigh more, the least recently used of them are freed, and a freed picture is decoded again
+// when next asked for. Pictures in use are never freed; they come on top of the budget.
 // Main thread only, except for the decodes themselves.
 #include <cstddef>
 #include <string>
@@ -30,7 +30,7 @@ class TextureCache {
   /// The default budget for pictures nothing shows: a few recent looks and pages of list
   /// pictures stay ready, and opening every part of every catalogue keeps memory within half
   /// again of what the game needs at start.
-  static constexpr std::size_t kDefaultBudgetBytes = 16u << 20;
+  static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
 
   struct Stats {
     int mainThreadDecodes = 0;  ///< decodes done by Load (the caller waited)
@@ -73,7 +73,7 @@ class TextureCache {
 
   static void SetBudgetBytes(std::size_t bytes);
   static std::size_t BudgetBytes();
-  /// Frees least recently used pictures that nothing holds until the cache is within budget.
+  /// Frees least recently used pictures that nothing holds until those left are within budget.
   static void TrimToBudget();
   /// Frees every picture that nothing holds (whatever the budget).
   static void FreeUnused();

@@ -23,6 +23,7 @@
 #include "creator/hair/FGHairScrollView.h"
 #include "creator/items/DUItemBase.h"
 #include "creator/items/DUSpriteScrollView.h"
+#include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/DUPlayerCreatorCanvas.h"
@@ -52,6 +53,7 @@
 #include "undo/DURevocationMgr.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
 #include "widgets/panels/ShowHideBtn.h"
 #include "widgets/panels/ShowOrHideScrollView.h"
 
@@ -334,7 +336,10 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
 /// Wires the back button's two answers. Saving the character with its snapshot belongs to the
 /// roster; until it is wired here both answers keep the character as it was last saved.
 void WireBackButton(CreatorBackButton* back) {
-  back->onSave = [] { DURevocationMgr::ClearAllList(); };
+  back->onSave = [] {
+    // The roster's save: a fresh snapshot, the record, "PlayerDictionary", the file, undo cleared.
+    if (!DUPlayerCreatorBackButton::SaveCurrentCharacter()) DURevocationMgr::ClearAllList();
+  };
   back->onDiscard = [] { DURevocationMgr::ClearAllList(); };
 }
 
@@ -485,12 +490,17 @@ void BuildCreator(Scene&) {
   slide->eyebrowColorTarget = swatches;
   auto* showHideBtn = showHide->GetSceneObject()->AddComponent<ShowHideBtn>();
   showHideBtn->scrollView = slide;
-  // Hiding the panel hides what belongs to it: the character point's extras and the picker.
-  showHideBtn->onHide.AddListener(showHideBtn, [reg = Ref<PlayerCreatorScene>(registry)] {
-    if (!reg) return;
-    if (SceneObject* p = reg->changeColorPanel.Get()) p->SetActive(false);
-    if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
-  });
+  // Hiding the panel hides what belongs to it: the save point, the eyebrow swatches and the
+  // colour panels (the swatches come back with the panel while the eyebrow tab is on).
+  showHideBtn->onHide.AddListener(showHideBtn,
+                                  [reg = Ref<PlayerCreatorScene>(registry), sw = Ref<SceneObject>(swatches)] {
+                                    if (!reg) return;
+                                    if (SceneObject* point = reg->playerPoint.Get())
+                                      if (auto* savePoint = point->GetComponent<DUPlayerPoint>()) savePoint->Hide();
+                                    if (SceneObject* brows = sw.Get()) brows->SetActive(false);
+                                    if (SceneObject* p = reg->changeColorPanel.Get()) p->SetActive(false);
+                                    if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
+                                  });
 
   // The back button and its question.
   Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {36, -36}, "btn_back");
@@ -504,6 +514,7 @@ void BuildCreator(Scene&) {
   hairPanel->GetTransform()->SetAsLastSibling();
   picker->GetTransform()->SetAsLastSibling();
   registry->selectTipsPanel = BuildQuestionPanel(canvas);
+  CreatorPanels::selectPanel = registry->selectTipsPanel->GetComponent<DUSelectPanel>();
   BuildAdPanels(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.

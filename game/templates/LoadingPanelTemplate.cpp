@@ -26,7 +26,7 @@ void BuildLoadingPanel(SceneObject& root) {
   Transform* t = root.GetTransform();
 
   // The backdrop takes every tap, so nothing under the panel reacts while it loads.
-  Kit::Picture(Kit::Fill("Background", t), "ui/title_bg", true);
+  Kit::Picture(Kit::Fill("Background", t), "ui/loading_bg", true);
   RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, {0, 380}, {900, 412});
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
   Tweens::Scale(logo, 1.04f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);

@@ -19,8 +19,9 @@ def sparkle(x, y, s, col=WHITE):
     return flat(P(d), col, sw=4)
 
 
-def title_bg(d):
-    """The title and loading backdrop (1080 x 1920): a candy sky with clouds, bunting, a stage."""
+def title_bg(d, dress=True):
+    """The title backdrop (1080 x 1920): a candy sky with clouds, bunting, a dress on its form
+    and a stage; without the dress, the loading panel's backdrop."""
     rnd = random.Random(16)
     out = [flat(R(0, 0, BW, BH), d.gradient([(0, "#ffd3e6"), (0.55, "#e9dcff"), (1, "#c9e6ff")]), outline=None)]
     # soft rays from behind the logo
@@ -45,10 +46,43 @@ def title_bg(d):
         y = 70 + 4 * t * (1 - t) * 160
         out.append(part(d, P("M%d %d L%d %d L%d %d Z" % (x - 38, y - 6, x + 38, y - 6, x, y + 74)), cols[i % len(cols)],
                         depth=0.4, sw=5))
+    if dress:
+        out.append(dress_form(d, 540, 900))
     # the stage the start button stands on
     out.append(hills(d, 1480, "#ffe1ee", amp=30, seed=7) + hills(d, 1600, "#fbd0e3", amp=40, seed=8))
     out.append(part(d, E(540, 1700, 470, 110), "#fff2f8", depth=0.8))
     out.append(flat(E(540, 1690, 400, 80), "none", outline="#ffc3da", sw=8))
+    return "".join(out)
+
+
+def dress_form(d, cx, top):
+    """A dress on a dress form in the middle of the title: the game at a glance."""
+    out = [flat(E(cx, top + 640, 150, 26), OUTLINE, outline=None, opacity=0.12)]
+    out.append(part(d, R(cx - 10, top + 380, 20, 250, 8), "#d9c2e6", depth=0.3, sw=5))
+    out.append(part(d, E(cx, top + 630, 110, 22), LILAC, depth=0.4, sw=5))
+    # the form's neck and shoulders
+    out.append(part(d, R(cx - 22, top - 10, 44, 50, 14), "#fff2f6", depth=0.3, sw=5))
+    out.append(part(d, E(cx, top - 22, 30, 16), GOLD, depth=0.3, sw=5))
+    bodice = "M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
+        cx - 110, top + 60, cx, top + 20, cx + 110, top + 60, cx + 80, top + 230, cx, top + 250, cx - 80, top + 230,
+        cx - 110, top + 60, cx - 110, top + 60, cx - 110, top + 60)
+    out.append(part(d, P(bodice), PINK, depth=0.8, sw=6))
+    # the skirt with scalloped ruffles
+    skirt = "M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
+        cx - 80, top + 225, cx, top + 255, cx + 80, top + 225, cx + 210, top + 470, cx, top + 520, cx - 210, top + 470)
+    out.append(part(d, P(skirt), ROSE, light="#ffb9cf", depth=1.0, sw=6))
+    ruffle = "".join("Q%d %d %d %d " % (cx - 210 + 42 * k + 21, top + 520 + (12 if k % 2 else 18), cx - 210 + 42 * (k + 1),
+                                          top + 472 + 6 * abs(5 - k) // 5) for k in range(10))
+    out.append(part(d, P("M%d %d %sL%d %d Q%d %d %d %d Z" % (cx - 210, top + 470, ruffle, cx + 210, top + 470, cx, top + 430,
+                                                          cx - 210, top + 470)), "#fff0f6", depth=0.4, sw=5))
+    out.append("".join(flat(E(cx + x, top + y, 9), WHITE, outline=None, opacity=0.8)
+                       for x, y in ((-60, 330), (40, 300), (-10, 400), (90, 390), (-110, 420), (0, 350))))
+    # a bow at the waist
+    bow = "M%d %d Q%d %d %d %d Q%d %d %d %d Z M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (
+        cx, top + 235, cx - 70, top + 190, cx - 66, top + 250, cx - 40, top + 280, cx, top + 235,
+        cx, top + 235, cx + 70, top + 190, cx + 66, top + 250, cx + 40, top + 280, cx, top + 235)
+    out.append(part(d, P(bow), LAV, depth=0.4, sw=5) + part(d, E(cx, top + 237, 18, 16), LILAC, depth=0.3, sw=5))
+    out.append(sparkle(cx + 180, top + 120, 30, BUTTER) + sparkle(cx - 190, top + 300, 24, WHITE))
     return "".join(out)
 
 
@@ -129,7 +163,7 @@ def newgame_card(d):
 
 
 PICTURES = [
-    ("title_bg", (BW, BH), title_bg), ("logo", (960, 440), logo), ("btn_start", (640, 220), btn_start),
+    ("title_bg", (BW, BH), title_bg), ("loading_bg", (BW, BH), lambda d: title_bg(d, dress=False)), ("logo", (960, 440), logo), ("btn_start", (640, 220), btn_start),
     ("btn_more", (160, 160), btn_more), ("btn_star", (160, 160), btn_star),
     ("switch_on", (200, 112), lambda d: switch(d, True)), ("switch_off", (200, 112), lambda d: switch(d, False)),
     ("dropdown", (256, 120), dropdown), ("newgame_card", (800, 520), newgame_card),

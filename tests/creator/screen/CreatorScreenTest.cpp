@@ -15,10 +15,13 @@
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/toggles/DUSortButton.h"
 #include "engine/app/Random.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "tests/creator/screen/CreatorFixture.h"
+#include "widgets/panels/ShowHideBtn.h"
 
 namespace CreatorTesting {
 namespace {
@@ -54,6 +57,20 @@ TEST_F(CreatorScreenTest, InAListThatLetsTheChoiceGoPressingTheChosenItemAgainTa
   EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
   EXPECT_FALSE(Marked(crown));
   EXPECT_EQ(Records(), 2);
+}
+
+TEST_F(CreatorScreenTest, ThePicturesOfTheShownItemsAreDecodedAheadSoChoosingOneDressesAtOnce) {
+  OpenTab("HeadgearItems");
+  Step(2);  // the page's pictures arrive from the worker
+  Engine::TextureCache::ResetStats();
+  Engine::SceneObject* crown = Tile("HeadgearItems", 1);
+  Press(crown);
+  EXPECT_FALSE(Player().headgear->IsWaitingForPicture()) << "the picture was ready before the tap";
+  auto* shown = Player().headgear->GetComponent<Engine::SpriteRenderer>()->GetSprite().get();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->HasVisiblePixels());
+  EXPECT_EQ(Engine::TextureCache::GetStats().mainThreadDecodes, 0);
+  EXPECT_EQ(Engine::TextureCache::GetStats().workerDecodes, 0) << "nothing was left to decode";
 }
 
 TEST_F(CreatorScreenTest, ARecycledItemViewShowsTheSelectionAndLockOfTheItemItIsBoundToNext) {
@@ -233,6 +250,26 @@ TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo)
   EXPECT_FALSE(sort.State());
   Controls().RevocationOnClick();  // back to 66
   EXPECT_TRUE(sort.State());
+}
+
+// ---- the panel's show/hide control ----
+
+TEST_F(CreatorScreenTest, HidingThePanelHidesTheColourControlsAndShowingItBringsTheSwatchesBack) {
+  OpenTab("EyebrowItems");
+  Engine::SceneObject* swatches = Find("ChangeClothesPanel/View/EyebrowColors");
+  Engine::SceneObject* picker = Scene().changeColorPanel.Get();
+  picker->SetActive(true);
+  auto* arrow = Get<ShowHideBtn>("ShowBtn/ShowHide");
+  ASSERT_NE(arrow, nullptr);
+  arrow->OnClick();
+  EXPECT_FALSE(picker->ActiveSelf());
+  EXPECT_FALSE(swatches->ActiveSelf());
+  Seconds(0.7);
+  EXPECT_LT(Find("ChangeClothesPanel/View")->GetRectTransform()->AnchoredPosition().y, 0) << "slid out of view";
+  arrow->OnClick();
+  Seconds(0.7);
+  EXPECT_TRUE(swatches->ActiveSelf());
+  EXPECT_FLOAT_EQ(Find("ChangeClothesPanel/View")->GetRectTransform()->AnchoredPosition().y, 427);
 }
 
 // ---- colours ----
