@@ -74,7 +74,7 @@ DUMainScrollView* StickerList() {
 /// seconds the placement took.
 double PlaceOne(int i) {
   DUMainScrollView* list = StickerList();
-  DUMainCatalogueItem* tile = list ? list->GetComponentInChildren<DUMainCatalogueItem>(true) : nullptr;
+  DUMainItem* tile = list ? list->GetComponentInChildren<DUMainItem>(true) : nullptr;
   if (!tile) return 0;
   const std::string key = "sticker_" + std::to_string(1 + i % 10);
   auto objectTemplate = std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key});

@@ -24,63 +24,6 @@ void ClickSound() {
 }
 }  // namespace
 
-// ---- tiles
-
-void DUMainCatalogueItem::Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, int itemIndex,
-                                     DUMainCatalogueList* owner) {
-  data = item;
-  index = itemIndex;
-  owner_ = owner;
-  key = item ? item->key : std::string();
-  adsLock = item && item->adsLock;
-  adsKey = owner ? owner->dataName : std::string();
-  if (image && item && !item->sprites.empty()) {
-    image->SetSprite(item->sprites.front());
-    image->SetEnabled(true);
-  }
-  RefreshLock();
-  SetSelected(owner && owner->IsSelected(*this));
-  objectTemplate.reset();
-  const int generation = ++loadGeneration_;
-  if (owner && item && dynamic_cast<DUMainScrollView*>(owner)) {
-    Engine::Ref<DUMainCatalogueItem> self(this);
-    const std::string wanted = key;
-    Engine::AssetLoader::LoadAssetAsync<Engine::ObjectTemplate>(wanted).Completed(
-        [self, generation, wanted](const Engine::AssetHandle<std::shared_ptr<Engine::ObjectTemplate>>& handle) {
-          DUMainCatalogueItem* me = self.Get();
-          if (!me || me->loadGeneration_ != generation) return;  // rebound meanwhile
-          if (handle.Status() == Engine::AsyncOperationStatus::Succeeded)
-            me->objectTemplate = handle.Result();
-          else
-            Nimbra::Log::WarningFormat("No object template under {0}: {1}", wanted, handle.Error());
-        });
-  }
-}
-
-void DUMainCatalogueItem::RefreshLock() {
-  if (data)
-    CheckLock(*data);
-  else
-    CloseAdsImg();
-}
-
-void DUMainCatalogueItem::OnClick() {
-  if (DUMainCatalogueList* owner = owner_.Get()) owner->ItemPressed(*this);
-}
-
-void DUMainCatalogueItem::SetSelected(bool selected) {
-  if (checkImg) checkImg->SetActive(selected);
-}
-
-void DUMainCatalogueItem::OnPointerClick(Engine::PointerEventData&) {
-  DUMainCatalogueList* owner = owner_.Get();
-  if (!owner) return;
-  // A press that ended a scroll of the list is not a choice.
-  if (isMove) return;
-  if (auto* list = owner->GetComponent<Nimbra::UI::ListView>(); list && list->dragging) return;
-  owner->ItemPressed(*this);
-}
-
 // ---- lists
 
 void DUMainCatalogueList::OnEnable() {
@@ -95,34 +38,30 @@ void DUMainCatalogueList::OnEnable() {
 }
 
 void DUMainCatalogueList::FillItem(Engine::SceneObject* target, int index) {
-  auto* tile = target ? target->GetComponent<DUMainCatalogueItem>() : nullptr;
-  if (!tile || !mainPanel) return;
+  if (!target || !mainPanel) return;
   auto items = mainPanel->Items(dataName);
   if (!items || index < 0 || index >= items->Count()) return;
-  tile->Initialize(items->Get(index), index, this);
+  if (auto* item = target->GetComponent<DUBackGroundItem>())
+    item->Bind(items->Get(index), index, dataName);
+  else if (auto* sticker = target->GetComponent<DUMainItem>())
+    sticker->Bind(items->Get(index), index, dataName);
 }
 
-void DUMainCatalogueList::WatchVideoFor(DUMainCatalogueItem& item) {
+void DUMainCatalogueList::WatchVideoFor(DUAdsLock& item) {
   Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPage");
   Nimbra::Utils::Analytics::LogEvent("WatchVideo_FirstPage" + analyticsString);
   if (DUMainPanel* panel = mainPanel.Get()) panel->WatchVideoAdsFor(&item);
 }
 
 void DUMainCatalogueList::RefreshMarks() {
-  for (DUMainCatalogueItem* tile : GetComponentsInChildren<DUMainCatalogueItem>(true))
-    tile->SetSelected(IsSelected(*tile));
+  for (DUItemBase* item : GetComponentsInChildren<DUItemBase>(true)) item->RefreshToggle();
 }
 
 // ---- stickers and text boxes
 
-void DUMainScrollView::ItemPressed(DUMainCatalogueItem& item) {
-  ClickSound();
-  OnClick(item, item.objectTemplate);
-}
-
-void DUMainScrollView::OnClick(DUMainCatalogueItem& lock, const Engine::TemplatePtr& objectTemplate) {
-  if (lock.adsLock) {
-    WatchVideoFor(lock);
+void DUMainScrollView::OnClick(DUMainItem& item, const Engine::TemplatePtr& objectTemplate) {
+  if (item.adsLock) {
+    WatchVideoFor(item);
     return;
   }
   MainScene* scene = MainScene::instance();
@@ -160,9 +99,9 @@ DUBackground* DUMainBackGroundScrollView::Target() const {
   return scene && scene->background ? scene->background->GetComponent<DUBackground>() : nullptr;
 }
 
-bool DUMainBackGroundScrollView::IsSelected(const DUMainCatalogueItem& item) const {
+std::string DUMainBackGroundScrollView::CurrentKey() const {
   DUBackground* target = Target();
-  return target && !item.key.empty() && target->key == item.key;
+  return target ? target->key : std::string();
 }
 
 std::shared_ptr<IDURevocation> DUMainBackGroundScrollView::RecordOf(DUBackground& target) const {
@@ -175,22 +114,18 @@ std::shared_ptr<IDURevocation> DUMainBianKuangScrollView::RecordOf(DUBackground&
                                                  DUBackGroundRevocationAttributes(target.key));
 }
 
-void DUMainBackGroundScrollView::ItemPressed(DUMainCatalogueItem& item) {
-  if (!item.adsLock && IsSelected(item)) return;  // already the picture shown
-  OnToggleTrue(item, item.index);
-}
-
-void DUMainBackGroundScrollView::OnToggleTrue(DUMainCatalogueItem& lock, int) {
+void DUMainBackGroundScrollView::OnToggleTrue(DUAdsLock* lock, int) {
+  if (!lock) return;
   ClickSound();
-  if (lock.adsLock) {
-    WatchVideoFor(lock);
+  if (lock->adsLock) {
+    WatchVideoFor(*lock);
     return;
   }
   DUBackground* target = Target();
   if (!target) return;
   target->AddRevocation(RecordOf(*target));
-  if (lock.data) target->ShowSprite(lock.data->GetSprite(2));
-  target->key = lock.key;
+  if (auto* item = dynamic_cast<DUItemBase*>(lock); item && item->data) target->ShowSprite(item->data->GetSprite(2));
+  target->key = lock->key;
   target->SaveAndWrite();
   RefreshMarks();
 }
@@ -207,28 +142,20 @@ DUBackground* DUMainBianKuangScrollView::Target() const {
   return scene && scene->bianKuang ? scene->bianKuang->GetComponent<DUBackground>() : nullptr;
 }
 
-void DUMainBianKuangScrollView::ItemPressed(DUMainCatalogueItem& item) {
-  if (!item.adsLock && IsSelected(item)) {
-    ClickSound();
-    SetDefult();  // the chosen frame pressed again comes off
-    RefreshMarks();
-    return;
-  }
-  OnToggleTrue(item, item.index);
-}
-
-void DUMainBianKuangScrollView::OnToggleTrue(DUMainCatalogueItem& lock, int index) {
+void DUMainBianKuangScrollView::OnToggleTrue(DUAdsLock* lock, int index) {
   DUMainBackGroundScrollView::OnToggleTrue(lock, index);
-  if (lock.adsLock) return;
+  if (!lock || lock->adsLock) return;
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
   if (DUBackground* frame = Target(); frame && !frame->key.empty()) DUMainCanvas::SetEmptyButtonUsable(true);
 }
 
 void DUMainBianKuangScrollView::SetDefult() {
+  ClickSound();
   DUBackground* frame = Target();
   if (!frame) return;
   frame->AddRevocation(RecordOf(*frame));
   frame->ShowSprite(defultSprite);
   frame->key = defultKey;
   frame->SaveAndWrite();
+  RefreshMarks();
 }

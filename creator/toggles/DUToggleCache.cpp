@@ -3,6 +3,7 @@
 #include "ads/locks/DUAdsLock.h"
 #include "core/bus/MessagerCenter.h"
 #include "creator/items/DUItemBase.h"
+#include "creator/items/DUMainItems.h"
 #include "creator/items/IDUSpriteScrollView.h"
 
 // ---- DUToggleCache ----
@@ -100,6 +101,12 @@ void DUToggleCache::SetPressable() {
   // still locked (a press then asks for its video).
   DUAdsLock* lock = Lock();
   button->SetInteractable(!isOn || (lock && lock->adsLock));
+}
+
+// ---- DUMainToggleCache ----
+
+IDUMainBackGroundScrollView* DUMainToggleCache::BackGroundList() const {
+  return GetComponentInParent<IDUMainBackGroundScrollView>(true);
 }
 
 // ---- DUToggleGroupCache ----

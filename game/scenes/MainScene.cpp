@@ -15,7 +15,6 @@
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUStickerLoad.h"
 #include "composition/main/MainCatalogue.h"
-#include "composition/main/MainPanelTabs.h"
 #include "composition/main/MainScene.h"
 #include "composition/main/MainWheelZoom.h"
 #include "composition/panels/DUMainPanel.h"

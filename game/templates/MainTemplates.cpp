@@ -1,6 +1,7 @@
 #include "game/templates/MainTemplates.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
+#include "creator/toggles/DUToggleCache.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -208,20 +210,28 @@ void BuildShowPeopleItem(SceneObject& root) {
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
 }
 
-/// A tile of the catalogue lists: picture, video mark, selection mark.
+/// A tile of the catalogue lists: picture and video mark; background and frame tiles add the
+/// button and selection mark of their toggle cache.
+template <class Item>
 void BuildTile(SceneObject& root) {
+  constexpr bool kSelectable = std::is_base_of_v<DUBackGroundItem, Item>;
   RectTransform* rt = root.GetRectTransform();
   rt->SetSizeDelta({300, 300});
   Kit::Picture(rt, "ui/item_tile", true);
   root.AddComponent<Nimbra::UI::ScrollViewItem>();
-  auto* tile = root.AddComponent<DUMainCatalogueItem>();
+  auto* tile = root.AddComponent<Item>();
   RectTransform* picture = Kit::Fill("Picture", rt, 34, 34, 34, 34);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
-  RectTransform* check = Kit::Fill("Check", rt);
-  Kit::Picture(check, "ui/item_tile_selected");
-  check->GetSceneObject()->SetActive(false);
-  tile->checkImg = check->GetSceneObject();
+  if constexpr (kSelectable) {
+    // The selection mark is the tile's only feedback: no tint while pressed or disabled.
+    root.AddComponent<Button>()->SetTransition(Selectable::Transition::None);
+    auto* toggle = root.AddComponent<DUMainToggleCache>();
+    RectTransform* check = Kit::Fill("Check", rt);
+    Kit::Picture(check, "ui/item_tile_selected");
+    check->GetSceneObject()->SetActive(false);
+    toggle->checkImg = check->GetSceneObject();
+  }
   RectTransform* lock = Kit::Node("Lock", rt, {1, 1}, {-10, -10}, {96, 96});
   Kit::Picture(lock, "ui/lock");
   tile->adsImg = lock->GetSceneObject();
@@ -234,7 +244,9 @@ void RegisterMainTemplates() {
   static bool registered = false;
   if (registered && Templates::Has(kPlayerBoxTemplate)) return;
   registered = true;
-  Templates::Register(kCatalogueTileTemplate, BuildTile, true);
+  Templates::Register(kCatalogueTileTemplate, BuildTile<DUMainItem>, true);
+  Templates::Register(kBackgroundTileTemplate, BuildTile<DUBackGroundItem>, true);
+  Templates::Register(kFrameTileTemplate, BuildTile<DUBianKuangItem>, true);
   Templates::Register(kPlayerBoxTemplate, BuildPlayerBox);
   AssetLoader::RegisterTemplate(kPlayerBoxTemplate, kPlayerBoxTemplate);
   Templates::Register(kShowPeopleItemTemplate, BuildShowPeopleItem, true);

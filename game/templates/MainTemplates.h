@@ -8,8 +8,10 @@ namespace Tinselle {
 inline constexpr const char* kPlayerBoxTemplate = "PlayerBox";
 /// Template of a roster entry.
 inline constexpr const char* kShowPeopleItemTemplate = "ShowPeopleItem";
-/// Template of a catalogue tile.
+/// Templates of the catalogue tiles: stickers and text boxes, backgrounds, frames.
 inline constexpr const char* kCatalogueTileTemplate = "MainCatalogueTile";
+inline constexpr const char* kBackgroundTileTemplate = "MainBackgroundTile";
+inline constexpr const char* kFrameTileTemplate = "MainFrameTile";
 /// Pixels per world unit of placed pictures (a 512-pixel sticker is 3.4 units wide).
 inline constexpr float kPlacedPixelsPerUnit = 150.0f;
 /// Registers the keyed assets and templates (idempotent).

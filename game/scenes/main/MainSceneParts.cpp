@@ -1,17 +1,19 @@
 #include "game/scenes/main/MainSceneParts.h"
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "ads/screen/AdsPanels.h"
 #include "composition/draggable/DUDeleteArea.h"
+#include "composition/main/DUItemToggle.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUShowPeopleUI.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
-#include "composition/main/MainPanelTabs.h"
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
@@ -20,6 +22,7 @@
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
 #include "creator/roster/DUCreatPlayerScrollView.h"
+#include "creator/toggles/DUToggleCache.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -72,9 +75,11 @@ void BuildDeleteArea(MainScene& scene, RectTransform* canvas) {
   scene.deleteButton = rt->GetSceneObject();
 }
 
-/// A horizontal recycled list of catalogue tiles on page; its component is returned.
+/// A horizontal recycled list of catalogue tiles (of template tile) on page; its component is
+/// returned. Backgrounds and frames keep their selection in a group on the list's content.
 template <class List>
-List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPanel* panel) {
+List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPanel* panel,
+                    const char* tile = kCatalogueTileTemplate) {
   RectTransform* view = Kit::Fill("List", page, 24, 24, 40, 30);
   view->GetSceneObject()->AddComponent<RectMask>();
   RectTransform* content = SceneObject::CreateRect("Content", view)->GetRectTransform();
@@ -87,7 +92,12 @@ List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPane
   row->SetChildForceExpandHeight(false);
   row->SetChildAlignment(TextAnchor::MiddleLeft);
   row->SetPadding({12, 12, 0, 0});
-  Templates::Instantiate(kCatalogueTileTemplate, content);
+  if constexpr (std::is_base_of_v<DUMainBackGroundScrollView, List>) {
+    // A frame pressed again comes off; the background stays.
+    content->GetSceneObject()->AddComponent<DUToggleGroupCache>()->allowSwitchOff =
+        std::is_base_of_v<DUMainBianKuangScrollView, List>;
+  }
+  Templates::Instantiate(tile, content);
   auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
   scroll->SetContent(content);
   scroll->SetHorizontal(true);
@@ -161,7 +171,8 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
   tabsRt->SetPivot({0.5f, 1});
   tabsRt->SetAnchoredPosition({0, DUMainPanel::kToggleShownY});
   panel->toggle = tabsRt;
-  auto* tabs = tabsRt->GetSceneObject()->AddComponent<MainPanelTabs>();
+  tabsRt->GetSceneObject()->AddComponent<DUToggleGroup>();
+  std::vector<DUItemToggle*> tabs;
 
   struct Page {
     const char* label;
@@ -178,15 +189,14 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
     Button* button =
         Kit::PillButton(std::string("Tab") + pages[i].name, tabsRt, {0, 0}, {tabWidth * static_cast<float>(i) + 6, 6},
                         {tabWidth - 12, 132}, pages[i].label, false);
-    MainPanelTabs::Tab tab;
-    tab.button = button;
-    tab.label = button->GetSceneObject()->GetComponentInChildren<Text>(true);
-    if (tab.label) {
-      tab.label->SetFontSize(30);
-      tab.label->SetColor(Kit::kInk);
+    if (auto* label = button->GetSceneObject()->GetComponentInChildren<Text>(true)) {
+      label->SetFontSize(30);
+      label->SetColor(Kit::kInk);
     }
-    tab.page = pageRt->GetSceneObject();
-    tabs->tabs.push_back(tab);
+    auto* tab = button->GetSceneObject()->AddComponent<DUItemToggle>();
+    tab->target = pageRt->GetSceneObject();
+    tab->isOn = i == 1;  // the screen opens on the stickers
+    tabs.push_back(tab);
     switch (i) {
       case 1:
         CatalogueList<DUMainScrollView>(pageRt, "StickerItems", panel)->analyticsString = "Sticker";
@@ -195,10 +205,11 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
         CatalogueList<DUMainScrollView>(pageRt, "TextBoxItems", panel)->analyticsString = "TextBox";
         break;
       case 3:
-        CatalogueList<DUMainBackGroundScrollView>(pageRt, "BackgroundItems", panel)->analyticsString = "Background";
+        CatalogueList<DUMainBackGroundScrollView>(pageRt, "BackgroundItems", panel, kBackgroundTileTemplate)
+            ->analyticsString = "Background";
         break;
       case 4: {
-        auto* frames = CatalogueList<DUMainBianKuangScrollView>(pageRt, "BianKuangItems", panel);
+        auto* frames = CatalogueList<DUMainBianKuangScrollView>(pageRt, "BianKuangItems", panel, kFrameTileTemplate);
         frames->analyticsString = "BianKuang";
         frames->defultSprite = emptyFrame;
         break;
@@ -208,16 +219,6 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
         break;
     }
   }
-  tabs->firstTab = 1;
-  // The first time the characters tab opens in a run, pictures nothing uses are cleaned up.
-  tabs->onFirstOpen.resize(5);
-  Ref<DUDeltetFile> cleanup = tabs->tabs[0].page->GetComponent<DUDeltetFile>();
-  tabs->onFirstOpen[0] = [cleanup] {
-    if (!Nimbra::Consts::isFirstDelete) return;
-    Nimbra::Consts::isFirstDelete = false;
-    if (DUDeltetFile* c = cleanup.Get()) c->DelayDelete();
-  };
-
   // The arrow that slides the panel away and back.
   Button* show = Kit::RoundButton("ShowButton", panelRt, {1, 0}, {-Kit::kMargin, DUMainPanel::kShowBtnShownY - 144},
                                   "btn_hide", 130);
@@ -231,7 +232,7 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
   auto* showHide = show->GetSceneObject()->AddComponent<ShowHideMainBtn>();
   showHide->mainPanel = panel;
   panel->showBtn = showRt;
-  tabs->showButton = showHide;
+  for (DUItemToggle* tab : tabs) tab->showButton = showHide;
   scene.showBtn = show->GetSceneObject();
   scene.showButton = show->GetSceneObject();
 

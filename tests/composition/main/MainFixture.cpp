@@ -80,7 +80,7 @@ DUBoxDraggable* MainFixture::Place(const std::string& key) {
   auto objectTemplate = std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key});
   const int before = Placed();
   // The first sticker tile is free; the template decides what is placed.
-  DUMainCatalogueItem* tile = list->GetComponentInChildren<DUMainCatalogueItem>(true);
+  DUMainItem* tile = list->GetComponentInChildren<DUMainItem>(true);
   EXPECT_NE(tile, nullptr);
   EXPECT_FALSE(tile->adsLock);
   list->OnClick(*tile, objectTemplate);

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/main/DUItemToggle.h"
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
-#include "composition/main/MainPanelTabs.h"
 #include "core/app/Consts.h"
 #include "creator/roster/DUCreatPlayerScrollView.h"
 #include "engine/scene/SceneManager.h"
@@ -49,14 +49,14 @@ class ScreenTest : public MainFixture {
 
 TEST_F(ScreenTest, UndoingAChoiceOfBackgroundShowsAndSavesTheEarlierOne) {
   // Choosing goes through a tile of the list, as a press does.
-  Scene().mainPanel->GetComponentInChildren<MainPanelTabs>(true)->Open(3);
+  Scene().mainPanel->GetComponentsInChildren<DUItemToggle>(true).at(3)->OnClickBackground();
   Step(2);
   auto& list = BackgroundList();
-  auto tiles = list.GetComponentsInChildren<DUMainCatalogueItem>(true);
+  auto tiles = list.GetComponentsInChildren<DUBackGroundItem>(true);
   ASSERT_GE(tiles.size(), 2u);
   const std::string first = tiles[0]->key, second = tiles[1]->key;
-  list.OnToggleTrue(*tiles[0], 0);
-  list.OnToggleTrue(*tiles[1], 1);
+  list.OnToggleTrue(tiles[0], 0);
+  list.OnToggleTrue(tiles[1], 1);
   EXPECT_EQ(Background().key, second);
   DURevocationMgr::RemoveObjectList();
   EXPECT_EQ(Background().key, first);
