@@ -1,6 +1,7 @@
 #include "engine/ui/UiGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,14 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screenP
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint) {
+  // A rectangle squashed flat (scale 0 on an axis) covers no point; its inverse transform
+  // would otherwise map every point of the screen onto its centre line.
+  Vector3 c[4];
+  rt.GetWorldCorners(c);
+  const Vector2 origin = WorldToScreen(rt, c[0]);
+  const Vector2 up = WorldToScreen(rt, c[1]) - origin;
+  const Vector2 right = WorldToScreen(rt, c[3]) - origin;
+  if (!(std::abs(up.x * right.y - up.y * right.x) > 1e-6f)) return false;
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rt, screenPoint, local)) return false;
   const Rect r = rt.GetRect();

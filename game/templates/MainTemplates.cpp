@@ -161,7 +161,7 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     for (size_t i = 0; i < palette.size(); ++i) {
       RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
                                       {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
-      UiImage* dot = Kit::Picture(cell, "ui/btn_round", true);
+      UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
       dot->SetColor(palette[i].second);
       RectTransform* mark = Kit::Fill("Check", cell, 24, 24, 24, 24);
       UiImage* check = Kit::Picture(mark, "ui/check");

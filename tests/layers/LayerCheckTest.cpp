@@ -56,23 +56,6 @@ struct Violation {
   std::string text;
 };
 
-/// Includes that break the rule and are waiting to be moved behind the engine (each reported).
-/// A file listed here may keep that one include; anything new still fails.
-struct KnownViolation {
-  const char* file;
-  const char* include;
-};
-constexpr KnownViolation kKnown[] = {
-    {"input/ShortcutKeys.h", "SDL.h"},                  // key codes: wants engine key names
-    {"apps/tinselle-tool/ExportCommand.cpp", "SDL.h"},  // SDL start-up: wants an engine call
-};
-
-bool Known(const std::string& file, const std::string& include) {
-  for (const KnownViolation& k : kKnown)
-    if (file == k.file && include == k.include) return true;
-  return false;
-}
-
 /// What is wrong with the includes of one file (path relative to the source root).
 std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   std::vector<Violation> found;
@@ -86,7 +69,6 @@ std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
     if (!std::regex_search(text, m, include)) continue;
     const std::string target = m[2].str();
     const std::string file = fs::path(target).filename().string();
-    if (Known(path, target)) continue;
     if (file.starts_with("SDL") || target.starts_with("SDL2/")) {
       if (*own != 0) found.push_back({line, "includes SDL (" + target + ") outside engine/"});
       continue;

@@ -60,6 +60,10 @@ ColorCodeEntry* ColorCodeEntry::Build(Engine::Transform* parent, Vector2 anchor,
                       Engine::FontWeight::Regular);
   entry->hint_ = hint->GetSceneObject();
   hint->GetSceneObject()->SetActive(false);
+  // In the same row while no hint is shown: the title of the recent colours.
+  Engine::RectTransform* title = Kit::Node("RecentTitle", root, {0, 1}, {0, -kFieldHeight}, {width, kHintHeight});
+  Kit::LocalizedLabel(title, "RecentColors", Kit::kSmallSize - 6, Kit::kInk, Engine::TextAnchor::MiddleLeft);
+  entry->recentTitle_ = title->GetSceneObject();
 
   // The recent colours, newest first, in rows.
   const int perRow = SwatchesPerRow(width);
@@ -87,6 +91,7 @@ void ColorCodeEntry::ShowColor(Engine::Color color) {
 bool ColorCodeEntry::Submit(const std::string& text) {
   if (text == code_ && !code_.empty()) {
     if (Engine::SceneObject* hint = hint_.Get()) hint->SetActive(false);
+    ShowTitle();
     return true;  // nothing new was typed
   }
   std::optional<Engine::Color> color = HexColor::Parse(text);
@@ -94,6 +99,7 @@ bool ColorCodeEntry::Submit(const std::string& text) {
     // Refused: the field shows what it showed before.
     if (Engine::InputField* field = field_.Get()) field->SetTextWithoutNotify(code_);
     if (Engine::SceneObject* hint = hint_.Get()) hint->SetActive(true);
+    ShowTitle();
     return false;
   }
   Choose(*color);
@@ -119,6 +125,11 @@ void ColorCodeEntry::RefreshRecent() {
     if (!shown) continue;
     if (auto* image = swatch->GetSceneObject()->GetComponent<Engine::UiImage>()) image->SetColor(recent_[i]);
   }
+  ShowTitle();
+}
+
+void ColorCodeEntry::ShowTitle() {
+  if (Engine::SceneObject* title = recentTitle_.Get()) title->SetActive(!HintShown() && !recent_.empty());
 }
 
 bool ColorCodeEntry::HintShown() const {

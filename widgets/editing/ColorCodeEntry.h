@@ -64,11 +64,15 @@ class ColorCodeEntry : public Engine::Behaviour {
   }
 
  private:
+  /// The recent colours' title shows while there are some and no hint takes its row.
+  void ShowTitle();
+
   std::string code_;
   std::vector<Engine::Color> recent_;
   Engine::Ref<Engine::InputField> field_;
   Engine::Ref<Engine::UiImage> preview_;
   Engine::Ref<Engine::SceneObject> hint_;
+  Engine::Ref<Engine::SceneObject> recentTitle_;
   std::vector<Engine::Ref<Engine::Button>> swatches_;
 };
 

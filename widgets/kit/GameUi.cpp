@@ -83,7 +83,8 @@ Button* PillButton(const std::string& name, Transform* parent, Vector2 anchor, V
   RectTransform* rt = Node(name, parent, anchor, pos, size);
   UiImage* image = Picture(rt, on ? "ui/tab_on" : "ui/tab_off", true);
   Button* button = MakeButton(rt, image);
-  LocalizedLabel(Fill("Label", rt, 20, 20, 8, 14), textKey, kBodySize, on ? kWhite : kInk);
+  // Plum ink on both looks: white on the pink "on" tab would fall far below a readable contrast.
+  LocalizedLabel(Fill("Label", rt, 20, 20, 8, 14), textKey, kBodySize, kInk);
   return button;
 }
 

@@ -142,6 +142,22 @@ TEST_F(EventRoutingTest, TopMostGraphicTakesThePointer) {
   EXPECT_EQ(log, (Log{"Under:down", "Under:up", "Under:click"})) << "a graphic that takes no ray casts lets it through";
 }
 
+TEST_F(EventRoutingTest, AGraphicSquashedToNothingTakesNoPointer) {
+  auto* under = Box("Under", {300, 300}, {200, 200});
+  under->AddComponent<ClickRecorder>(&log);
+  // A full-screen layer shrunk to scale 0 on one or both axes (a panel tweened away) covers
+  // nothing, wherever the pointer is.
+  for (const Engine::Vector3 scale : {Engine::Vector3{0, 0, 1}, Engine::Vector3{0, 1, 1}, Engine::Vector3{1, 0, 1}}) {
+    auto* over = Box("Over", {540, 960}, {1080, 1920});
+    over->AddComponent<ClickRecorder>(&log);
+    over->GetTransform()->SetLocalScale(scale);
+    log.clear();
+    Tap({300, 300});
+    EXPECT_EQ(log, (Log{"Under:down", "Under:up", "Under:click"})) << scale.x << " x " << scale.y;
+    Engine::DestroyImmediate(over);
+  }
+}
+
 TEST_F(EventRoutingTest, GroupThatDoesNotBlockRaycastsHidesItsSubtree) {
   auto* back = Box("Back", {300, 300}, {300, 300});
   back->AddComponent<ClickRecorder>(&log);
