@@ -61,7 +61,7 @@ bool SceneManager::LoadScene(const std::string& name) {
   if (FrameLoop::InFrame())
     S().pendingLoads.push_back(name);
   else
-    SwitchTo(name);
+    SwitchTo(std::string(name));  // a copy: the name may belong to an object the switch destroys
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Scene changes, survivors, asynchronous loads and object templates.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
@@ -51,6 +53,21 @@ TEST_F(SceneManagerTest, LoadingDuringAFrameSwitchesAtItsEnd) {
   SceneManager::GetActiveScene().Find("B")->AddComponent<Loader>();
   Step();
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Second");
+}
+
+TEST_F(SceneManagerTest, ANameOwnedByTheSceneBeingLeftStaysReadableThroughTheChange) {
+  // A back button keeps the next scene's name as a member and passes it straight in; the
+  // switch destroys the button before it is done with the name.
+  const std::string longName = "A scene whose name is longer than any small-string buffer";
+  SceneManager::Register(longName, [](Engine::Scene&) { SceneObject::Create("D"); });
+  SceneManager::LoadScene("First");
+  struct Leaver : Engine::Behaviour {
+    std::string next;
+  };
+  auto* leaver = SceneManager::GetActiveScene().Find("B")->AddComponent<Leaver>();
+  leaver->next = longName;
+  ASSERT_TRUE(SceneManager::LoadScene(leaver->next));
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), longName);
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreRefusedWithAnError) {
