@@ -190,7 +190,12 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
         Kit::PillButton(std::string("Tab") + pages[i].name, tabsRt, {0, 0}, {tabWidth * static_cast<float>(i) + 6, 6},
                         {tabWidth - 12, 132}, pages[i].label, false);
     if (auto* label = button->GetSceneObject()->GetComponentInChildren<Text>(true)) {
-      label->SetFontSize(30);
+      // Five tabs share the width: the label takes the whole pill so that a long single word
+      // ("Backgrounds", "Hintergründe") fits on one line instead of breaking inside it.
+      auto* labelRt = label->GetSceneObject()->GetRectTransform();
+      labelRt->SetOffsetMin({6, 12});
+      labelRt->SetOffsetMax({-6, -6});
+      label->SetFontSize(27);
       label->SetColor(Kit::kInk);
     }
     auto* tab = button->GetSceneObject()->AddComponent<DUItemToggle>();
