@@ -9,23 +9,6 @@ namespace Demo::Ui {
 
 using namespace Engine;
 
-RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetPivot(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(pos);
-  return rt;
-}
-
-RectTransform* Fill(const std::string& name, Transform* parent, float left, float right, float top, float bottom) {
-  RectTransform* rt = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetOffsetMin({left, bottom});
-  rt->SetOffsetMax({-right, -top});
-  return rt;
-}
-
 RectTransform* Inset(const std::string& name, Transform* parent, float margin) {
   return Fill(name, parent, margin, margin, margin, margin);
 }

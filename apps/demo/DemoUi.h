@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "widgets/kit/GameUi.h"
 
 namespace Demo::Ui {
 
@@ -21,12 +22,9 @@ inline constexpr Engine::Color kTiles[] = {{1.00f, 0.80f, 0.82f, 1}, {0.78f, 0.8
                                            {0.80f, 0.94f, 0.84f, 1}, {1.00f, 0.90f, 0.72f, 1},
                                            {0.88f, 0.82f, 1.00f, 1}, {0.76f, 0.93f, 0.95f, 1}};
 
-/// A rectangle under parent, anchored at anchor (both corners) with the pivot there too.
-Engine::RectTransform* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
-                            Engine::Vector2 pos, Engine::Vector2 size);
-/// Fills the parent, inset by the given margins.
-Engine::RectTransform* Fill(const std::string& name, Engine::Transform* parent, float left = 0, float right = 0,
-                            float top = 0, float bottom = 0);
+/// Rectangles are placed as on the game's screens.
+using Nimbra::UI::Kit::Fill;
+using Nimbra::UI::Kit::Node;
 /// Fills the parent with the same margin on every side.
 Engine::RectTransform* Inset(const std::string& name, Engine::Transform* parent, float margin);
 /// A sliced rounded-rectangle image on rt.
