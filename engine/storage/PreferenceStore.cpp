@@ -9,6 +9,7 @@
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
 #include "engine/storage/StoreOpen.h"
+#include "engine/storage/StoreSchema.h"
 
 namespace Engine {
 namespace {
@@ -29,61 +30,27 @@ std::uint32_t RowCrc(std::string_view key, std::string_view value) {
   return StoreFiles::Crc32(value, StoreFiles::Crc32(head));
 }
 
-std::string Damaged(Sqlite::Database& db, std::string why) {
-  db.SetCode(SQLITE_CORRUPT);
-  return why;
-}
+using StoreSchema::Damaged;
+using StoreSchema::QueryInt;
 
-std::optional<std::int64_t> Int(Sqlite::Database& db, const char* sql) {
-  Sqlite::Statement st(db, sql);
-  if (!st.Ok() || st.Step() != SQLITE_ROW) return std::nullopt;
-  return st.ColumnInt(0);
-}
-
-bool SchemaMatches(Sqlite::Database& db, bool withCrc) {
-  struct Column {
-    const char* name;
-    const char* type;
-    int notNull;
-    int pk;
-  };
-  static const Column kColumns[] = {{"key", "TEXT", 1, 1}, {"value", "TEXT", 1, 0}, {"crc", "INTEGER", 0, 0}};
-  const std::size_t expected = withCrc ? 3 : 2;
-  Sqlite::Statement st(db, "PRAGMA table_info(prefs)");
-  if (!st.Ok()) return false;
-  std::size_t n = 0;
-  while (st.Step() == SQLITE_ROW) {
-    if (n >= expected) return false;
-    const Column& c = kColumns[n++];
-    if (st.ColumnText(1) != c.name || st.ColumnText(2) != c.type || st.ColumnInt(3) != c.notNull ||
-        st.ColumnInt(5) != c.pk)
-      return false;
-  }
-  return n == expected && Int(db, "SELECT count(*) FROM sqlite_master") == 2 &&
-         Int(db,
-             "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs' AND "
-             "name = 'sqlite_autoindex_prefs_1'") == 1;
-}
+constexpr StoreSchema::Column kColumns[] = {{"key", "TEXT", 1, 1}, {"value", "TEXT", 1, 0}, {"crc", "INTEGER", 0, 0}};
 
 std::string ReadAll(Sqlite::Database& db, std::map<std::string, std::string, std::less<>>& out, std::uint32_t* digest,
                     bool backupsExist) {
   out.clear();
   if (digest) *digest = 0;
-  {
-    Sqlite::Statement check(db, "PRAGMA integrity_check");
-    if (!check.Ok() || check.Step() != SQLITE_ROW) return db.Error();
-    if (check.ColumnText(0) != "ok") return Damaged(db, "integrity check failed: " + std::string(check.ColumnText(0)));
-  }
-  const auto objects = Int(db, "SELECT count(*) FROM sqlite_master");
+  if (std::string damage = StoreSchema::CheckIntegrity(db); !damage.empty()) return damage;
+  const auto objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
   if (!objects) return db.Error();
   if (*objects == 0) return backupsExist ? Damaged(db, "the file holds no tables") : std::string();
-  const auto id = Int(db, "PRAGMA application_id");
-  const auto version = Int(db, "PRAGMA user_version");
+  const auto id = QueryInt(db, "PRAGMA application_id");
+  const auto version = QueryInt(db, "PRAGMA user_version");
   if (!id || !version) return db.Error();
   if (*id != kApplicationId) return Damaged(db, "not a preference store");
   if (*version < 0 || *version > 1) return Damaged(db, "unknown preference format version " + std::to_string(*version));
   const bool withCrc = *version == 1;
-  if (!SchemaMatches(db, withCrc)) return Damaged(db, "its table of preferences is damaged");
+  if (!StoreSchema::TableMatches(db, "prefs", kColumns, withCrc ? 3 : 2))
+    return Damaged(db, "its table of preferences is damaged");
   Sqlite::Statement st(
       db, withCrc ? "SELECT key, value, crc FROM prefs ORDER BY key" : "SELECT key, value FROM prefs ORDER BY key");
   if (!st.Ok()) return db.Error();
@@ -214,28 +181,14 @@ bool PreferenceStore::OpenForWriting() {
     }
   }
   // A store without the checksum column gains it here; every value is then written again.
-  bool ok = db_->Exec("PRAGMA journal_mode = WAL") && db_->Exec("PRAGMA synchronous = FULL") &&
-            db_->Exec(
-                "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                "value TEXT NOT NULL, crc INTEGER)");
   bool migrated = false;
-  if (ok) {
-    const auto hasCrc = Int(*db_, "SELECT count(*) FROM pragma_table_info('prefs') WHERE name = 'crc'");
-    ok = hasCrc.has_value();
-    if (ok && *hasCrc == 0) {
-      ok = db_->Exec("ALTER TABLE prefs ADD COLUMN crc INTEGER");
-      migrated = true;
-    }
-  }
-  ok = ok && db_->Exec("PRAGMA application_id = 1414419280; PRAGMA user_version = 1; COMMIT");
-  if (!ok) {
+  if (!StoreSchema::PrepareTable(*db_, "prefs", "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, crc INTEGER",
+                                 kApplicationId, 1, migrated)) {
     Debug::LogError("cannot prepare the preference store " + path_ + ": " + db_->Error());
-    if (!sqlite3_get_autocommit(db_->Handle())) db_->Exec("ROLLBACK");
     db_->Close();
     return false;
   }
   if (migrated) cleared_ = true;  // rewrites every value, now with its checksum
-  static_assert(kApplicationId == 1414419280, "keep the pragma above in step");
   prepared_ = true;
   return true;
 }

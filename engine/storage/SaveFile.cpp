@@ -11,6 +11,7 @@
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
 #include "engine/storage/StoreOpen.h"
+#include "engine/storage/StoreSchema.h"
 
 namespace Engine {
 namespace {
@@ -28,11 +29,14 @@ struct Row {
   SaveEntry entry;
 };
 
-std::optional<std::int64_t> PragmaInt(Sqlite::Database& db, const char* sql) {
-  Sqlite::Statement st(db, sql);
-  if (!st.Ok() || st.Step() != SQLITE_ROW) return std::nullopt;
-  return st.ColumnInt(0);
-}
+using StoreSchema::Damaged;
+using StoreSchema::QueryInt;
+
+constexpr StoreSchema::Column kColumns[] = {{"key", "TEXT", 1, 1},
+                                            {"position", "INTEGER", 1, 0},
+                                            {"kind", "INTEGER", 1, 0},
+                                            {"data", "BLOB", 1, 0},
+                                            {"crc", "INTEGER", 0, 0}};
 
 // The checksum of one row: every column that says what the row holds.
 std::uint32_t RowCrc(std::string_view key, std::int64_t position, std::int64_t kind, std::string_view data) {
@@ -47,44 +51,6 @@ std::uint32_t RowCrc(std::string_view key, std::int64_t position, std::int64_t k
   return StoreFiles::Crc32(data, StoreFiles::Crc32(head));
 }
 
-std::string Damaged(Sqlite::Database& db, std::string why) {
-  db.SetCode(SQLITE_CORRUPT);
-  return why;
-}
-
-// The columns of the entries table, as PRAGMA table_info gives them, for a layout.
-bool SchemaMatches(Sqlite::Database& db, std::int64_t version) {
-  struct Column {
-    const char* name;
-    const char* type;
-    int notNull;
-    int pk;
-  };
-  static const Column kColumns[] = {{"key", "TEXT", 1, 1},
-                                    {"position", "INTEGER", 1, 0},
-                                    {"kind", "INTEGER", 1, 0},
-                                    {"data", "BLOB", 1, 0},
-                                    {"crc", "INTEGER", 0, 0}};
-  const std::size_t expected = version >= 2 ? 5 : 4;
-  Sqlite::Statement st(db, "PRAGMA table_info(entries)");
-  if (!st.Ok()) return false;
-  std::size_t n = 0;
-  while (st.Step() == SQLITE_ROW) {
-    if (n >= expected) return false;
-    const Column& c = kColumns[n++];
-    if (st.ColumnText(1) != c.name || st.ColumnText(2) != c.type || st.ColumnInt(3) != c.notNull ||
-        st.ColumnInt(5) != c.pk)
-      return false;
-  }
-  if (n != expected) return false;
-  // The table and the index of its primary key, nothing else.
-  const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
-  const auto index = PragmaInt(db,
-                               "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'entries' "
-                               "AND name = 'sqlite_autoindex_entries_1'");
-  return objects == 2 && index == 1;
-}
-
 // Reads every row of an open file, checking the file's structure, its marks, its schema and
 // each row's checksum. Returns an error text, or empty on success; *digest gets a digest of
 // the whole content. A file without any table is an empty store, unless backups of it exist
@@ -92,24 +58,19 @@ bool SchemaMatches(Sqlite::Database& db, std::int64_t version) {
 std::string ReadRows(Sqlite::Database& db, std::vector<Row>& rows, std::uint32_t* digest, bool backupsExist) {
   rows.clear();
   if (digest) *digest = 0;
-  {
-    Sqlite::Statement check(db, "PRAGMA integrity_check");
-    if (!check.Ok()) return db.Error();
-    const int rc = check.Step();
-    if (rc != SQLITE_ROW) return db.Error();
-    if (check.ColumnText(0) != "ok") return Damaged(db, "integrity check failed: " + std::string(check.ColumnText(0)));
-  }
-  const auto objects = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+  if (std::string damage = StoreSchema::CheckIntegrity(db); !damage.empty()) return damage;
+  const auto objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
   if (!objects) return db.Error();
   if (*objects == 0) return backupsExist ? Damaged(db, "the file holds no tables") : std::string();
 
-  const auto appId = PragmaInt(db, "PRAGMA application_id");
-  const auto version = PragmaInt(db, "PRAGMA user_version");
+  const auto appId = QueryInt(db, "PRAGMA application_id");
+  const auto version = QueryInt(db, "PRAGMA user_version");
   if (!appId || !version) return db.Error();
   if (*appId != kApplicationId) return Damaged(db, "not a save file");
   if (*version < 1 || *version > kFormatVersion)
     return Damaged(db, "unknown save format version " + std::to_string(*version));
-  if (!SchemaMatches(db, *version)) return Damaged(db, "its table of entries is damaged");
+  if (!StoreSchema::TableMatches(db, "entries", kColumns, *version >= 2 ? 5 : 4))
+    return Damaged(db, "its table of entries is damaged");
 
   Sqlite::Statement st(db, *version >= 2 ? "SELECT key, position, kind, data, crc FROM entries ORDER BY position, key"
                                          : "SELECT key, position, kind, data FROM entries ORDER BY position, key");
@@ -234,32 +195,18 @@ bool SaveFile::OpenForWriting() {
       return false;
     }
   }
-  // FULL: a committed write survives a power cut, not only a killed process. The table and the
-  // header marks are made in one transaction, so a kill during creation leaves no half-made file.
   // A file of the layout without checksums gains their column here; its rows are then all
   // written again, with checksums.
-  bool ok = db_->Exec("PRAGMA journal_mode = WAL") && db_->Exec("PRAGMA synchronous = FULL") &&
-            db_->Exec(
-                "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
-                "position INTEGER NOT NULL, kind INTEGER NOT NULL, data BLOB NOT NULL, crc INTEGER)");
   bool migrated = false;
-  if (ok) {
-    const auto hasCrc = PragmaInt(*db_, "SELECT count(*) FROM pragma_table_info('entries') WHERE name = 'crc'");
-    ok = hasCrc.has_value();
-    if (ok && *hasCrc == 0) {
-      ok = db_->Exec("ALTER TABLE entries ADD COLUMN crc INTEGER");
-      migrated = true;
-    }
-  }
-  ok = ok && db_->Exec("PRAGMA application_id = 1414419270; PRAGMA user_version = 2; COMMIT");
-  if (!ok) {
+  if (!StoreSchema::PrepareTable(*db_, "entries",
+                                 "key TEXT PRIMARY KEY NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
+                                 "data BLOB NOT NULL, crc INTEGER",
+                                 kApplicationId, kFormatVersion, migrated)) {
     Debug::LogError("cannot prepare the save file " + path_ + ": " + db_->Error());
-    if (!sqlite3_get_autocommit(db_->Handle())) db_->Exec("ROLLBACK");
     db_->Close();
     prepared_ = false;
     return false;
   }
-  static_assert(kApplicationId == 1414419270 && kFormatVersion == 2, "keep the pragmas above in step");
   if (migrated)
     for (const auto& [key, slot] : slots_) dirty_.insert(key);
   prepared_ = true;
