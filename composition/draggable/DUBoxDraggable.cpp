@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "composition/draggable/DUDeleteArea.h"
+#include "composition/draggable/MainScreenContext.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -16,26 +17,17 @@
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
+using MainScreenContext::DeleteArea;
+using MainScreenContext::Finite;
+using MainScreenContext::Interactable;
 using Nimbra::Inputs::TouchDatum;
 
 namespace {
-
-bool Interactable() {
-  MainScene* scene = MainScene::instance();
-  return scene && scene->interactable;
-}
-
-DUDeleteArea* DeleteArea() {
-  MainScene* scene = MainScene::instance();
-  return scene && scene->deleteButton ? scene->deleteButton->GetComponent<DUDeleteArea>() : nullptr;
-}
 
 Engine::Transform* StickerParent() {
   MainScene* scene = MainScene::instance();
   return scene && scene->stickerParent ? scene->stickerParent->GetTransform() : nullptr;
 }
-
-bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// Degrees in (-180, 180].
 float Wrap180(float degrees) {
