@@ -75,34 +75,51 @@ void BuildDeleteArea(MainScene& scene, RectTransform* canvas) {
   scene.deleteButton = rt->GetSceneObject();
 }
 
-/// A horizontal recycled list of catalogue tiles (of template tile) on page; its component is
-/// returned. Backgrounds and frames keep their selection in a group on the list's content.
-template <class List>
-List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPanel* panel,
-                    const char* tile = kCatalogueTileTemplate) {
-  RectTransform* view = Kit::Fill("List", page, 24, 24, 40, 30);
+/// A clipped view on page with a content row that lays its children out left to right.
+struct Strip {
+  RectTransform* view;
+  RectTransform* content;
+};
+Strip HorizontalStrip(const std::string& name, RectTransform* page, float spacing, int padding) {
+  RectTransform* view = Kit::Fill(name, page, 24, 24, 40, 30);
   view->GetSceneObject()->AddComponent<RectMask>();
   RectTransform* content = SceneObject::CreateRect("Content", view)->GetRectTransform();
   content->SetAnchors({0, 0}, {0, 1});
   content->SetPivot({0, 0.5f});
   content->SetSizeDelta({1032, 0});
   auto* row = content->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
-  row->SetSpacing(24);
+  row->SetSpacing(spacing);
   row->SetChildForceExpandWidth(false);
   row->SetChildForceExpandHeight(false);
   row->SetChildAlignment(TextAnchor::MiddleLeft);
-  row->SetPadding({12, 12, 0, 0});
+  row->SetPadding({padding, padding, 0, 0});
+  return {view, content};
+}
+
+/// Lets the strip's content scroll sideways (drag and wheel).
+void ScrollSideways(const Strip& strip) {
+  auto* scroll = strip.view->GetSceneObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(strip.content);
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  scroll->SetScrollSensitivity(60);
+}
+
+/// A horizontal recycled list of catalogue tiles (of template tile) on page; its component is
+/// returned. Backgrounds and frames keep their selection in a group on the list's content.
+template <class List>
+List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPanel* panel,
+                    const char* tile = kCatalogueTileTemplate) {
+  const Strip strip = HorizontalStrip("List", page, 24, 12);
+  RectTransform* view = strip.view;
+  RectTransform* content = strip.content;
   if constexpr (std::is_base_of_v<DUMainBackGroundScrollView, List>) {
     // A frame pressed again comes off; the background stays.
     content->GetSceneObject()->AddComponent<DUToggleGroupCache>()->allowSwitchOff =
         std::is_base_of_v<DUMainBianKuangScrollView, List>;
   }
   Templates::Instantiate(tile, content);
-  auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
-  scroll->SetContent(content);
-  scroll->SetHorizontal(true);
-  scroll->SetVertical(false);
-  scroll->SetScrollSensitivity(60);
+  ScrollSideways(strip);
   auto* list = view->GetSceneObject()->AddComponent<Nimbra::UI::ListView>();
   list->direction = {1, -1};
   auto* component = view->GetSceneObject()->AddComponent<List>();
@@ -113,25 +130,12 @@ List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPane
 
 /// The characters page: a horizontal roster, the create-new entry first.
 void BuildRoster(MainScene& scene, RectTransform* page) {
-  RectTransform* view = Kit::Fill("Roster", page, 24, 24, 40, 30);
-  view->GetSceneObject()->AddComponent<RectMask>();
-  RectTransform* content = SceneObject::CreateRect("Content", view)->GetRectTransform();
-  content->SetAnchors({0, 0}, {0, 1});
-  content->SetPivot({0, 0.5f});
-  content->SetSizeDelta({1032, 0});
-  auto* row = content->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
-  row->SetSpacing(28);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  row->SetChildAlignment(TextAnchor::MiddleLeft);
-  row->SetPadding({16, 16, 0, 0});
+  const Strip strip = HorizontalStrip("Roster", page, 28, 16);
+  RectTransform* view = strip.view;
+  RectTransform* content = strip.content;
   content->GetSceneObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
       ContentSizeFitter::FitMode::PreferredSize);
-  auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
-  scroll->SetContent(content);
-  scroll->SetHorizontal(true);
-  scroll->SetVertical(false);
-  scroll->SetScrollSensitivity(60);
+  ScrollSideways(strip);
 
   // The create-new entry.
   RectTransform* first = Kit::Node("CreateNew", content, {0, 0.5f}, {0, 0}, {240, 330});
