@@ -23,14 +23,7 @@ UiImage* Rounded(RectTransform* rt, int radius, Color color, bool raycast) {
 }
 
 Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align, FontWeight weight) {
-  auto* t = rt->GetSceneObject()->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(align);
-  t->SetFontStyle(weight);
-  t->SetRaycastTarget(false);
-  return t;
+  return Nimbra::UI::Kit::Label(rt, text, size, color, align, weight);
 }
 
 RectTransform* PhoneCanvas() {
