@@ -13,28 +13,13 @@
 #include "engine/scene/Templates.h"
 #include "game/templates/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolOutcome {
-  int status = -1;
-  std::string output;
-};
-
-ToolOutcome Tool(const std::string& arguments) {
-  ToolOutcome run;
-  FILE* pipe = popen((std::string(TINSELLE_TOOL) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using Testing::Tool;
 
 class ExportCommandTest : public Testing::EngineFixture {
  protected:
@@ -74,7 +59,7 @@ class ExportCommandTest : public Testing::EngineFixture {
 TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentCorners) {
   SaveCharacter("1700000000000");
   const std::string out = (dir / "avatar.png").string();
-  ToolOutcome run = Tool(Args("1700000000000 " + out + " --scale 1"));
+  Testing::ToolRun run = Tool(Args("1700000000000 " + out + " --scale 1"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("512 x 768"), std::string::npos) << run.output;
   std::string error;
@@ -94,7 +79,7 @@ TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentC
 TEST_F(ExportCommandTest, RefusesUnknownCharactersAndBadArguments) {
   SaveCharacter("1700000000000");
   const std::string out = (dir / "avatar.png").string();
-  ToolOutcome run = Tool(Args("42 " + out));
+  Testing::ToolRun run = Tool(Args("42 " + out));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("no saved character 42"), std::string::npos) << run.output;
   EXPECT_EQ(Tool(Args("1700000000000 " + out + " --scale 0")).status, 2);

@@ -14,33 +14,17 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoreBackups.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Testing::Tool;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct StoreToolRun {
-  int status;
-  std::string output;
-};
-
-StoreToolRun Tool(const std::string& args) {
-  const std::string command = std::string(TINSELLE_TOOL) + " " + args + " 2>&1";
-  StoreToolRun run{-1, {}};
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return run;
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe.get())) > 0) run.output.append(buf.data(), n);
-  const int raw = pclose(pipe.release());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
 }
 
 class StoreToolTest : public ::testing::Test {
@@ -78,7 +62,7 @@ TEST_F(StoreToolTest, ChecksAndDumpsChangeNoByte) {
   const std::string before = snapshot();
   for (const char* command : {"save check", "save dump", "prefs check", "prefs dump"}) {
     SCOPED_TRACE(command);
-    const StoreToolRun run = Tool(Data() + command);
+    const Testing::ToolRun run = Tool(Data() + command);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(snapshot(), before) << "no byte of the stores or their side files changed";
   }
@@ -95,7 +79,7 @@ TEST_F(StoreToolTest, RestorePutsTheNewestGoodBackupBack) {
   ASSERT_EQ(Engine::StoreBackups::List(save()).size(), 2u);  // starts 1 and 2
   std::ofstream(save(), std::ios::trunc) << "lost";
 
-  StoreToolRun run = Tool(Data() + "save restore");
+  Testing::ToolRun run = Tool(Data() + "save restore");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("set the current file aside"), std::string::npos) << run.output;
   {
@@ -135,7 +119,7 @@ TEST_F(StoreToolTest, BundleCheckListsWhatItAcceptsAndRefuses) {
   add("broken.json", "{");
   ASSERT_EQ(zip_close(z), 0);
 
-  StoreToolRun run = Tool("bundle check " + bundle);
+  Testing::ToolRun run = Tool("bundle check " + bundle);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("no key given"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("1 accepted, 1 refused"), std::string::npos) << run.output;

@@ -13,28 +13,13 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "game/GameInfo.h"
+#include "tests/apps/ToolRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string output;  ///< stdout and stderr together
-};
-
-ToolRun Tool(const std::string& arguments) {
-  ToolRun run;
-  const std::string command = std::string(TINSELLE_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using Testing::Tool;
+using Testing::ToolRun;
 
 class ToolTest : public ::testing::Test {
  protected:
