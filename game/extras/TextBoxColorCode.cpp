@@ -41,7 +41,8 @@ class OpenWatch : public Engine::Behaviour {
 
 void AddColorCodeToTextBox(DUBoxInputDraggable& box, Engine::RectTransform* palette) {
   if (!palette) return;
-  const float width = std::max(palette->SizeDelta().x, 640.0f);
+  // Wide enough for every recent colour on one row, so the card stays low above the palette.
+  const float width = std::max(palette->SizeDelta().x, 1064.0f);
   const float height = Nimbra::UI::ColorCodeEntry::Height(width - 2 * kPadding) + 2 * kPadding;
   // A card standing on the palette's top edge.
   Engine::RectTransform* card = Kit::Node("ColorCode", palette, {0.5f, 1}, {0, 8}, {width, height});

@@ -13,7 +13,7 @@ namespace {
 namespace Kit = Nimbra::UI::Kit;
 using Engine::Vector2;
 
-constexpr float kGap = 12;
+constexpr float kGap = 8;
 constexpr float kHintHeight = 52;
 
 int SwatchesPerRow(float width) {
