@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "creator/character/PlayerEvent.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
+#include "model/character/PlayerEvent.h"
 #include "save/DUTransform.h"
 #include "undo/IDURevocation.h"
 #include "undo/RevocationAttributes.h"
