@@ -106,7 +106,7 @@ std::string FGHairItem::ColorKey(int colour) const {
 }
 
 bool FGHairItem::IsWorn() const {
-  const std::string worn = Creator::WornLabel(m_type.empty() ? DUSelectPlayer::kHairLabel : m_type);
+  const std::string worn = Creator::WornLabel(m_type.empty() ? LabelKey(CharacterSlot::Hair) : m_type);
   return !worn.empty() && worn == Key;
 }
 
