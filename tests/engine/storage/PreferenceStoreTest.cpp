@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

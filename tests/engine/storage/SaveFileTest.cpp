@@ -13,7 +13,7 @@
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoreBackups.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

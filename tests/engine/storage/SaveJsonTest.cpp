@@ -6,7 +6,7 @@
 
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveJson.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

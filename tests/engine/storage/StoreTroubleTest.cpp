@@ -18,7 +18,7 @@
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
