@@ -14,7 +14,7 @@ using Engine::SaveRecord;
 using Engine::SaveValue;
 
 TEST(SaveJsonTest, ADumpShowsKindsAndOrderAsWritten) {
-  StorageTesting::TempFolder folder;
+  Testing::TempFolder folder;
   const std::string path = folder.File("save.sqlite");
   Engine::SaveFile file(path);
   file.ReadFile();
