@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/SaveRecord.h"
 #include "input/TouchDatum.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -45,6 +46,9 @@ class MainFixture : public EngineFixture {
   static void WritePng(const std::filesystem::path& path);
 
   std::filesystem::path dataDir;
+
+ private:
+  std::optional<DataFolder> data_;
 };
 
 }  // namespace Testing
