@@ -62,7 +62,8 @@ class DUSelectPlayer : public DUTransform,
 
   // ---- state: the model, and the names the rest of the game reads it by ----
   CharacterLook look;
-  /// Full path of the character's snapshot picture; empty until the first snapshot.
+  /// The snapshot picture as its record names it (see SavedPicturePath); empty until the first
+  /// snapshot.
   std::string& spritePath = look.spritePath;
   const Engine::Color& eyebrowColor = look.eyebrowColor;
   const Engine::Color& handColor = look.handColor;

@@ -32,7 +32,7 @@ struct CharacterLook {
   Engine::Color eyebrowColor = Engine::Color::white();
   std::int32_t shoeSort;
   std::int32_t vestSort;
-  /// Full path of the snapshot picture; empty until the first snapshot.
+  /// The snapshot picture as its record names it; empty until the first snapshot.
   std::string spritePath;
 
   const std::string& Label(CharacterSlot slot) const { return slots[SlotIndex(slot)].label; }

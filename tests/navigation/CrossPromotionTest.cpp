@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "composition/main/DUUtil.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
@@ -207,12 +208,7 @@ class CrossPromotionTest : public Testing::NavigationFixture {
   // Runs frames until the task ends (the download happens on a worker, in real time).
   template <class T>
   T Await(Task<T> task) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(WaitForWork([&] { return task.IsDone(); }));
     return task.IsSucceeded() ? task.GetResult() : T{};
   }
 
@@ -391,6 +387,22 @@ TEST_F(CrossPromotionTest, AnUnreachableServerWritesNothingAndChecksAgainNextTim
   EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f);
 }
 
+TEST_F(CrossPromotionTest, ADownloadNamedWithAPathIsRefusedBeforeAnythingIsFetched) {
+  Serve(Bundle());
+  const std::string url = server_.Url(kPath);
+  const fs::path outside = fs::path(Engine::Application::PersistentDataPath()).parent_path() / "escaped";
+  fs::remove(outside);
+  for (const std::string& name :
+       {std::string("../escaped"), outside.string(), std::string("sub/escaped"), std::string("sub\\escaped"),
+        std::string(".."), std::string("."), std::string(""), std::string("C:escaped")}) {
+    EXPECT_FALSE(Await(NewGamePanelABLoader::DownloadABFile(url, name))) << name;
+    EXPECT_FALSE(Await(DUUtil::DownloadABFile(url, name))) << name;
+  }
+  EXPECT_EQ(requests_, 0);
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_TRUE(Await(NewGamePanelABLoader::DownloadABFile(url, "newgamepanel"))) << "a plain name is fetched";
+}
+
 TEST_F(CrossPromotionTest, ThePanelOpensByItselfOnlyFromTheSecondStart) {
   LoadNewGamePanel* holder = MakeHolder();
   Step();
@@ -458,12 +470,7 @@ TEST_F(CrossPromotionTest, RemotePicturesAndLinksAreUsedOnlyFromSafeAddresses) {
   refused->m_toggleImage = refused->GetSceneObject()->AddComponent<UiImage>();
   refused->Init(1, page);
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f) << "hidden until its picture arrives";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!tab->m_toggleImage->GetSprite() && std::chrono::steady_clock::now() < deadline) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_TRUE(tab->m_toggleImage->GetSprite());
+  EXPECT_TRUE(WaitForWork([&] { return tab->m_toggleImage->GetSprite() != nullptr; }));
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FALSE(refused->m_toggleImage->GetSprite());
   EXPECT_EQ(refused->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f);
