@@ -6,9 +6,9 @@
 #include "composition/draggable/DUDraggable.h"
 #include "composition/main/DUStickerLoad.h"
 #include "composition/panels/DUMainPanel.h"
+#include "composition/roster/RosterHooks.h"
 #include "core/prefs/Prefs.h"
 #include "creator/roster/DUGuid.h"
-#include "creator/roster/RosterHooks.h"
 #include "engine/ui/Canvas.h"
 #include "save/SavedPicturePath.h"
 

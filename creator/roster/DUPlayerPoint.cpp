@@ -14,7 +14,6 @@
 #include "core/util/Util.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/roster/DUGuid.h"
-#include "creator/roster/RosterHooks.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"

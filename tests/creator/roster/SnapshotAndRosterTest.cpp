@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "creator/roster/DUCreatPlayerScrollView.h"
+#include "composition/roster/DUCreatPlayerScrollView.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "engine/render/Display.h"
 #include "engine/render/SpriteRenderer.h"

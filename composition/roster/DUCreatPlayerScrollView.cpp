@@ -1,4 +1,4 @@
-#include "creator/roster/DUCreatPlayerScrollView.h"
+#include "composition/roster/DUCreatPlayerScrollView.h"
 
 #include <charconv>
 #include <filesystem>

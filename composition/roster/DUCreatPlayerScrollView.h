@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ads/locks/IDUAdsLock.h"
-#include "creator/roster/RosterHooks.h"
+#include "composition/roster/RosterHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
