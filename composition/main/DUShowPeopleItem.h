@@ -5,7 +5,7 @@
 // delete button, asks and then deletes the saved character for good (record and list entry).
 #include <string>
 
-#include "composition/roster/RosterHooks.h"
+#include "composition/roster/IRosterEntry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,6 @@
 #include "composition/draggable/DUDraggable.h"
 #include "composition/main/DUStickerLoad.h"
 #include "composition/panels/DUMainPanel.h"
-#include "composition/roster/RosterHooks.h"
 #include "core/prefs/Prefs.h"
 #include "creator/roster/DUGuid.h"
 #include "engine/ui/Canvas.h"
@@ -16,16 +15,6 @@ void MainScene::OnAwake() {
   SceneSingleton::OnAwake();
   spritePaths.clear();
   Nimbra::Utils::Prefs::SetString(kLastSceneKey, kSceneName);
-  Engine::Ref<MainScene> self(this);
-  RosterHooks::saveScreen = [self] {
-    if (MainScene* me = self.Get()) me->SaveScreen();
-  };
-}
-
-void MainScene::OnDestroy() {
-  SceneSingleton::OnDestroy();
-  RosterHooks::saveScreen = nullptr;
-  RosterHooks::adsController.Reset();
 }
 
 void MainScene::SaveScreen() {
@@ -41,7 +30,6 @@ void MainScene::SaveScreen() {
 }
 
 void MainScene::Start() {
-  if (mainPanel) RosterHooks::adsController = mainPanel->GetComponent<DUMainPanel>();
   for (const auto& holder : {backgroundCanvas, bianKuangCanvas}) {
     if (!holder) continue;
     if (auto* canvas = holder->GetComponent<Engine::Canvas>()) canvas->SetRenderMode(Engine::RenderMode::WorldSpace);

@@ -58,8 +58,6 @@ class MainScene : public Nimbra::Utils::SceneSingleton<MainScene> {
   void OnAwake() override;
   /// Puts the background and frame canvases into the world, behind the placed objects.
   void Start() override;
-  /// Takes back what OnAwake installed for the roster.
-  void OnDestroy() override;
 
  private:
   std::vector<std::string> spritePaths;

@@ -103,7 +103,7 @@ void DUCreatPlayerButton::OnClick() {
   if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
   if (adsLock_) {
     Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPageCreatPlayer");
-    if (DUAdsController* controller = RosterHooks::adsController.Get()) {
+    if (DUAdsController* controller = adsController.Get()) {
       controller->WatchVideoAdsFor(this);
       return;
     }
@@ -121,7 +121,7 @@ void DUCreatPlayerButton::AdsUnLock() { LoadScene(); }
 
 void DUCreatPlayerButton::LoadScene() {
   Nimbra::Consts::currentName = CharacterId::New();
-  if (RosterHooks::saveScreen) RosterHooks::saveScreen();
+  if (saveScreen) saveScreen();
   DUSerialization::WriteFile();
   // A copy: changing scene at once destroys this component and its name with it.
   const std::string next = nextScene;

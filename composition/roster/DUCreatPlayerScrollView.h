@@ -6,12 +6,15 @@
 // creating needs a rewarded video.
 //
 // DUCreatPlayerButton is the create-new button: it begins a new character (a fresh ID) and
-// goes to the creator.
+// goes to the creator. The screen's builder hands it what it needs of the screen: how to save
+// the placed objects before leaving, and the reward controller that runs a video.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ads/listeners/DUAdsController.h"
 #include "ads/locks/IDUAdsLock.h"
-#include "composition/roster/RosterHooks.h"
+#include "composition/roster/IRosterEntry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -56,6 +59,11 @@ class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {
   std::string nextScene = "PlayerCreator";
   /// The video mark.
   Engine::Ref<Engine::SceneObject> adsImage;
+  /// Saves every placed object and purges the removed ones kept for undo (before leaving);
+  /// nothing when empty.
+  std::function<void()> saveScreen;
+  /// The screen's reward controller; without one a lock cannot be lifted and does not hold.
+  Engine::Ref<DUAdsController> adsController;
 
   /// The button's press: a video first when locked, else straight on.
   void OnClick();

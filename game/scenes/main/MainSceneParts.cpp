@@ -148,6 +148,11 @@ void BuildRoster(MainScene& scene, RectTransform* page) {
   Kit::Picture(video, "ui/lock");
   create->adsImage = video->GetSceneObject();
   create->OpenAdsButton(false);
+  Engine::Ref<MainScene> screen(&scene);
+  create->saveScreen = [screen] {
+    if (MainScene* s = screen.Get()) s->SaveScreen();
+  };
+  if (scene.mainPanel) create->adsController = scene.mainPanel->GetComponent<DUMainPanel>();
 
   auto* roster = view->GetSceneObject()->AddComponent<DUCreatPlayerScrollView>();
   roster->firstItem = first->GetSceneObject();
