@@ -9,7 +9,7 @@ namespace Tinselle {
 
 inline constexpr const char* kPlayerBaseTemplate = "PlayerBase";
 /// Hair colours: one front and one back category each ("hairFront<i>", "hairBack<i>").
-inline constexpr int kHairColorCount = 6;
+inline constexpr int kHairColorCount = 8;
 
 /// Sorting orders of the parts whose place the draw-order switches move: the vest and the shoes
 /// go to 64 or 66, around the down clothes.
