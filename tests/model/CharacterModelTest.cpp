@@ -176,7 +176,9 @@ TEST(ItemColors, KeysNameTheirSlotAndLabel) {
     SCOPED_TRACE(c.key);
     const auto parts = ParseItemColorKey(c.key);
     ASSERT_EQ(parts.has_value(), c.parses);
-    if (parts) EXPECT_EQ(ItemColorKey(parts->slot, parts->label), c.key);
+    if (parts) {
+      EXPECT_EQ(ItemColorKey(parts->slot, parts->label), c.key);
+    }
   }
   for (const CharacterSlotInfo& row : kCharacterSlots)
     EXPECT_EQ(SlotTakesItemColor(row.slot),
