@@ -124,7 +124,8 @@ void DUMainBackGroundScrollView::OnToggleTrue(DUAdsLock* lock, int) {
   DUBackground* target = Target();
   if (!target) return;
   target->AddRevocation(RecordOf(*target));
-  if (auto* item = dynamic_cast<DUItemBase*>(lock); item && item->data) target->ShowSprite(item->data->GetSprite(2));
+  if (auto* item = dynamic_cast<DUItemBase*>(lock); item && item->data)
+    target->ShowSprite(item->data->GetSpriteSource(2));
   target->key = lock->key;
   target->SaveAndWrite();
   RefreshMarks();

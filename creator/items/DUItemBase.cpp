@@ -46,7 +46,7 @@ void DUItemBase::SetSprite(int pictureIndex) {
     rt->SetAnchoredPosition(data->offset);
     rt->SetLocalScale(data->scale);
   }
-  picture->SetSprite(data->GetSprite(pictureIndex));
+  picture->SetSpriteSource(data->GetSpriteSource(pictureIndex));
   picture->SetEnabled(true);
 }
 
@@ -137,7 +137,7 @@ void DUHairItem::Start() {
 std::string DUHairItem::ColorKey(int colorIndex) const { return key + "|" + std::to_string(colorIndex) + kLockSuffix; }
 
 void DUHairItem::Initialize(const DressUpItemPtr& item, DUSpriteScrollView* list) {
-  hairsSprite = item ? item->sprites : std::vector<Engine::SpritePtr>{};
+  hairsSprite = item ? item->sprites : std::vector<Engine::SpriteSource>{};
   // A recycled view shows the new style from its first colour until its colour refresh.
   index = 0;
   firstColor_ = true;
