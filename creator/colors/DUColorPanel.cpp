@@ -83,7 +83,7 @@ void DUColorPanel::TintPreview() {
 }
 
 void DUColorPanel::Confirmation() {
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::ColourChosen);
   if (type == kEyebrowType) {
     if (DUSelectPlayer* player = Creator::Player()) {
       // A confirmed new colour is a change like any other: leaving then offers to save it.
@@ -145,6 +145,6 @@ void DUColorsPanel::Hide() {
 }
 
 void DUColorsPanel::TriggerEvent(TriggerEventParameter* parameter) {
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::ColourChosen);
   if (parameter) ButtonColor(parameter->id);
 }

@@ -44,6 +44,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/CreatorScreenExtras.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
@@ -357,7 +358,7 @@ void BuildCreator(Scene&) {
   auto* catalogues = registryObj->AddComponent<SettingDataManager>();
   catalogues->peopleItems = Nimbra::Scriptables::ContentAssets::LoadCatalogue();
   registry->settingDataManager = catalogues;
-  registryObj->AddComponent<SoundController>();
+  AddSceneAudio(registryObj, SceneMusic::Editing);
 
   BuildWorld(registry);
 
