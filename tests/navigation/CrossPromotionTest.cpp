@@ -207,12 +207,7 @@ class CrossPromotionTest : public Testing::NavigationFixture {
   // Runs frames until the task ends (the download happens on a worker, in real time).
   template <class T>
   T Await(Task<T> task) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(WaitForWork([&] { return task.IsDone(); }));
     return task.IsSucceeded() ? task.GetResult() : T{};
   }
 
@@ -458,12 +453,7 @@ TEST_F(CrossPromotionTest, RemotePicturesAndLinksAreUsedOnlyFromSafeAddresses) {
   refused->m_toggleImage = refused->GetSceneObject()->AddComponent<UiImage>();
   refused->Init(1, page);
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f) << "hidden until its picture arrives";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!tab->m_toggleImage->GetSprite() && std::chrono::steady_clock::now() < deadline) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_TRUE(tab->m_toggleImage->GetSprite());
+  EXPECT_TRUE(WaitForWork([&] { return tab->m_toggleImage->GetSprite() != nullptr; }));
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FALSE(refused->m_toggleImage->GetSprite());
   EXPECT_EQ(refused->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f);

@@ -6,7 +6,6 @@
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "core/util/AudioPlayer.h"
-#include "engine/app/Application.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
@@ -30,12 +29,7 @@ void MainFixture::SetUp() {
     ASSERT_TRUE(Engine::Display::Open({540, 960, true, "main screen tests"}));
   }
   Tinselle::ConfigureApplication();
-  dataDir = std::filesystem::temp_directory_path() /
-            ("tinselle-main-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  Engine::Application::SetPersistentDataPath(dataDir.string());
-  Engine::Preferences::Close();
+  dataDir = data_.emplace("tinselle-main").Path();
   Corvane::Localization::ResetDefault();
   DUSerialization::ResetState();
   DUSerialization::ReadFile();
@@ -54,8 +48,7 @@ void MainFixture::TearDown() {
   Engine::Preferences::Close();
   Engine::Display::Close();  // fonts and pictures go with the renderer
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir, ec);
+  data_.reset();
 }
 
 void MainFixture::LoadMain() {

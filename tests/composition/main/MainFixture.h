@@ -2,6 +2,7 @@
 // The real "Main" scene, loaded headless on a fresh data folder (empty save file and
 // preferences), with helpers that place objects and touch them the way the touch engine does.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "composition/draggable/DUBoxDraggable.h"
@@ -9,6 +10,7 @@
 #include "composition/main/MainScene.h"
 #include "engine/scene/SceneObject.h"
 #include "input/TouchDatum.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -39,6 +41,9 @@ class MainFixture : public EngineFixture {
   static void WritePng(const std::filesystem::path& path);
 
   std::filesystem::path dataDir;
+
+ private:
+  std::optional<DataFolder> data_;
 };
 
 }  // namespace Testing

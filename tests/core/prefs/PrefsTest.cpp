@@ -2,12 +2,14 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 using Nimbra::Utils::Prefs;
@@ -19,21 +21,15 @@ class PrefsTest : public ::testing::Test {
   void SetUp() override {
     Engine::Debug::SetConsoleEnabled(false);
     Testing::UseTestIdentity();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("core-b-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    data_.emplace("tinselle-prefs");
   }
   void TearDown() override {
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
     Engine::Debug::SetConsoleEnabled(true);
   }
   static const auto& Entries() { return Engine::Preferences::Store().Entries(); }
 
-  std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
 };
 
 TEST_F(PrefsTest, StoredEntriesAreStandardAesEcbOfKeyAndValue) {

@@ -25,8 +25,8 @@
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreStatus.h"
 #include "tests/engine/storage/StoreTestBase.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ using Engine::SaveValue;
 using Engine::StoreKind;
 using Engine::StoreNotices;
 using Engine::StoreState;
-using StorageTesting::ReadBytes;
-using StorageTesting::TempFolder;
-using StorageTesting::WriteBytes;
+using Testing::ReadBytes;
+using Testing::TempFolder;
+using Testing::WriteBytes;
 
 constexpr int kSettings = 7;
 
