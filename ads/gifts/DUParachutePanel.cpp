@@ -135,6 +135,7 @@ void DUParachutePanel::OnRewardedVideoAdClosed() {
 
 void DUParachutePanel::AdsUnLock() {
   Hide();
+  PlaySoundEffect(SoundEffect::GiftOpened);
   for (const ParachuteItem& item : m_dressUpItems) Nimbra::Ads::AdsLockKeys::Unlock(item.key);
   adsLock_ = false;
   index = 0;

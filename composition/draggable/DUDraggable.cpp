@@ -7,11 +7,13 @@
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
+#include "core/util/SoundController.h"
 #include "core/util/Util.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
@@ -137,6 +139,7 @@ void DUDraggable::OnZoom(Nimbra::Inputs::ZoomDatum& zoomDatum, Nimbra::Inputs::R
 }
 
 void DUDraggable::Remove() {
+  PlaySoundEffect(SoundEffect::Delete);
   MainScene* scene = MainScene::instance();
   if (scene && scene->emptyParent) GetTransform()->SetParent(scene->emptyParent->GetTransform());
   AddRevocation(std::make_shared<DURemoveRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this)));
@@ -163,13 +166,13 @@ void DUDraggable::RevocationRemove() {
 // ---- character picture
 
 void DUMainPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kSpritePath, spritePath);
+  dict.Set(kSpritePath, SavedPicturePath::StoredForm(spritePath));
   DUDraggable::Serialize(dict);
 }
 
 void DUMainPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
   DUDraggable::Deserialize(dict);
-  const std::string path = dict.Get<std::string>(kSpritePath).value_or("");
+  const std::string path = SavedPicturePath::Resolve(dict.Get<std::string>(kSpritePath).value_or(""));
   if (path.empty()) return;
   Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(path);
   if (!sprite) {

@@ -5,7 +5,6 @@
 // styles open their colour strip; bodies come with their skin colour.
 #include "game/scenes/PlayerCreatorScene.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/CreatorScreenExtras.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/creator/CreatorBackButton.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
+#include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/ListView.h"
@@ -345,12 +346,6 @@ void WireBackButton(CreatorBackButton* back) {
 
 // ---- the screen ----
 
-std::string NewCharacterId() {
-  using namespace std::chrono;
-  const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
-  return std::to_string(seconds * 1000);
-}
-
 void BuildCreator(Scene&) {
   RegisterPlayerBaseTemplate();
   RegisterCreatorItemTemplates();
@@ -362,7 +357,7 @@ void BuildCreator(Scene&) {
   }
   // Opened straight from the command line the splash has not started the adverts either.
   if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
-  if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = NewCharacterId();
+  if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = CharacterId::New();
   Nimbra::Consts::selectType.clear();
 
   SceneObject* registryObj = SceneObject::Create("PlayerCreatorScene");
@@ -370,7 +365,7 @@ void BuildCreator(Scene&) {
   auto* catalogues = registryObj->AddComponent<SettingDataManager>();
   catalogues->peopleItems = Nimbra::Scriptables::ContentAssets::LoadCatalogue();
   registry->settingDataManager = catalogues;
-  registryObj->AddComponent<SoundController>();
+  AddSceneAudio(registryObj, SceneMusic::Editing);
 
   BuildWorld(registry);
 

@@ -13,6 +13,7 @@
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
 #include "engine/net/WebRequest.h"
+#include "engine/sdk/SafeFileName.h"
 #include "engine/tasks/Waits.h"
 #include "navigation/AppSettings.h"
 
@@ -240,6 +241,11 @@ Engine::Task<bool> NewGamePanelABLoader::CompareAssetBundleVersion(bool isTestWe
 }
 
 Engine::Task<bool> NewGamePanelABLoader::DownloadABFile(std::string webUrl, std::string abName) {
+  // Only our own constant reaches here today; still, a name may not lead out of the data folder.
+  if (!Engine::SafeFileName::IsPlainName(abName)) {
+    Log::Error(abName + " Download Error Info:" + "refused a file name that is not a plain name");
+    co_return false;
+  }
   const fs::path folder = Engine::Application::PersistentDataPath();
   const std::string target = (folder / abName).string();
   const std::string incoming = target + ".download";

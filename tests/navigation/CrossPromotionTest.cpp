@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "composition/main/DUUtil.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
@@ -384,6 +385,22 @@ TEST_F(CrossPromotionTest, AnUnreachableServerWritesNothingAndChecksAgainNextTim
   EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
   EXPECT_FALSE(Stored());
   EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f);
+}
+
+TEST_F(CrossPromotionTest, ADownloadNamedWithAPathIsRefusedBeforeAnythingIsFetched) {
+  Serve(Bundle());
+  const std::string url = server_.Url(kPath);
+  const fs::path outside = fs::path(Engine::Application::PersistentDataPath()).parent_path() / "escaped";
+  fs::remove(outside);
+  for (const std::string& name :
+       {std::string("../escaped"), outside.string(), std::string("sub/escaped"), std::string("sub\\escaped"),
+        std::string(".."), std::string("."), std::string(""), std::string("C:escaped")}) {
+    EXPECT_FALSE(Await(NewGamePanelABLoader::DownloadABFile(url, name))) << name;
+    EXPECT_FALSE(Await(DUUtil::DownloadABFile(url, name))) << name;
+  }
+  EXPECT_EQ(requests_, 0);
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_TRUE(Await(NewGamePanelABLoader::DownloadABFile(url, "newgamepanel"))) << "a plain name is fetched";
 }
 
 TEST_F(CrossPromotionTest, ThePanelOpensByItselfOnlyFromTheSecondStart) {

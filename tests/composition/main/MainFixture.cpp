@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "composition/draggable/DUBoxPlayerDraggable.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameInfo.h"
@@ -113,6 +115,29 @@ bool MainFixture::StoredOnDevice(const std::string& key) {
   for (const auto& [k, v] : contents.entries)
     if (k == key) return true;
   return false;
+}
+
+std::optional<Engine::SaveRecord> MainFixture::RecordOnDevice(const std::string& key) {
+  const auto contents = Engine::SaveFile::Inspect(Engine::SaveFile::Default().Path());
+  for (const auto& [k, v] : contents.entries)
+    if (k == key)
+      if (const auto* record = std::get_if<Engine::SaveRecord>(&v)) return *record;
+  return std::nullopt;
+}
+
+DUBoxDraggable* MainFixture::PlaceCharacter() {
+  const std::filesystem::path picture = dataDir / "SaveSprite" / "placed-character.png";
+  WritePng(picture);
+  Engine::SceneObject* made =
+      Engine::Templates::Instantiate(Tinselle::kPlayerBoxTemplate, Scene().stickerParent->GetTransform());
+  if (!made) return nullptr;
+  made->SetName(MainScene::NewObjectName());
+  auto* box = made->GetComponent<DUBoxPlayerDraggable>();
+  if (!box) return nullptr;
+  box->LoadPicture(picture.string());
+  Step();
+  box->SaveAndWrite();
+  return box;
 }
 
 void MainFixture::WritePng(const std::filesystem::path& path) {

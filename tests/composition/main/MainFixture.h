@@ -9,6 +9,7 @@
 #include "composition/main/DUBackground.h"
 #include "composition/main/MainScene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/SaveRecord.h"
 #include "input/TouchDatum.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
@@ -37,6 +38,10 @@ class MainFixture : public EngineFixture {
   int Placed() const { return Scene().stickerParent->GetTransform()->ChildCount(); }
   /// The stored record of key, from the device copy (what a restart would read).
   static bool StoredOnDevice(const std::string& key);
+  /// The record of key as the device copy holds it (what a game killed now would find).
+  static std::optional<Engine::SaveRecord> RecordOnDevice(const std::string& key);
+  /// Places a saved character's snapshot as the roster does; its picture is written first.
+  DUBoxDraggable* PlaceCharacter();
   /// A PNG file of 4 x 4 pixels at path.
   static void WritePng(const std::filesystem::path& path);
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -186,6 +189,34 @@ TEST_F(PrefsTest, ValuesWrittenByAnotherWriterOfTheStoreAreReadBackThroughTheCac
   Prefs::SetInt("RandClothCount", 10, true);
   EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 10);
   EXPECT_EQ(Entries().at(Prefs::EncryptKey("RandClothCount")), Prefs::EncryptValue("10"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the player earned or what orders their work is on disk the moment it is set: a game
+// killed (kill -9, no clean-up of any kind) right after it keeps it at the next start.
+TEST_F(PrefsTest, AnUnlockOrAnOrderSetJustBeforeTheGameIsKilledIsThereAtTheNextStart) {
+  Prefs::SetBool("fristLocalNewGame", true, true);  // the store exists before the run is killed
+  Engine::Preferences::Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Prefs::SetBool("clothes3EyeItemsIsLockAds", false, true);  // a rewarded unlock
+    Prefs::SetInt("RandClothCount", 2, true);
+    Prefs::SetFloat("SortZ", -0.007f, true);
+    Prefs::SetString("LastScene", "Main", true);  // harmless to lose: it may wait
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_FALSE(Prefs::GetBool("clothes3EyeItemsIsLockAds", true, true));
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 2);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SortZ", -0.001f, true), -0.007f);
+  EXPECT_TRUE(Prefs::GetBool("fristLocalNewGame", false, true));
 }
 
 }  // namespace
