@@ -129,6 +129,9 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
             where + " cannot be written: the " + what + " is loaded, but nothing is saved until the game restarts",
             folder);
       }
+      // A log a kill left behind (sound: it was checked) is folded in now, so the file alone
+      // holds the store again.
+      db.Checkpoint();
       if (auto digest = plan.digest()) StoreBackups::Take(db, plan.path, *digest);
       return outcome;
     case Failure::Busy:
