@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/StoreStatus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -327,6 +329,29 @@ TEST(Content, LocalisationTableHasAFullRowForEveryKey) {
     for (const auto& field : fields) EXPECT_FALSE(field.empty()) << "line " << row;
   }
   EXPECT_TRUE(keys.count("AdsLoading"));
+}
+
+// Every notice a store in trouble can give is in the table, in every language, and its English
+// text names the store it is about.
+TEST(Content, EveryStoreNoticeIsTranslatedAndNamesItsStore) {
+  std::ifstream in(kAssets / "localization.csv");
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  const auto header = SplitRecord(line);
+  std::map<std::string, std::vector<std::string>> rows;
+  while (std::getline(in, line)) {
+    auto fields = SplitRecord(line);
+    rows[fields[0]] = fields;
+  }
+  for (const std::string& key : Engine::StoreNotices::AllKeys()) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(rows.count(key));
+    EXPECT_EQ(rows[key].size(), header.size());
+    const std::string& english = rows[key][1];
+    const bool aboutTheSave = key.rfind("Storage", 0) == 0;
+    EXPECT_NE(english.find(aboutTheSave ? "saved game" : "settings"), std::string::npos) << english;
+    EXPECT_EQ(english.find(aboutTheSave ? "settings" : "saved game"), std::string::npos) << english;
+  }
 }
 
 }  // namespace
