@@ -411,6 +411,24 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   }
 }
 
+// The first colour refresh of a hair item view shows colour 0 of a style the character does not
+// wear; the rule belongs to the view, so a rebind to another style does not bring it back.
+TEST_F(CreatorScreenTest, AHairItemViewShowsColourZeroOfAStyleNotWornOnlyAtItsFirstColourRefresh) {
+  auto* header = Scene().hairColorPanel->GetComponentInChildren<DUHairItem>(true);
+  ASSERT_NE(header, nullptr);
+  SettingDataManager& data = *Scene().settingDataManager;
+  data.Merge("HairItems");
+  std::vector<Nimbra::Scriptables::DressUpItemPtr> styles;
+  for (int i = 0; i < data.GetDressUpItemsCount("HairItems"); ++i)
+    if (auto style = data.Item("HairItems", i); style && style->sprites.size() >= 3) styles.push_back(style);
+  ASSERT_GE(styles.size(), 3u);
+  Player().SetHair(styles[0]->key, 2);
+  header->Initialize(styles[1], nullptr);
+  EXPECT_EQ(header->index, 0) << "first refresh, style not worn";
+  header->Initialize(styles[2], nullptr);
+  EXPECT_EQ(header->index, 2) << "later refreshes show the colour the character wears";
+}
+
 // A style with one picture in the hair colour grid's family: the colour-0 key decides its lock
 // everywhere — when bound, when its colour refreshes and when a video unlocks it.
 TEST_F(CreatorScreenTest, AOnePictureHairStyleIsGovernedByItsColourZeroKeyAlone) {
