@@ -15,7 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/extras/DURedoButton.h"
 #include "input/ShortcutKeys.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "widgets/editing/ColorCodeEntry.h"
 #include "widgets/editing/PathNotice.h"
 #include "widgets/editing/ShortcutHelpPanel.h"

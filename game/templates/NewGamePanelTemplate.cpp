@@ -6,7 +6,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/AppSettings.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "navigation/promo/NewGamePanel.h"
 #include "widgets/kit/GameUi.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/AppSettings.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "navigation/settings/DUSettingPanel.h"
 #include "widgets/kit/GameUi.h"

@@ -1,4 +1,4 @@
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 
 #include <algorithm>
 #include <vector>
