@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
@@ -92,6 +93,8 @@ void ShortcutKeys::Update() {
   const bool wasTyping = typingLastFrame_;
   typingLastFrame_ = typing;
   if (typing || wasTyping) return;
+  // An advert on screen takes every key: nothing changes beneath it.
+  if (const Engine::AdMediation* ads = Engine::AdMediation::InstanceIfMade(); ads && ads->CurrentShow()) return;
 
   const bool ctrl =
       Input::GetKey(SDLK_LCTRL) || Input::GetKey(SDLK_RCTRL) || Input::GetKey(SDLK_LGUI) || Input::GetKey(SDLK_RGUI);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiShapes.h"
+#include "widgets/panels/ModalBackdrop.h"
 
 namespace Nimbra::UI::Kit {
 
@@ -101,10 +102,16 @@ void SetUsable(Button* button, bool usable) {
 
 UiImage* PanelCard(RectTransform* rt) { return Picture(rt, "ui/panel", true); }
 
-RectTransform* Backdrop(const std::string& name, Transform* parent) {
+RectTransform* Backdrop(const std::string& name, Transform* parent, std::function<void()> dismiss) {
   RectTransform* rt = Fill(name, parent);
   Fillet(rt, kDim, true);
+  rt->GetSceneObject()->AddComponent<ModalBackdrop>()->action = std::move(dismiss);
   return rt;
+}
+
+void SetDismiss(RectTransform* backdrop, std::function<void()> dismiss) {
+  if (!backdrop) return;
+  if (auto* modal = backdrop->GetSceneObject()->GetComponent<ModalBackdrop>()) modal->action = std::move(dismiss);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align, FontWeight weight) {

@@ -6,6 +6,7 @@
 //
 // Pictures are the baked art under "art/" (for example "ui/btn_undo", "ui/panel").
 // Sizes are design units of the 1080 x 1920 portrait canvas.
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -74,8 +75,13 @@ void SetUsable(Engine::Button* button, bool usable);
 
 /// A sliced candy panel (plum outline, cream inside) filling rt.
 Engine::UiImage* PanelCard(Engine::RectTransform* rt);
-/// A full-screen dim layer under parent that swallows taps; children go on top of it.
-Engine::RectTransform* Backdrop(const std::string& name, Engine::Transform* parent);
+/// A full-screen dim layer under parent that makes what is on it modal (ModalBackdrop): it
+/// swallows taps, and a tap outside its children or the back key runs dismiss (default: the
+/// panel on the layer closes, or the layer hides). Children go on top of it.
+Engine::RectTransform* Backdrop(const std::string& name, Engine::Transform* parent, std::function<void()> dismiss = {});
+
+/// Sets what stepping out of the pop-up on backdrop (a Backdrop) does.
+void SetDismiss(Engine::RectTransform* backdrop, std::function<void()> dismiss);
 
 /// A text on rt that does not take the pointer.
 Engine::Text* Label(Engine::RectTransform* rt, const std::string& text, int size = kBodySize,

@@ -96,7 +96,9 @@ TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterT
   Engine::SceneObject* locked = Tile("HeadgearItems", 3);
   ASSERT_TRUE(Badged(locked));
   Press(locked);
-  ASSERT_NE(network.CurrentShow(), nullptr) << "the tap starts a rewarded video";
+  EXPECT_EQ(network.CurrentShow(), nullptr) << "the tap asks first";
+  ASSERT_TRUE(SayYesToTheVideo());
+  ASSERT_NE(network.CurrentShow(), nullptr) << "yes starts a rewarded video";
   EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
   EXPECT_TRUE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true)) << "nothing is unlocked before the grant";
 
@@ -148,6 +150,7 @@ TEST_F(CreatorScreenTest, TwoRandomOutfitsAreFreeThenEachCostsAVideoAndTheCountI
   EXPECT_EQ(Records(), 2);
 
   Controls().RandomOnClick();
+  ASSERT_TRUE(SayYesToTheVideo());
   Seconds(0.6);
   EXPECT_EQ(Records(), 2) << "the third outfit waits for its video";
   ASSERT_NE(network.CurrentShow(), nullptr);
@@ -330,6 +333,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   FGHairColorItem& second = *list->colorItems[2];
   second.isMove = false;
   second.OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   EXPECT_EQ(Player().hairIndex, 0) << "a locked colour asks for its video";
   WatchToTheEndAndClose();
   EXPECT_FALSE(Prefs::GetBool(style->Key + "HairItems|2IsLockAds", true));
