@@ -20,17 +20,61 @@ float Text::PixelsPerUnit() const {
   return s > 0.0001f ? s : 1.0f;
 }
 
-TextStyle Text::StyleFor(float ppu) const {
+TextStyle Text::StyleFor(float ppu) const { return StyleAt(ppu, FittedFontSize()); }
+
+TextStyle Text::StyleAt(float ppu, int fontSize) const {
   TextStyle style;
   style.fontPath = fontPath_;
   style.language = language_;
-  style.pixelSize = std::max(1, Mathf::RoundToInt(fontSize_ * ppu));
+  style.pixelSize = std::max(1, Mathf::RoundToInt(fontSize * ppu));
   style.weight = weight_;
   const float x = AnchorFractionX(alignment_);
   style.align = x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Center);
   if (overflow_ == Overflow::Wrap && GetRectTransform())
     style.wrapWidth = std::max(1, static_cast<int>(GetRectTransform()->GetRect().width * ppu));
   return style;
+}
+
+bool Text::FitsAt(const TextStyle& style, float ppu) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return true;
+  const Rect r = rt->GetRect();
+  const Vector2Int px = TextRenderer::Measure(text_, style);
+  return px.x <= r.width * ppu + 1.0f && px.y <= r.height * ppu + 1.0f;
+}
+
+int Text::FittedFontSize() const {
+  const RectTransform* rt = GetRectTransform();
+  if (bestFitMin_ <= 0 || bestFitMin_ >= fontSize_ || text_.empty() || !rt) return fontSize_;
+  const float ppu = PixelsPerUnit();
+  const Rect r = rt->GetRect();
+  const Vector2 rect{r.width, r.height};
+  if (fit_.fitted > 0 && fit_.text == text_ && fit_.rect == rect && fit_.ppu == ppu && fit_.fontSize == fontSize_ &&
+      fit_.minSize == bestFitMin_ && fit_.weight == weight_ && fit_.language == language_ && fit_.fontPath == fontPath_)
+    return fit_.fitted;
+  const int step = std::max(1, fontSize_ / 24);
+  int fitted = 0;
+  // On one line, as small as the floor allows; then wrapped, as large as fits.
+  for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
+    TextStyle style = StyleAt(ppu, size);
+    style.wrapWidth = 0;
+    if (FitsAt(style, ppu)) fitted = size;
+  }
+  if (overflow_ == Overflow::Wrap)
+    for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
+      TextStyle style = StyleAt(ppu, size);
+      style.wrapWidth = std::max(1, static_cast<int>(r.width * ppu));
+      if (FitsAt(style, ppu)) fitted = size;
+    }
+  if (fitted == 0) fitted = bestFitMin_;
+  fit_ = {text_, rect, ppu, fontSize_, bestFitMin_, weight_, language_, fontPath_, fitted};
+  return fitted;
+}
+
+bool Text::Overflows() const {
+  if (text_.empty() || !GetRectTransform()) return false;
+  const float ppu = PixelsPerUnit();
+  return !FitsAt(StyleFor(ppu), ppu);
 }
 
 Vector2 Text::PreferredSize() const {

@@ -1,5 +1,7 @@
 #include "widgets/kit/GameUi.h"
 
+#include <algorithm>
+
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
 #include "engine/assets/Resources.h"
@@ -128,6 +130,7 @@ Text* Label(RectTransform* rt, const std::string& text, int size, Color color, T
 Text* LocalizedLabel(RectTransform* rt, const std::string& key, int size, Color color, TextAnchor align,
                      FontWeight weight) {
   Text* t = Label(rt, key, size, color, align, weight);
+  t->SetBestFit(std::max(kFitFloor, static_cast<int>(static_cast<float>(size) * kFitShare)));
   auto* event = rt->GetSceneObject()->AddComponent<Corvane::LocalizationEvent>();
   event->SetLocalization(Corvane::Localization::Default());
   event->SetKey(key);

@@ -43,6 +43,10 @@ inline constexpr int kTitleSize = 76;
 inline constexpr int kHeadingSize = 60;
 inline constexpr int kBodySize = 50;
 inline constexpr int kSmallSize = 40;
+/// Localised labels shrink to fit their control down to this share of their size (and never
+/// below kFitFloor), then wrap: translations run longer than the English.
+inline constexpr float kFitShare = 0.68f;
+inline constexpr int kFitFloor = 26;
 
 // Control sizes: every touch target is at least 120 units.
 inline constexpr float kButtonSize = 150;
@@ -87,7 +91,8 @@ void SetDismiss(Engine::RectTransform* backdrop, std::function<void()> dismiss);
 Engine::Text* Label(Engine::RectTransform* rt, const std::string& text, int size = kBodySize,
                     Engine::Color color = kInk, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
                     Engine::FontWeight weight = Engine::FontWeight::Bold);
-/// A label whose text is the localisation key's text and follows every language change.
+/// A label whose text is the localisation key's text and follows every language change; it
+/// shrinks to fit its rectangle (kFitShare, kFitFloor), then wraps.
 Engine::Text* LocalizedLabel(Engine::RectTransform* rt, const std::string& key, int size = kBodySize,
                              Engine::Color color = kInk, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
                              Engine::FontWeight weight = Engine::FontWeight::Bold);
