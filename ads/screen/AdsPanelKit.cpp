@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/PanelText.h"
 
 namespace Nimbra::Ads::AdsPanelKit {
 namespace {
@@ -159,6 +160,13 @@ AdsPanels* Build(Transform* canvas, AdsScreen screen) {
   panels->screen = screen;
   panels->adsTipsPanel = BuildTipsPanel(layer);
   panels->adsSuccessTipsPanel = BuildSuccessPanel(layer);
+  if (screen == AdsScreen::Main) {
+    // Stickers, backgrounds and frames are used, not worn.
+    DUAdsSuccessTipsPanel* success = panels->adsSuccessTipsPanel.Get();
+    PanelText::ShowKey(success->tips.Get(), "AdsUnlockTipsMain");
+    if (Button* use = success->button.Get())
+      PanelText::ShowKey(use->GetSceneObject()->GetComponentInChildren<Text>(true), "UseItem");
+  }
   panels->videoQuestion = BuildVideoQuestion(layer);
   AdsPanels::Register(panels);
   return panels;

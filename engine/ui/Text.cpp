@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -98,6 +100,46 @@ Rect Text::TextRect() const {
   const float x = r.xMin() + (r.width - w) * fx;
   const float top = r.yMax() - (r.height - h) * fy;
   return {x, top - h, w, h};
+}
+
+Rect Text::CaretRect(size_t byteIndex) const {
+  byteIndex = std::min(byteIndex, text_.size());
+  const Rect tr = TextRect();
+  const float ppu = PixelsPerUnit();
+  TextStyle style = StyleFor(ppu);
+  const int wrap = style.wrapWidth;
+  style.wrapWidth = 0;
+  auto width = [&](size_t from, size_t to) {
+    return static_cast<float>(TextRenderer::Measure(std::string_view(text_).substr(from, to - from), style).x);
+  };
+  // The lines as the renderer breaks them: at line feeds, and at the last space that keeps a
+  // line within the wrapping width.
+  std::vector<std::pair<size_t, size_t>> lines;
+  size_t start = 0, lastSpace = std::string::npos;
+  for (size_t i = 0; i <= text_.size(); ++i) {
+    const bool end = i == text_.size();
+    if (!end && text_[i] != ' ' && text_[i] != '\n') continue;
+    if (wrap > 0 && lastSpace != std::string::npos && width(start, i) > static_cast<float>(wrap)) {
+      lines.emplace_back(start, lastSpace);
+      start = lastSpace + 1;
+    }
+    if (!end && text_[i] == '\n') {
+      lines.emplace_back(start, i);
+      start = i + 1;
+      lastSpace = std::string::npos;
+    } else {
+      lastSpace = i;
+    }
+  }
+  lines.emplace_back(start, text_.size());
+  size_t k = 0;
+  while (k + 1 < lines.size() && byteIndex > lines[k].second) ++k;
+  const auto [from, to] = lines[k];
+  const float lineWidth = width(from, to) / ppu;
+  const float x =
+      tr.xMin() + (tr.width - lineWidth) * AnchorFractionX(alignment_) + width(from, std::max(from, byteIndex)) / ppu;
+  const float lineHeight = tr.height / static_cast<float>(lines.size());
+  return {x, tr.yMax() - lineHeight * static_cast<float>(k + 1), 0, lineHeight};
 }
 
 float Text::CaretX(size_t byteIndex) const {

@@ -46,6 +46,9 @@ class Text : public Graphic {
   /// x of the caret before byte index (UTF-8) of the first line, in local units from the
   /// rectangle's left edge where the text starts.
   float CaretX(size_t byteIndex) const;
+  /// Where a caret before byte index (UTF-8) stands in the drawn text, wrapping included: a
+  /// local rectangle one line high at the caret's x (width 0).
+  Rect CaretRect(size_t byteIndex) const;
   /// Local rectangle the rendered text occupies (for carets and selections).
   Rect TextRect() const;
 

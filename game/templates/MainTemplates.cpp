@@ -129,6 +129,7 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     canvas->SetRenderMode(RenderMode::WorldSpace);
     RectTransform* textRt = Kit::Fill("Text", canvasRt);
     Text* text = Kit::Label(textRt, "", 64, Palette().front().second);
+    text->SetBestFit(24);  // a long text shrinks to stay inside the box
     auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
     field->SetTextComponent(text);
     field->SetCharacterLimit(40);
