@@ -388,6 +388,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   style->OnTouchDown();
   list->colorItems[2]->isMove = false;
   list->colorItems[2]->OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Seconds(1.5);  // the next video loads
@@ -395,6 +396,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   header->Initialize(item, nullptr);
   grid->InitGrid(item, header);
   grid->grids[3]->ChangeToggle(false);
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Prefs::SetBool(style->Key + "HairItems|4IsLockAds", false);
