@@ -230,6 +230,7 @@ void BuildTile(SceneObject& root) {
     auto* toggle = root.AddComponent<DUMainToggleCache>();
     RectTransform* check = Kit::Fill("Check", rt);
     Kit::Picture(check, "ui/item_tile_selected");
+    check->SetAsFirstSibling();  // under the picture: the chosen tile still shows what it is
     check->GetSceneObject()->SetActive(false);
     toggle->checkImg = check->GetSceneObject();
   }
