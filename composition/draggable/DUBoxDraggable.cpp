@@ -223,6 +223,12 @@ void DUBoxDraggable::BeginDrag(TouchDatum& touchDatum) {
   dragOffset = GetTransform()->Position() - touchDatum.worldPosition;
   if (!Finite(dragOffset)) dragOffset = {};
   if (DUDeleteArea* area = DeleteArea()) area->Show();
+  // The catalogue panel lowers while the object moves, so the whole picture the capture saves
+  // is in view; it comes back when the object is let go.
+  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panel->isShow) {
+    panel->Hide();
+    panelLowered_ = true;
+  }
   dragging = true;
   FixSortingLayer();
 }
@@ -245,6 +251,8 @@ void DUBoxDraggable::EndDrag(TouchDatum& touchDatum) {
   SetFrameLayer(kDefaultLayer);
   DUDeleteArea* area = DeleteArea();
   if (area) area->Hide();
+  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panelLowered_) panel->Show();
+  panelLowered_ = false;
   const Engine::Vector3 finger = touchDatum.worldPosition;
   if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
     if (area) area->SetDefaultSprite();

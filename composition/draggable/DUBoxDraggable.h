@@ -147,4 +147,6 @@ class DUBoxDraggable : public DUDraggableTranform,
   bool pinching_ = false;
   float pinchAngle_ = 0;
   double lastWheelTime_ = -1e9;
+  /// This drag lowered the catalogue panel (it comes back at the drag's end).
+  bool panelLowered_ = false;
 };

@@ -26,6 +26,12 @@ inline DUDeleteArea* DeleteArea() {
   return scene && scene->deleteButton ? scene->deleteButton->GetComponent<DUDeleteArea>() : nullptr;
 }
 
+/// The catalogue panel of the main screen, or null.
+inline DUMainPanel* CataloguePanel() {
+  MainScene* scene = MainScene::instance();
+  return scene && scene->mainPanel ? scene->mainPanel->GetComponent<DUMainPanel>() : nullptr;
+}
+
 /// The world rectangle a finger reaches on the picture: the camera's view, less a margin, and
 /// above the catalogue panel's tab row while the panel is out. Empty without a camera.
 inline Engine::Rect ReachableArea(float margin) {
@@ -34,8 +40,7 @@ inline Engine::Rect ReachableArea(float margin) {
   const Engine::Vector3 c = camera->GetTransform()->Position();
   const float h = camera->OrthographicSize(), w = h * camera->Aspect();
   float bottom = c.y - h + margin;
-  MainScene* scene = MainScene::instance();
-  DUMainPanel* panel = scene && scene->mainPanel ? scene->mainPanel->GetComponent<DUMainPanel>() : nullptr;
+  DUMainPanel* panel = CataloguePanel();
   if (panel && panel->isShow && panel->toggle) {
     const Engine::Rect tabs = Engine::UiGeometry::ScreenRect(*panel->toggle);
     bottom = std::max(bottom, camera->ScreenToWorldPoint({0, tabs.yMax(), 0}).y + margin);
