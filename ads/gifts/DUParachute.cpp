@@ -128,6 +128,7 @@ void DUParachute::Drop() {
   if (m_button) m_button->SetInteractable(true);
   SetTappable(true);
   isShow = true;
+  PlaySoundEffect(SoundEffect::ParachuteArrival);
   // Down over the character, swaying under its canopy, then off with the wind; the end of
   // the drop ends the visit.
   Engine::Ref<DUParachute> self(this);

@@ -5,6 +5,7 @@
 #include "ads/screen/AdsPanels.h"
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
+#include "core/util/SoundController.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -48,6 +49,7 @@ void DUAdsLock::UpdateAdsState() {
 }
 
 void DUAdsLock::AdsUnLock() {
+  PlaySoundEffect(SoundEffect::Unlock);
   if (DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel()) {
     panel->GetSceneObject()->SetActive(true);
     Engine::UiImage* picture = image.Get();

@@ -7,6 +7,7 @@
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
+#include "core/util/SoundController.h"
 #include "core/util/Util.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -138,6 +139,7 @@ void DUDraggable::OnZoom(Nimbra::Inputs::ZoomDatum& zoomDatum, Nimbra::Inputs::R
 }
 
 void DUDraggable::Remove() {
+  PlaySoundEffect(SoundEffect::Delete);
   MainScene* scene = MainScene::instance();
   if (scene && scene->emptyParent) GetTransform()->SetParent(scene->emptyParent->GetTransform());
   AddRevocation(std::make_shared<DURemoveRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this)));

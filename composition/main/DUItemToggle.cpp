@@ -57,8 +57,7 @@ void DUItemToggle::ToggleNoChange() {
 }
 
 void DUItemToggle::Opened(bool quiet) {
-  if (!quiet)
-    if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
+  if (!quiet) PlaySoundEffect(SoundEffect::TabChange);
   if (!selectType.empty()) Nimbra::Consts::selectType = selectType;
   if (ShowHideMainBtn* show = showButton.Get(); show && !show->show) show->Show();
   // The first time the characters page opens in a run, pictures nothing uses are cleaned up.

@@ -78,7 +78,8 @@ void DUMainCanvas::Preamble(bool sound) {
 }
 
 void DUMainCanvas::RevocationBtnClick() {
-  Preamble(true);
+  Preamble(false);
+  PlaySoundEffect(SoundEffect::Undo);
   DURevocationMgr::RemoveObjectList();
   MessagerCenter<>::Broadcast(Messages::UpdateToggle);
 }

@@ -59,6 +59,7 @@ void DUShowPeopleUI::PictureOnClick() {
   }
   Engine::TexturePtr picture = Capture();
   if (!picture) return;
+  PlaySoundEffect(SoundEffect::Capture);
   if (savePictureImage)
     if (auto* image = savePictureImage->GetComponent<Engine::RawImage>()) image->SetTexture(picture);
   DUUtil::SaveImageToGallery(

@@ -1,5 +1,9 @@
 #include "core/util/AudioPlayer.h"
 
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -7,7 +11,40 @@
 namespace Nimbra::Utils {
 namespace {
 
+// Moves the music source's volume, one frame at a time, towards the goal; a clip waiting to
+// come in starts when the old one has faded to silence.
+class MusicFade : public Engine::Behaviour {
+ public:
+  Engine::AudioClipPtr incoming;
+  float goal = 1.0f;  // the incoming (or current) clip's final volume
+  float perSecond = 1.0f;
+  bool active = false;
+
+  void Stop() { active = false, incoming.reset(); }
+
+ protected:
+  void Update() override {
+    if (!active) return;
+    Engine::AudioSource* music = AudioPlayer::musicSource();
+    const float step = perSecond * Engine::Time::UnscaledDeltaTime();
+    const float target = incoming ? 0.0f : goal;
+    const float v = music->Volume();
+    const float next = v < target ? std::min(target, v + step) : std::max(target, v - step);
+    music->SetVolume(next);
+    if (next != target) return;
+    if (incoming) {
+      music->SetClip(std::move(incoming));
+      incoming.reset();
+      music->SetLoop(true);
+      music->Play();
+      return;
+    }
+    active = false;
+  }
+};
+
 struct Sources {
+  Engine::Ref<MusicFade> fade;
   Engine::Ref<Engine::AudioSource> music;
   Engine::Ref<Engine::AudioSource> sound;
   std::map<std::string, double> moments;
@@ -65,6 +102,7 @@ void AudioPlayer::PlayMusic(const Engine::AudioClipPtr& clip, float volume, bool
 
 void AudioPlayer::PlayMusic(Engine::AudioSource* source, const Engine::AudioClipPtr& clip, float volume, bool loop) {
   if (!clip || !source) return;
+  if (S().fade && source == S().music.Get()) S().fade->Stop();
   source->SetVolume(volume);
   source->SetLoop(loop);
   if (source->Clip() != clip) {
@@ -75,9 +113,34 @@ void AudioPlayer::PlayMusic(Engine::AudioSource* source, const Engine::AudioClip
   }
 }
 
+void AudioPlayer::FadeToMusic(const Engine::AudioClipPtr& clip, float volume, float seconds) {
+  if (!clip) return;
+  Engine::AudioSource* music = musicSource();
+  if (!S().fade) S().fade = music->GetSceneObject()->AddComponent<MusicFade>();
+  MusicFade* fade = S().fade.Get();
+  fade->goal = Engine::Mathf::Clamp01(volume);
+  fade->active = true;
+  // Each half of the change moves the volume through its whole range.
+  fade->perSecond = seconds > 0.0f ? 2.0f / seconds : 1e9f;
+  music->SetLoop(true);
+  if (music->Clip() == clip && music->IsPlaying()) {
+    fade->incoming.reset();
+  } else if (music->Clip() && music->IsPlaying() && music->Volume() > 0.0f) {
+    fade->incoming = clip;
+  } else {
+    fade->incoming.reset();
+    music->SetVolume(0.0f);
+    music->SetClip(clip);
+    music->Play();
+  }
+}
+
+bool AudioPlayer::IsMusicFading() { return S().fade && S().fade->active; }
+
 void AudioPlayer::ResumeMusic() { musicSource()->UnPause(); }
 
 void AudioPlayer::Reset() {
+  S().fade.Reset();
   S().music.Reset();
   S().sound.Reset();
   S().moments.clear();

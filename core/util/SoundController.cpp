@@ -8,6 +8,20 @@ void SoundController::PlayOtherSound(const Engine::AudioClipPtr& clip) {
   Nimbra::Utils::AudioPlayer::PlaySound(clip, 1.0f, kClickInterval);
 }
 
-void PlayMusicOnStart::Start() { Nimbra::Utils::AudioPlayer::PlayMusic(clip, 1.0f, true); }
+void SoundController::PlayEffect(SoundEffect effect) {
+  const Engine::AudioClipPtr& clip = effectClips[static_cast<std::size_t>(effect)];
+  PlayOtherSound(clip ? clip : clickClip);
+}
+
+void PlaySoundEffect(SoundEffect effect) {
+  if (SoundController* sound = SoundController::instance()) sound->PlayEffect(effect);
+}
+
+void PlayMusicOnStart::Start() {
+  if (fadeSeconds > 0.0f)
+    Nimbra::Utils::AudioPlayer::FadeToMusic(clip, 1.0f, fadeSeconds);
+  else
+    Nimbra::Utils::AudioPlayer::PlayMusic(clip, 1.0f, true);
+}
 
 void PlayMusicOnStart::OnApplicationFocus(bool) { Nimbra::Utils::AudioPlayer::ResumeMusic(); }

@@ -47,14 +47,14 @@ void DUColorPanel::OnEnable() {
       Engine::SpritePtr sprite;
       if (PlayerCreatorScene* scene = PlayerCreatorScene::instance(); scene && scene->settingDataManager) {
         SettingDataManager* data = scene->settingDataManager.Get();
-        const std::string worn = Creator::WornLabel(DUSelectPlayer::kEyebrowLabel);
+        const std::string worn = Creator::WornLabel(LabelKey(CharacterSlot::Eyebrow));
         if (Nimbra::Scriptables::DressUpItems* brows = data->Items("EyebrowItems")) {
           for (int i = 0; i < brows->Count(); ++i)
             if (brows->GetKey(i) == worn && brows->Get(i)) sprite = brows->Get(i)->GetSprite(0);
         }
       }
       if (!sprite) {
-        if (Engine::SpriteResolver* part = player->eyebrow.Get())
+        if (Engine::SpriteResolver* part = player->PartOf(CharacterSlot::Eyebrow).Get())
           if (auto* r = part->GetComponent<Engine::SpriteRenderer>()) sprite = r->GetSprite();
       }
       if (sprite) preview->SetSprite(sprite);
@@ -83,7 +83,7 @@ void DUColorPanel::TintPreview() {
 }
 
 void DUColorPanel::Confirmation() {
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::ColourChosen);
   if (type == kEyebrowType) {
     if (DUSelectPlayer* player = Creator::Player()) {
       // A confirmed new colour is a change like any other: leaving then offers to save it.
@@ -145,6 +145,6 @@ void DUColorsPanel::Hide() {
 }
 
 void DUColorsPanel::TriggerEvent(TriggerEventParameter* parameter) {
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::ColourChosen);
   if (parameter) ButtonColor(parameter->id);
 }

@@ -49,11 +49,12 @@ void DUHairColorPanelItem::OnLock(bool locked) {
 
 void DUHairColorPanelItem::ChangeToggle(bool isOn) {
   if (isOn) return;
-  Creator::PlayClick();
   if (!adsLockState) {
+    PlaySoundEffect(SoundEffect::ColourChosen);
     ChangeHair();
     return;
   }
+  Creator::PlayClick();
   Creator::WatchRewardedFor(static_cast<IDUAdsLock*>(this));
   Creator::ResetInterstitial();
 }

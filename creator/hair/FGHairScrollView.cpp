@@ -112,7 +112,7 @@ bool FGHairItem::IsColorLocked(int colour) const {
 void FGHairItem::UnlockColor(int colour) { Nimbra::Ads::AdsLockKeys::UnlockHairColor(Key, m_dataName, colour); }
 
 bool FGHairItem::IsWorn() const {
-  const std::string worn = Creator::WornLabel(m_type.empty() ? DUSelectPlayer::kHairLabel : m_type);
+  const std::string worn = Creator::WornLabel(m_type.empty() ? LabelKey(CharacterSlot::Hair) : m_type);
   return !worn.empty() && worn == Key;
 }
 
@@ -211,8 +211,12 @@ void FGHairItem::ChooseOneColor() {
 
 void FGHairItem::OnTouchDown() {
   if (isMove) return;
-  Creator::PlayClick();
   Engine::Toggle* toggle = m_toggle.Get();
+  const bool wears = !isManyColor && !AdsLock && !(toggle && toggle->IsOn());
+  if (wears)
+    PlaySoundEffect(SoundEffect::ItemWorn);
+  else
+    Creator::PlayClick();
   if (!isManyColor) {
     const bool on = toggle && toggle->IsOn();
     if (!on) {
@@ -322,7 +326,10 @@ void FGHairColorItem::ShowLock() {
 void FGHairColorItem::OnTouchDown() {
   Engine::Toggle* toggle = m_toggle.Get();
   if (toggle && toggle->IsOn()) return;
-  Creator::PlayClick();
+  if (AdsLock || isMove)
+    Creator::PlayClick();
+  else
+    PlaySoundEffect(SoundEffect::ColourChosen);
   FGHairItem* owner = style.Get();
   if (owner && !owner->m_evenName.empty()) Nimbra::Utils::Analytics::LogEvent(owner->m_evenName);
   if (isMove) return;

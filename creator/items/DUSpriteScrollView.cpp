@@ -46,11 +46,12 @@ void DUSpriteScrollView::OnToggleTrue(DUAdsLock* item, int) {
   if (!item) return;
   if (auto* view = dynamic_cast<DUItemBase*>(item); view && !view->evenName.empty())
     Nimbra::Utils::Analytics::LogEvent(view->evenName);
-  Creator::PlayClick();
   if (item->adsLock) {
+    Creator::PlayClick();
     AskForVideo(item, true);
     return;
   }
+  PlaySoundEffect(SoundEffect::ItemWorn);
   currntItem = item;
   if (DUSelectPlayer* player = Creator::Player())
     player->SetClothEvent(playerEvent, item->key, Engine::Color::black(), item->index);
@@ -81,11 +82,12 @@ Engine::Color DUBodyColorsScrollView::SkinOf(const std::string& body) const {
 
 void DUBodyColorsScrollView::OnToggleTrue(DUAdsLock* item, int) {
   if (!item) return;
-  Creator::PlayClick();
   if (item->adsLock) {
+    Creator::PlayClick();
     AskForVideo(item, false);
     return;
   }
+  PlaySoundEffect(SoundEffect::ColourChosen);
   currntItem = item;
   if (DUSelectPlayer* player = Creator::Player()) player->SetClothEvent(playerEvent, item->key, SkinOf(item->key), 0);
 }

@@ -4,6 +4,7 @@
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanels.h"
 #include "core/app/Log.h"
+#include "core/util/SoundController.h"
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/PlayerCreatorScene.h"
 
@@ -39,6 +40,7 @@ void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::
     if (use) use();
     return;
   }
+  PlaySoundEffect(SoundEffect::Unlock);
   panel->GetSceneObject()->SetActive(true);
   panel->OpenAdsSuccessTipsPanel(picture, tint);
   panel->call = caller;

@@ -61,7 +61,7 @@ void DUPlayerCreatorCanvas::SetRevocationState() {
 }
 
 void DUPlayerCreatorCanvas::RevocationOnClick() {
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::Undo);
   DURevocationMgr::RemovePlayerList();
   Creator::BroadcastRefresh();
 }

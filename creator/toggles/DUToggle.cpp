@@ -141,7 +141,7 @@ void PlayerCreatedScrollViewToggle::ToggleChangeState(bool on) {
     if (openSort) scene->duSortButton->Init(selectType);
   }
 
-  Creator::PlayClick();
+  PlaySoundEffect(SoundEffect::TabChange);
   if (ShowHideBtn* showHide = CreatorShowHide(); showHide && !showHide->show) {
     showHide->Show();
     showHide->show = true;

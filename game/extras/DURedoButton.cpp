@@ -1,6 +1,7 @@
 #include "game/extras/DURedoButton.h"
 
 #include "core/bus/MessagerCenter.h"
+#include "core/util/SoundController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "undo/DURevocationMgr.h"
@@ -44,6 +45,7 @@ void DURedoButton::Start() {
 void DURedoButton::Redo() {
   if (!CanRedo(screen)) return;
   if (before) before();
+  PlaySoundEffect(SoundEffect::Redo);
   if (screen == Screen::Objects)
     DURevocationMgr::RedoObjectList();
   else

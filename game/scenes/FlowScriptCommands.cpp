@@ -1,12 +1,15 @@
-// Script checks of what the flow leaves behind for a player: a stored setting and the text a
-// label shows (scenarios check the language and the mute states with them).
+// Script checks of what the flow leaves behind for a player: a stored setting, the text a
+// label shows (scenarios check the language and the mute states with them), and what a player
+// hears: the music playing, a sound just played, the mute state of each channel.
 #include <string>
 #include <vector>
 
 #include "core/prefs/Prefs.h"
+#include "core/util/AudioPlayer.h"
 #include "engine/app/ScriptCommands.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/scenes/GameScenes.h"
@@ -57,6 +60,35 @@ void RegisterFlowScriptCommands() {
         return text->GetText() == args[1]
                    ? ""
                    : "\"" + args[0] + "\" shows \"" + text->GetText() + "\", not \"" + args[1] + "\"";
+      });
+  using Nimbra::Utils::AudioPlayer;
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-music", "expect-music NAME  (the music playing, by its file name without .wav, after any fade)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1) return "usage: expect-music NAME";
+        Engine::AudioSource* music = AudioPlayer::musicSource();
+        const std::string playing = music->Clip() && music->IsPlaying() ? music->Clip()->Name() : "nothing";
+        if (playing != args[0]) return "the music playing is " + playing + ", not " + args[0];
+        return AudioPlayer::IsMusicFading() ? "the music is still fading" : "";
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-sound", "expect-sound NAME [SECONDS]  (the sound NAME started within the last SECONDS, default 1)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.empty() || args.size() > 2) return "usage: expect-sound NAME [SECONDS]";
+        const double within = args.size() == 2 ? std::stod(args[1]) : 1.0;
+        auto it = AudioPlayer::playMoments().find(args[0]);
+        if (it == AudioPlayer::playMoments().end()) return "the sound " + args[0] + " never played";
+        const double ago = Engine::Time::RealtimeSinceStartup() - it->second;
+        return ago <= within ? "" : "the sound " + args[0] + " last played " + std::to_string(ago) + " s ago";
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-muted", "expect-muted music|sound True|False  (the channel's mute state)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 2 || (args[0] != "music" && args[0] != "sound"))
+          return "usage: expect-muted music|sound True|False";
+        const bool muted = args[0] == "music" ? AudioPlayer::muteMusic() : AudioPlayer::muteSound();
+        const std::string state = muted ? "True" : "False";
+        return state == args[1] ? "" : "the " + args[0] + " channel's mute is " + state + ", not " + args[1];
       });
 }
 

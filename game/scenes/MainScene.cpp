@@ -40,6 +40,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/extras/MainScreenExtras.h"
+#include "game/scenes/SceneAudio.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
 #include "game/templates/SettingPanelTemplate.h"
@@ -109,7 +110,7 @@ void BuildMain(Scene&) {
   // ---- registry
   SceneObject* registryObj = SceneObject::Create("MainScene");
   auto* scene = registryObj->AddComponent<MainScene>();
-  registryObj->AddComponent<SoundController>();
+  AddSceneAudio(registryObj, SceneMusic::Editing);
   scene->soundController = registryObj;
   scene->captureCamera = capture;
 

@@ -1,10 +1,19 @@
 #pragma once
-// The audio every screen of the game shares: the click sound (SoundController), the stored
-// mute states restored at start (DUStartSound), and, where wanted, the looping music.
+// The audio every screen of the game shares: the click and the action sounds
+// (SoundController), the stored mute states restored at start (DUStartSound), and the
+// screen's music: the title theme on the title, one calmer loop on both editing screens, so
+// moving between them never restarts it.
+namespace Engine {
+class SceneObject;
+}
 
 namespace Tinselle {
 
+enum class SceneMusic { None, Title, Editing };
+
 /// Adds a "SoundController" object to the scene being built.
-void AddSceneAudio(bool music);
+void AddSceneAudio(SceneMusic music);
+/// The same components on an object of the scene (a screen's registry).
+void AddSceneAudio(Engine::SceneObject* host, SceneMusic music);
 
 }  // namespace Tinselle

@@ -24,7 +24,7 @@ namespace Kit = Nimbra::UI::Kit;
 
 void BuildTitle(Scene&) {
   Display::SetClearColor(Kit::kPage);
-  AddSceneAudio(/*music=*/true);
+  AddSceneAudio(SceneMusic::Title);
 
   RectTransform* canvas = Kit::ScreenCanvas("Canvas");
   Kit::Picture(Kit::Fill("Background", canvas), "ui/title_bg");

@@ -67,7 +67,7 @@ void BuildSplashVideo(Scene&) {
   DontDestroyOnLoad(router);
 
   Display::SetClearColor(Kit::kPage);
-  AddSceneAudio(/*music=*/false);
+  AddSceneAudio(SceneMusic::None);
 
   RectTransform* canvas = Kit::ScreenCanvas("Canvas");
   Kit::Picture(Kit::Fill("Background", canvas), "ui/title_bg");

@@ -1,11 +1,12 @@
-// tinselle-mediagen: makes the small sounds and the splash clip that the demo and the engine's
+// tinselle-mediagen: makes the sound effects and the splash clip that the demo and the engine's
 // video player use, so the repository keeps no binary media. Everything is synthesized or
 // drawn here, deterministically: the same build gives the same bytes.
 //
-//   tinselle-mediagen click OUT.wav        a short soft click (60 ms)
-//   tinselle-mediagen music OUT.wav        a 4-second gentle arpeggio that loops seamlessly
+//   tinselle-mediagen effects FOLDER       the game's sound effects (Effects.cpp), one WAV each
+//   tinselle-mediagen music OUT.wav        a 4-second gentle arpeggio that loops seamlessly (the
+//                                          engine showcase's music; the game's is tinselle-musicgen's)
 //   tinselle-mediagen splash OUT_FOLDER    the splash clip: clip.json + 60 PNG frames (24 fps)
-//   tinselle-mediagen all FOLDER           all three as click.wav, music-loop.wav, splash.clip/
+//   tinselle-mediagen all FOLDER           all three: the effects, music-loop.wav, splash.clip/
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -18,52 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/media/Effects.h"
+#include "tools/media/Wav.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = 22050;
-
-void Put16(std::ofstream& out, unsigned v) {
-  const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff)};
-  out.write(b, 2);
-}
-void Put32(std::ofstream& out, unsigned v) {
-  Put16(out, v & 0xffff);
-  Put16(out, v >> 16);
-}
-
-bool WriteWav(const std::string& path, const std::vector<float>& samples) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  const unsigned data = static_cast<unsigned>(samples.size() * 2);
-  out.write("RIFF", 4);
-  Put32(out, 36 + data);
-  out.write("WAVEfmt ", 8);
-  Put32(out, 16);
-  Put16(out, 1);
-  Put16(out, 1);
-  Put32(out, kRate);
-  Put32(out, kRate * 2);
-  Put16(out, 2);
-  Put16(out, 16);
-  out.write("data", 4);
-  Put32(out, data);
-  for (float s : samples) {
-    const float c = s < -1.0f ? -1.0f : (s > 1.0f ? 1.0f : s);
-    Put16(out, static_cast<unsigned>(static_cast<std::int16_t>(std::lround(c * 32000.0f))) & 0xffff);
-  }
-  return static_cast<bool>(out);
-}
-
-std::vector<float> Click() {
-  std::vector<float> s(static_cast<size_t>(kRate * 0.06));
-  for (size_t i = 0; i < s.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double env = std::exp(-t * 80.0);
-    s[i] = static_cast<float>(0.6 * env * (std::sin(2 * kPi * 1400 * t) + 0.4 * std::sin(2 * kPi * 2800 * t)));
-  }
-  return s;
-}
 
 // Eight notes per bar over C major and A minor, each a soft plucked tone; 4 s = 2 bars at
 // 120 bpm, so the end joins the start.
@@ -194,24 +156,31 @@ bool Splash(const std::string& folder) {
   return static_cast<bool>(json);
 }
 
+bool WriteEffects(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const MediaGen::Effect& e : MediaGen::Effects())
+    if (!MediaGen::WriteWav(folder + "/" + e.file, e.samples, MediaGen::kEffectRate)) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s click|music|splash|all OUT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s effects|music|splash|all OUT\n", argv[0]);
     return 2;
   }
   const std::string what = argv[1], out = argv[2];
   bool ok = true;
-  if (what == "click") {
-    ok = WriteWav(out, Click());
+  if (what == "effects") {
+    ok = WriteEffects(out);
   } else if (what == "music") {
-    ok = WriteWav(out, Music());
+    ok = MediaGen::WriteWav(out, Music(), kRate);
   } else if (what == "splash") {
     ok = Splash(out);
   } else if (what == "all") {
     std::filesystem::create_directories(out);
-    ok = WriteWav(out + "/click.wav", Click()) && WriteWav(out + "/music-loop.wav", Music()) &&
+    ok = WriteEffects(out) && MediaGen::WriteWav(out + "/music-loop.wav", Music(), kRate) &&
          Splash(out + "/splash.clip");
   } else {
     std::fprintf(stderr, "unknown media: %s\n", what.c_str());

@@ -4,6 +4,7 @@
 
 #include "core/colors/HexColor.h"
 #include "core/colors/RecentColors.h"
+#include "core/util/SoundController.h"
 #include "engine/scene/SceneObject.h"
 #include "widgets/kit/GameUi.h"
 
@@ -97,6 +98,7 @@ bool ColorCodeEntry::Submit(const std::string& text) {
   std::optional<Engine::Color> color = HexColor::Parse(text);
   if (!color) {
     // Refused: the field shows what it showed before.
+    PlaySoundEffect(SoundEffect::Refusal);
     if (Engine::InputField* field = field_.Get()) field->SetTextWithoutNotify(code_);
     if (Engine::SceneObject* hint = hint_.Get()) hint->SetActive(true);
     ShowTitle();
@@ -108,6 +110,7 @@ bool ColorCodeEntry::Submit(const std::string& text) {
 
 void ColorCodeEntry::Choose(Engine::Color color) {
   color.a = 1;
+  PlaySoundEffect(SoundEffect::ColourChosen);
   if (Engine::SceneObject* hint = hint_.Get()) hint->SetActive(false);
   ShowColor(color);
   RecentColors::Add(color);

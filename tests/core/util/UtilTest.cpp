@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/util/AudioPlayer.h"
+#include "core/util/SoundController.h"
 #include "core/util/CameraScaler.h"
 #include "core/util/Components.h"
 #include "core/util/Extensions.h"
@@ -108,6 +109,56 @@ TEST_F(UtilTest, SoundsOfOneClipAreThrottledAndMusicIsNotRestarted) {
   AudioPlayer::PlayMusic(music, 1.0f, true);
   EXPECT_EQ(AudioPlayer::musicSource()->PlaybackTime(), played);  // not restarted
   EXPECT_EQ(AudioPlayer::musicSource()->Volume(), 1.0f);
+}
+
+TEST_F(UtilTest, MusicFadesBetweenPiecesAndTheSamePieceRunsOn) {
+  auto title = Engine::AudioClip::FromMemory(SilentWav(), "title");
+  auto editing = Engine::AudioClip::FromMemory(SilentWav(), "editing");
+  Engine::AudioSource* music = AudioPlayer::musicSource();
+  AudioPlayer::SetMuteMusic(true);
+
+  // From silence the first piece fades in over half the time.
+  AudioPlayer::FadeToMusic(title, 1.0f, 1.0f);
+  EXPECT_EQ(music->Clip(), title);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(music->Loop());
+  EXPECT_EQ(music->Volume(), 0.0f);
+  StepSeconds(0.25);
+  EXPECT_NEAR(music->Volume(), 0.5f, 0.05f);
+  StepSeconds(0.3);
+  EXPECT_EQ(music->Volume(), 1.0f);
+  EXPECT_FALSE(AudioPlayer::IsMusicFading());
+
+  // Another piece: the first fades out, then the second comes in from its start.
+  AudioPlayer::FadeToMusic(editing, 1.0f, 1.0f);
+  StepSeconds(0.25);
+  EXPECT_EQ(music->Clip(), title);
+  EXPECT_NEAR(music->Volume(), 0.5f, 0.05f);
+  StepSeconds(0.3);
+  EXPECT_EQ(music->Clip(), editing);
+  EXPECT_LT(music->Volume(), 0.2f);
+  StepSeconds(0.6);
+  EXPECT_EQ(music->Volume(), 1.0f);
+  EXPECT_FALSE(AudioPlayer::IsMusicFading());
+
+  // The piece already playing goes on where it is.
+  const float played = music->PlaybackTime();
+  AudioPlayer::FadeToMusic(editing, 1.0f, 1.0f);
+  EXPECT_EQ(music->PlaybackTime(), played);
+  EXPECT_FALSE(AudioPlayer::IsMusicFading() && music->Volume() < 1.0f);
+  // The music switch is the player's: no fade un-mutes it.
+  EXPECT_TRUE(AudioPlayer::muteMusic());
+}
+
+TEST_F(UtilTest, EachActionPlaysItsOwnSoundAndUnsetOnesFallBackToTheClick) {
+  auto* sound = Engine::SceneObject::Create("SoundController")->AddComponent<SoundController>();
+  sound->clickClip = Engine::AudioClip::FromMemory(SilentWav(), "click");
+  sound->effectClips[static_cast<std::size_t>(SoundEffect::Undo)] = Engine::AudioClip::FromMemory(SilentWav(), "undo");
+  PlaySoundEffect(SoundEffect::Undo);
+  EXPECT_EQ(AudioPlayer::playMoments().count("undo"), 1u);
+  EXPECT_EQ(AudioPlayer::playMoments().count("click"), 0u);
+  PlaySoundEffect(SoundEffect::Refusal);
+  EXPECT_EQ(AudioPlayer::playMoments().count("click"), 1u);
 }
 
 TEST_F(UtilTest, ScreenBorderPlacesOnlyTheBordersThatAreSet) {
