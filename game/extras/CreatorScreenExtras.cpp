@@ -109,7 +109,7 @@ void ExportCreatorCharacter() {
     return;
   }
   const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Consts::currentName, std::time(nullptr));
-  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& pathOrError) {
+  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
     Nimbra::UI::PathNotice* n = Notice().Get();
     if (!n) return;  // the screen has gone meanwhile
     // Where it went, in the player's words: the album of their pictures, not a folder path.
