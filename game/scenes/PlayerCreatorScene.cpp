@@ -40,6 +40,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -67,6 +68,8 @@ namespace Kit = Nimbra::UI::Kit;
 
 constexpr const char* kBackdrop = "art/backgrounds/background_3";
 constexpr int kTabTextSize = 38;
+/// The creator's pop-ups sort above the advert panels' layer, which carries the parachute.
+constexpr int kPopupSortingOrder = Nimbra::Ads::AdsPanelKit::kSortingOrder + 100;
 
 // ---- the categories ----
 
@@ -524,6 +527,15 @@ void BuildCreator(Scene&) {
   hairColours->GetSceneObject()->SetActive(false);
 
   Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
+
+  // The pop-ups draw over everything of the screen beneath their dim layer: the top buttons
+  // and the parachute's layer included.
+  for (SceneObject* popup : {hairPanel, picker, registry->selectTipsPanel.Get()}) {
+    if (!popup) continue;
+    auto* layer = popup->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kPopupSortingOrder);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
 #include "creator/items/DUItemBase.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -132,6 +133,7 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   const int count = swatches->colors ? swatches->colors->Count() : 0;
   for (int i = 0; i < count; ++i) {
     RectTransform* sw = Kit::Node(std::to_string(i), content, {0, 0.5f}, {0, 0}, {124, 124});
+    Kit::Fillet(sw, Color::clear(), true);  // the whole cell takes the tap, not only the disc
     UiImage* disc = Kit::Picture(Kit::Fill("Color", sw, 8, 8, 8, 8), "ui/swatch", true);
     disc->SetColor(swatches->colors->Get(i));
     Kit::Picture(Kit::Fill("Rim", sw, 8, 8, 8, 8), "ui/swatch_ring");
@@ -159,7 +161,8 @@ SceneObject* BuildHairColorPanel(Transform* canvas, DUHairItem** header) {
   styleRt->SetAnchors({0.5f, 1}, {0.5f, 1});
   styleRt->SetPivot({0.5f, 1});
   styleRt->SetAnchoredPosition({0, -150});
-  if (Transform* button = style->GetTransform()->Find("Colors")) button->GetSceneObject()->SetActive(false);
+  // Its colour button would open this very panel: the header has none.
+  if (Transform* button = style->GetTransform()->Find("Colors")) DestroyImmediate(button->GetSceneObject());
   *header = style->GetComponent<DUHairItem>();
   (*header)->type = "hairLabel";
 

@@ -97,7 +97,9 @@ TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterT
   Engine::SceneObject* locked = Tile("HeadgearItems", 3);
   ASSERT_TRUE(Badged(locked));
   Press(locked);
-  ASSERT_NE(network.CurrentShow(), nullptr) << "the tap starts a rewarded video";
+  EXPECT_EQ(network.CurrentShow(), nullptr) << "the tap asks first";
+  ASSERT_TRUE(SayYesToTheVideo());
+  ASSERT_NE(network.CurrentShow(), nullptr) << "yes starts a rewarded video";
   EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0");
   EXPECT_TRUE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true)) << "nothing is unlocked before the grant";
 
@@ -149,6 +151,7 @@ TEST_F(CreatorScreenTest, TwoRandomOutfitsAreFreeThenEachCostsAVideoAndTheCountI
   EXPECT_EQ(Records(), 2);
 
   Controls().RandomOnClick();
+  ASSERT_TRUE(SayYesToTheVideo());
   Seconds(0.6);
   EXPECT_EQ(Records(), 2) << "the third outfit waits for its video";
   ASSERT_NE(network.CurrentShow(), nullptr);
@@ -362,6 +365,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   FGHairColorItem& second = *list->colorItems[2];
   second.isMove = false;
   second.OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   EXPECT_EQ(Player().hairIndex, 0) << "a locked colour asks for its video";
   WatchToTheEndAndClose();
   EXPECT_FALSE(Prefs::GetBool(style->Key + "HairItems|2IsLockAds", true));
@@ -386,6 +390,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   style->OnTouchDown();
   list->colorItems[2]->isMove = false;
   list->colorItems[2]->OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Seconds(1.5);  // the next video loads
@@ -393,6 +398,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   header->Initialize(item, nullptr);
   grid->InitGrid(item, header);
   grid->grids[3]->ChangeToggle(false);
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Prefs::SetBool(style->Key + "HairItems|4IsLockAds", false);
