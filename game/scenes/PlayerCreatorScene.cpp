@@ -557,13 +557,8 @@ void RegisterPlayerCreatorScene() {
           if (!(seconds > 0)) return "ads-steady: the video must last some time";
         }
         AdMediation& network = AdMediation::Instance();
-        AdNetworkSettings settings = network.Settings();
-        settings.deterministic = true;
-        settings.fillRate = 1.0;
-        settings.failureRate = 0.0;
-        settings.loadLatencySeconds = 0.5;
+        AdNetworkSettings settings = AdNetworkSettings::Steady(network.Settings());
         settings.videoSeconds = seconds;
-        settings.interstitialSeconds = 2.0;
         network.SetSettings(settings);
         return {};
       });
