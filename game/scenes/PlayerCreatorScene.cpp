@@ -225,7 +225,8 @@ RectTransform* BuildHairStrip(Transform* panel, FGHairScrollView* hair) {
   });
   RectTransform* window = Kit::Node("Window", strip, {0, 0}, {0, 0}, {1080 - 150, kTabRowHeight});
   window->GetSceneObject()->AddComponent<RectMask>();
-  RectTransform* colours = Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {6 * kHairStripColorWidth, 150});
+  RectTransform* colours =
+      Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {FGHairItem::kStripSlots * kHairStripColorWidth, 150});
   colours->SetPivot({0, 0.5f});
   auto* row = colours->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
   row->SetChildForceExpandWidth(false);
