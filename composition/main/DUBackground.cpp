@@ -12,10 +12,7 @@ void DUBackground::Start() {
   Load();
 }
 
-void DUBackground::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kKey, key);
-  DUSerialization::SaveDictionary(ObjectName(), dict);
-}
+void DUBackground::Serialize(Engine::SaveRecord& dict) { dict.Set(kKey, key); }
 
 void DUBackground::Deserialize(const Engine::SaveRecord& dict) {
   auto stored = dict.Get<std::string>(kKey);
@@ -35,9 +32,9 @@ void DUBackground::Fetch(bool logNames) {
   });
 }
 
-void DUBackground::ShowSprite(const Engine::SpritePtr& sprite) {
+void DUBackground::ShowSprite(const Engine::SpriteSource& sprite) {
   if (!image) image = GetComponent<Engine::UiImage>();
-  if (image && sprite) image->SetSprite(sprite);
+  if (image && sprite) image->SetSpriteSource(sprite);
   ++fetchGeneration_;  // a picture shown now replaces any fetch still on its way
 }
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
-#include "model/character/PlayerEvent.h"
+#include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 #include "widgets/toggles/DUClickCheck.h"
 

@@ -15,11 +15,11 @@
 #include "engine/ui/UiImage.h"
 #include "game/extras/DURedoButton.h"
 #include "input/ShortcutKeys.h"
-#include "navigation/flow/BackAction.h"
 #include "widgets/editing/ColorCodeEntry.h"
 #include "widgets/editing/PathNotice.h"
 #include "widgets/editing/ShortcutHelpPanel.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle::Extras {
 namespace {
@@ -113,11 +113,12 @@ void ExportCreatorCharacter() {
     return;
   }
   const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Consts::currentName, std::time(nullptr));
-  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& pathOrError) {
+  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
     Nimbra::UI::PathNotice* n = Notice().Get();
     if (!n) return;  // the screen has gone meanwhile
+    // Where it went, in the player's words: the album of their pictures, not a folder path.
     if (ok)
-      n->Show("ExportSaved", std::filesystem::path(pathOrError).parent_path().string());
+      n->Show("SavedToGallery");
     else
       n->Show("ExportFailed");
   });

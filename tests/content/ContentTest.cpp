@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/StoreStatus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -269,6 +271,19 @@ TEST(Content, ParachutePoolsHoldOnlyCategoriesTheGiftCanPutOn) {
   }
 }
 
+// The splash can be skipped by a tap after 3 s of playback and ends by itself after 8 s: the
+// shipped clip lasts long enough for the skip to mean something.
+TEST(Content, TheSplashClipPlaysLongerThanTheThreeSecondsBeforeATapSkipsIt) {
+  auto clip = ReadJson("art/splash/clip.json");
+  const double seconds = static_cast<double>(clip["frames"].size()) / clip["fps"].get<double>();
+  EXPECT_GT(seconds, 4.0);
+  EXPECT_LE(seconds, 8.0);
+  for (const auto& frame : clip["frames"]) {
+    const std::string name = frame.get<std::string>();
+    EXPECT_TRUE(fs::exists(kAssets / "art/splash" / (name.substr(0, name.size() - 4) + ".svg"))) << name;
+  }
+}
+
 TEST(Content, DefaultConfigHasTheAdvertAndPanelSettingsAsText) {
   auto config = ReadJson("config/DefaultConfig.json");
   for (const char* key : {"splashSources", "bannerSources", "interstitialSources", "rewardedVideoSources",
@@ -333,6 +348,29 @@ TEST(Content, LocalisationTableHasAFullRowForEveryKey) {
     for (const auto& field : fields) EXPECT_FALSE(field.empty()) << "line " << row;
   }
   EXPECT_TRUE(keys.count("AdsLoading"));
+}
+
+// Every notice a store in trouble can give is in the table, in every language, and its English
+// text names the store it is about.
+TEST(Content, EveryStoreNoticeIsTranslatedAndNamesItsStore) {
+  std::ifstream in(kAssets / "localization.csv");
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  const auto header = SplitRecord(line);
+  std::map<std::string, std::vector<std::string>> rows;
+  while (std::getline(in, line)) {
+    auto fields = SplitRecord(line);
+    rows[fields[0]] = fields;
+  }
+  for (const std::string& key : Engine::StoreNotices::AllKeys()) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(rows.count(key));
+    EXPECT_EQ(rows[key].size(), header.size());
+    const std::string& english = rows[key][1];
+    const bool aboutTheSave = key.rfind("Storage", 0) == 0;
+    EXPECT_NE(english.find(aboutTheSave ? "saved game" : "settings"), std::string::npos) << english;
+    EXPECT_EQ(english.find(aboutTheSave ? "settings" : "saved game"), std::string::npos) << english;
+  }
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ def body_colors():
 
 EYEBROW_SWATCHES = ["#000000", "#3b2a26", "#6b4a3a", "#9c6b4e", "#d9a865", "#f2d69b", "#ff8fb1", "#a98ce0",
                     "#6fb6e8", "#8a8a8a"]
-TEXTBOX_COLORS = ["#4a2c4f", "#ff6f91", "#ff9e5e", "#f2b705", "#3fb68b", "#4a90d9", "#8a6fd1", "#ffffff"]
+# Text colours that read on the text boxes they colour (white and mint): each at least 4.5:1.
+TEXTBOX_COLORS = ["#4a2c4f", "#b0244e", "#a94a0a", "#7a5c00", "#1e7a52", "#1f5fa8", "#5b3fb0", "#22304a"]
 
 
 def suit(name, always, hair_value, labels, brow, body_key, pieces):

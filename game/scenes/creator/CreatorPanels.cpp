@@ -7,6 +7,7 @@
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
 #include "creator/items/DUItemBase.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -18,6 +19,7 @@
 #include "game/templates/CreatorItemTemplates.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 
 namespace Tinselle::CreatorScreen {
 namespace {
@@ -144,6 +146,7 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   const int count = swatches->colors ? swatches->colors->Count() : 0;
   for (int i = 0; i < count; ++i) {
     RectTransform* sw = Kit::Node(std::to_string(i), content, {0, 0.5f}, {0, 0}, {124, 124});
+    Kit::Fillet(sw, Color::clear(), true);  // the whole cell takes the tap, not only the disc
     UiImage* disc = Kit::Picture(Kit::Fill("Color", sw, 8, 8, 8, 8), "ui/swatch", true);
     disc->SetColor(swatches->colors->Get(i));
     Kit::Picture(Kit::Fill("Rim", sw, 8, 8, 8, 8), "ui/swatch_ring");
@@ -171,7 +174,8 @@ SceneObject* BuildHairColorPanel(Transform* canvas, DUHairItem** header) {
   styleRt->SetAnchors({0.5f, 1}, {0.5f, 1});
   styleRt->SetPivot({0.5f, 1});
   styleRt->SetAnchoredPosition({0, -150});
-  if (Transform* button = style->GetTransform()->Find("Colors")) button->GetSceneObject()->SetActive(false);
+  // Its colour button would open this very panel: the header has none.
+  if (Transform* button = style->GetTransform()->Find("Colors")) DestroyImmediate(button->GetSceneObject());
   *header = style->GetComponent<DUHairItem>();
   (*header)->type = "hairLabel";
 
@@ -217,6 +221,25 @@ SceneObject* BuildQuestionPanel(Transform* canvas) {
   panel->icon = icon;
   panel->affirmBtn = yes;
   panel->cancelBtn = no;
+  root->SetActive(false);
+  return root;
+}
+
+SceneObject* BuildNoticePanel(Transform* canvas) {
+  SceneObject* root = nullptr;
+  RectTransform* card = Popup("NoticePanel", canvas, {920, 620}, &root);
+  RectTransform* iconRt = Kit::Node("Icon", card, {0.5f, 1}, {0, -60}, {160, 160});
+  UiImage* icon = Kit::Picture(iconRt, "ui/btn_save");
+  icon->SetPreserveAspect(true);
+  Text* tips =
+      Kit::LocalizedLabel(Kit::Node("Tips", card, {0.5f, 0.5f}, {0, 0}, {780, 220}), "SaveFailedTips", Kit::kBodySize);
+  Button* ok = InkPill("OK", card, {0, 60}, {360, 130}, "OK", true);
+  auto* panel = root->AddComponent<DUTipsPanel>();
+  panel->tips = tips;
+  panel->icon = icon;
+  ok->onClick.AddListener(ok, [p = Ref<DUTipsPanel>(panel)] {
+    if (p) p->Close();
+  });
   root->SetActive(false);
   return root;
 }

@@ -98,7 +98,9 @@ TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterT
   Engine::SceneObject* locked = Tile("HeadgearItems", 3);
   ASSERT_TRUE(Badged(locked));
   Press(locked);
-  ASSERT_NE(network.CurrentShow(), nullptr) << "the tap starts a rewarded video";
+  EXPECT_EQ(network.CurrentShow(), nullptr) << "the tap asks first";
+  ASSERT_TRUE(SayYesToTheVideo());
+  ASSERT_NE(network.CurrentShow(), nullptr) << "yes starts a rewarded video";
   EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0");
   EXPECT_TRUE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true)) << "nothing is unlocked before the grant";
 
@@ -150,6 +152,7 @@ TEST_F(CreatorScreenTest, TwoRandomOutfitsAreFreeThenEachCostsAVideoAndTheCountI
   EXPECT_EQ(Records(), 2);
 
   Controls().RandomOnClick();
+  ASSERT_TRUE(SayYesToTheVideo());
   Seconds(0.6);
   EXPECT_EQ(Records(), 2) << "the third outfit waits for its video";
   ASSERT_NE(network.CurrentShow(), nullptr);
@@ -364,6 +367,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   FGHairColorItem& second = *list->colorItems[2];
   second.isMove = false;
   second.OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   EXPECT_EQ(Player().hairIndex, 0) << "a locked colour asks for its video";
   WatchToTheEndAndClose();
   EXPECT_FALSE(Prefs::GetBool(style->Key + "HairItems|2IsLockAds", true));
@@ -388,6 +392,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   style->OnTouchDown();
   list->colorItems[2]->isMove = false;
   list->colorItems[2]->OnTouchDown();
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Seconds(1.5);  // the next video loads
@@ -395,6 +400,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   header->Initialize(item, nullptr);
   grid->InitGrid(item, header);
   grid->grids[3]->ChangeToggle(false);
+  ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
   Prefs::SetBool(style->Key + "HairItems|4IsLockAds", false);
@@ -411,6 +417,24 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
     header->CheckLock(*item);
     EXPECT_EQ(header->adsLock, locked) << "the style's tile, colour " << colour;
   }
+}
+
+// The first colour refresh of a hair item view shows colour 0 of a style the character does not
+// wear; the rule belongs to the view, so a rebind to another style does not bring it back.
+TEST_F(CreatorScreenTest, AHairItemViewShowsColourZeroOfAStyleNotWornOnlyAtItsFirstColourRefresh) {
+  auto* header = Scene().hairColorPanel->GetComponentInChildren<DUHairItem>(true);
+  ASSERT_NE(header, nullptr);
+  SettingDataManager& data = *Scene().settingDataManager;
+  data.Merge("HairItems");
+  std::vector<Nimbra::Scriptables::DressUpItemPtr> styles;
+  for (int i = 0; i < data.GetDressUpItemsCount("HairItems"); ++i)
+    if (auto style = data.Item("HairItems", i); style && style->sprites.size() >= 3) styles.push_back(style);
+  ASSERT_GE(styles.size(), 3u);
+  Player().SetHair(styles[0]->key, 2);
+  header->Initialize(styles[1], nullptr);
+  EXPECT_EQ(header->index, 0) << "first refresh, style not worn";
+  header->Initialize(styles[2], nullptr);
+  EXPECT_EQ(header->index, 2) << "later refreshes show the colour the character wears";
 }
 
 // A style with one picture in the hair colour grid's family: the colour-0 key decides its lock

@@ -1,4 +1,4 @@
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AdOverlayView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace Nimbra {
 namespace {
@@ -14,6 +18,13 @@ namespace {
 std::vector<Engine::Ref<BackAction>>& Active() {
   static std::vector<Engine::Ref<BackAction>> active;
   return active;
+}
+
+/// True while the player types into a text field.
+bool Typing() {
+  Engine::SceneObject* selected = Engine::EventSystem::Current().CurrentSelectedObject();
+  auto* field = selected ? selected->GetComponent<Engine::InputField>() : nullptr;
+  return field && field->IsFocused();
 }
 
 Engine::Button* FindBackButton(Engine::SceneObject& object) {
@@ -28,26 +39,35 @@ Engine::Button* FindBackButton(Engine::SceneObject& object) {
 }  // namespace
 
 bool BackAction::BackPressed() {
-  return Engine::Input::GetKeyDown(SDLK_ESCAPE) || Engine::Input::GetKeyDown(SDLK_AC_BACK);
+  return Engine::Input::GetKeyDown(Engine::Key::Escape) || Engine::Input::GetKeyDown(Engine::Key::Back);
 }
 
 bool BackAction::HandleBack() {
+  if (Engine::AdMediation* ads = Engine::AdMediation::InstanceIfMade(); ads && Engine::AdOverlayView::Back(*ads))
+    return true;
   auto& active = Active();
   active.erase(std::remove_if(active.begin(), active.end(), [](const auto& r) { return !r; }), active.end());
   for (auto it = active.rbegin(); it != active.rend(); ++it) {
     BackAction* back = it->Get();
-    if (back->IsActiveAndEnabled() && back->action) {
-      auto action = back->action;  // the action may destroy its own component
-      action();
-      return true;
-    }
+    if (back->IsOpen() && back->Answer()) return true;
   }
+  return PressScreenBackButton();
+}
+
+bool BackAction::PressScreenBackButton() {
   for (Engine::Transform* root : Engine::SceneManager::GetActiveScene().Roots())
     if (auto* button = FindBackButton(*root->GetSceneObject())) {
       button->Press();
       return true;
     }
   return false;
+}
+
+bool BackAction::Answer() {
+  if (!action) return false;
+  auto step = action;  // the action may destroy its own component
+  step();
+  return true;
 }
 
 void BackAction::OnEnable() { Active().push_back(Engine::Ref<BackAction>(this)); }
@@ -59,6 +79,11 @@ void BackAction::OnDisable() {
 }
 
 void BackKeyRouter::Update() {
+  // The Escape that ends typing is the text field's, not a back press.
+  const bool typing = Typing();
+  const bool wasTyping = typingLastFrame_;
+  typingLastFrame_ = typing;
+  if (typing || wasTyping) return;
   if (BackAction::BackPressed()) BackAction::HandleBack();
 }
 
