@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
@@ -94,6 +95,8 @@ void ShortcutKeys::Update() {
   const bool wasTyping = typingLastFrame_;
   typingLastFrame_ = typing;
   if (typing || wasTyping) return;
+  // An advert on screen takes every key: nothing changes beneath it.
+  if (const Engine::AdMediation* ads = Engine::AdMediation::InstanceIfMade(); ads && ads->CurrentShow()) return;
 
   const bool ctrl = Input::GetKey(Engine::Key::LeftCtrl) || Input::GetKey(Engine::Key::RightCtrl) ||
                     Input::GetKey(Engine::Key::LeftGui) || Input::GetKey(Engine::Key::RightGui);

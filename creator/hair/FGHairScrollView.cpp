@@ -92,7 +92,7 @@ void FGItemBase::Initialize(const DressUpItemPtr& item, FGScrollViewBase* list) 
 
 void FGItemBase::ShowPicture(int pictureIndex) {
   if (Engine::UiImage* picture = m_image.Get(); picture && m_data) {
-    picture->SetSprite(m_data->GetSprite(pictureIndex));
+    picture->SetSpriteSource(m_data->GetSpriteSource(pictureIndex));
     picture->SetEnabled(true);
   }
 }
@@ -300,7 +300,7 @@ void FGHairColorItem::Init(const DressUpItemPtr& item, int i, FGHairItem* owner)
   style = owner;
   if (!item) return;
   if (Engine::UiImage* picture = m_image.Get()) {
-    picture->SetSprite(item->GetSprite(i));
+    picture->SetSpriteSource(item->GetSpriteSource(i));
     picture->SetEnabled(true);
   }
   Key = item->key;
@@ -406,5 +406,5 @@ void HairColorNext::OnClick() {
   Creator::PlayClick();
   Engine::RectTransform* s = strip.Get();
   if (!s) return;
-  s->SetAnchoredPosition({s->AnchoredPosition().x > kPageLimit ? -900.0f : -200.0f, 75.0f});
+  s->SetAnchoredPosition({s->AnchoredPosition().x > kPageLimit ? -1000.0f : -200.0f, 75.0f});
 }

@@ -117,7 +117,7 @@ class FGItemBase : public FGAdsLock, public IFGItem, public IFGToggleEvent {
 
 class FGHairItem : public FGItemBase {
  public:
-  static constexpr int kStripSlots = 6;
+  static constexpr int kStripSlots = 8;
   static constexpr float kColorWidth = 180;
   static constexpr float kStripHeight = 150;
   static constexpr const char* kWatchVideoEvent = "Watchvideo_SecondpageHeadDress";

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +40,9 @@ void HandleWindowEvent(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
       SceneModel::BroadcastApplicationPause(false);
       break;
+    case SDL_RENDER_DEVICE_RESET:
+      Display::OnDeviceReset();
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -50,6 +54,9 @@ void HandleWindowEvent(const SDL_Event& e) {
         SceneModel::BroadcastApplicationPause(true);
       } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
         SceneModel::BroadcastApplicationPause(false);
+        Display::Invalidate();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        Display::Invalidate();  // the window needs its picture again
       }
       break;
     default:
@@ -92,6 +99,8 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
   // In real time a frame never waits for a picture being decoded (the old look stays a frame
   // longer); with a fixed step every frame waits for them, so runs repeat pixel for pixel.
   TextureCache::SetFrameWait(options.fixedDt > 0.0 ? -1.0 : 0.0);
+  // A frame in which nothing visible changed is not drawn again (on a phone, battery).
+  Display::SetSkipStillFrames(true);
   const int windowHandler = SdlEvents::AddHandler(HandleWindowEvent);
 
   RegisterBasicScriptCommands(options.shotsDir);
@@ -135,6 +144,9 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
   SceneModel::BroadcastApplicationQuit();
   Preferences::Flush();  // whatever the quit handlers stored reaches the device
   SceneManager::UnloadAll();
+  // Both stores fold their logs into their files and close: at rest each file holds everything.
+  Preferences::Close();
+  SaveFile::CloseDefault();
   SdlEvents::RemoveHandler(windowHandler);
   Display::Close();
   SDL_Quit();

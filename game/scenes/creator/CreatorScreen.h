@@ -26,7 +26,7 @@ inline constexpr float kFaceCameraY = -3.9f;
 /// The character's parent stands here (local Y) while the panel is out.
 inline constexpr float kPlayerPointY = -9.0f;
 /// Cells of the hair colour grid (the most colours a style has).
-inline constexpr int kHairColorCells = 6;
+inline constexpr int kHairColorCells = 8;
 
 /// The eyebrow picker panel (DUColorPanel); hidden.
 Engine::SceneObject* BuildColorPicker(Engine::Transform* canvas);
@@ -37,6 +37,8 @@ Engine::SceneObject* BuildEyebrowSwatches(Engine::RectTransform* view, Engine::S
 Engine::SceneObject* BuildHairColorPanel(Engine::Transform* canvas, DUHairItem** header);
 /// The save-or-discard question (DUSelectPanel); hidden.
 Engine::SceneObject* BuildQuestionPanel(Engine::Transform* canvas);
+/// A notice with one OK button (DUTipsPanel), e.g. that the character could not be saved; hidden.
+Engine::SceneObject* BuildNoticePanel(Engine::Transform* canvas);
 
 }  // namespace Tinselle::CreatorScreen
 
