@@ -2,8 +2,8 @@
 
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainScene.h"
+#include "composition/roster/DUCreatPlayerScrollView.h"
 #include "core/prefs/Prefs.h"
-#include "creator/roster/DUCreatPlayerScrollView.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "save/DUSerialization.h"
