@@ -6,6 +6,7 @@
 #include <string>
 
 #include "composition/roster/IRosterEntry.h"
+#include "core/app/SceneNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@
 
 class DUShowPeopleItem : public Engine::Behaviour, public IRosterEntry {
  public:
-  static constexpr const char* kCreatorScene = "PlayerCreator";
+  static constexpr const char* kCreatorScene = Nimbra::SceneNames::kPlayerCreator;
   Engine::Ref<Engine::UiImage> player;
   std::string addrssName;
   std::string spritePath;

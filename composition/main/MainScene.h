@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/SceneNames.h"
 #include "core/singletons/SceneSingleton.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
@@ -18,9 +19,9 @@ class DUCreatPlayerScrollView;
 
 class MainScene : public Nimbra::Utils::SceneSingleton<MainScene> {
  public:
-  static constexpr const char* kSceneName = "Main";
+  static constexpr const char* kSceneName = Nimbra::SceneNames::kMain;
   /// Preference key of the last scene the player was on.
-  static constexpr const char* kLastSceneKey = "LastScene";
+  static constexpr const char* kLastSceneKey = Nimbra::SceneNames::kLastSceneKey;
 
   /// Placed objects react to touches only while true (false while the capture view is open).
   bool interactable = true;

@@ -15,6 +15,7 @@
 #include "ads/listeners/DUAdsController.h"
 #include "ads/locks/IDUAdsLock.h"
 #include "composition/roster/IRosterEntry.h"
+#include "core/app/SceneNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -56,7 +57,7 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
 
 class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {
  public:
-  std::string nextScene = "PlayerCreator";
+  std::string nextScene = Nimbra::SceneNames::kPlayerCreator;
   /// The video mark.
   Engine::Ref<Engine::SceneObject> adsImage;
   /// Saves every placed object and purges the removed ones kept for undo (before leaving);

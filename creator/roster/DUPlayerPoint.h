@@ -7,6 +7,7 @@
 // DUSavePanel is a panel whose two buttons both close it.
 #include <string>
 
+#include "core/app/SceneNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -51,7 +52,7 @@ class DUPlayerPoint : public Engine::Behaviour, public DUSelectPanelInterface {
   Engine::Ref<Engine::Button> saveBtn;
   std::string tipsKey = "SaveCharacterTips";
   Engine::SpritePtr sprite, sprite1;
-  std::string nextScene = "Main";
+  std::string nextScene = Nimbra::SceneNames::kMain;
   /// Off-scene list whose templates are preloaded for the next scene.
   std::string key = "objectDictionary";
   /// The character render texture (the character is filmed afresh when it shows none).
@@ -81,7 +82,7 @@ class DUPlayerCreatorBackButton : public Engine::Behaviour, public DUSelectPanel
   Engine::SpritePtr icon, sprite;
   /// Image showing the character render texture.
   Engine::Ref<Engine::RawImage> rawImg;
-  std::string nextScene = "Main";
+  std::string nextScene = Nimbra::SceneNames::kMain;
   std::string key = "objectDictionary";
   /// Tells the player when the character could not be saved.
   Engine::Ref<DUTipsPanel> failureNotice;

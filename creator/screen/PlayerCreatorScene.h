@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/app/SceneNames.h"
 #include "core/singletons/SceneSingleton.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/scene/Ref.h"
@@ -24,8 +25,8 @@ class IDUToggle;
 class PlayerCreatorScene : public Nimbra::Utils::SceneSingleton<PlayerCreatorScene> {
  public:
   /// Preference written when the creator starts.
-  static constexpr const char* kLastSceneKey = "LastScene";
-  static constexpr const char* kSceneName = "PlayerCreator";
+  static constexpr const char* kLastSceneKey = Nimbra::SceneNames::kLastSceneKey;
+  static constexpr const char* kSceneName = Nimbra::SceneNames::kPlayerCreator;
 
   /// The character being edited.
   Engine::Ref<DUSelectPlayer> selectPlayer;

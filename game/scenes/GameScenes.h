@@ -1,16 +1,17 @@
 #pragma once
 // The game's own scenes, each built in code by one file of this folder.
+#include "core/app/SceneNames.h"
 
 namespace Tinselle {
 
 /// The first scene of the game: the video splash.
-inline constexpr const char* kVideoSplashScene = "VideoSplash";
+inline constexpr const char* kVideoSplashScene = Nimbra::SceneNames::kVideoSplash;
 /// The title scene with the start button.
-inline constexpr const char* kTitleScene = "Splash";
+inline constexpr const char* kTitleScene = Nimbra::SceneNames::kTitle;
 /// The character creator.
-inline constexpr const char* kCreatorScene = "PlayerCreator";
+inline constexpr const char* kCreatorScene = Nimbra::SceneNames::kPlayerCreator;
 /// The main composition screen.
-inline constexpr const char* kMainScene = "Main";
+inline constexpr const char* kMainScene = Nimbra::SceneNames::kMain;
 /// The off-scene list of the main screen's placed objects, preloaded on the way there.
 inline constexpr const char* kMainObjectList = "objectDictionary";
 

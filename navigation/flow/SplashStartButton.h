@@ -5,14 +5,15 @@
 // while the loading panel loads it. Only the first click of a visit counts.
 #include <string>
 
+#include "core/app/SceneNames.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
 class SplashStartButton : public Engine::Behaviour {
  public:
   static constexpr const char* kNewUserKey = "NewUser";
-  static constexpr const char* kLastSceneKey = "LastScene";
-  static constexpr const char* kTitleSceneName = "Splash";
+  static constexpr const char* kLastSceneKey = Nimbra::SceneNames::kLastSceneKey;
+  static constexpr const char* kTitleSceneName = Nimbra::SceneNames::kTitle;
 
   /// Scene of the very first start.
   std::string newUsernextScene;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/app/SceneNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
@@ -18,7 +19,7 @@
 
 class SplashVideo : public Engine::Behaviour {
  public:
-  static constexpr const char* kTitleScene = "Splash";
+  static constexpr const char* kTitleScene = Nimbra::SceneNames::kTitle;
   static constexpr const char* kVideoError = "Splash video error: ";
   /// Longest stay after the clip was prepared or failed, seconds.
   static constexpr float kMaxSeconds = 8.0f;
