@@ -5,6 +5,7 @@
 
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/draggable/MainScreenContext.h"
+#include "composition/draggable/PlacedObjectList.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -42,15 +43,9 @@ float Wrap180(float degrees) {
 
 // ---- saving
 
-void DUBoxDraggable::Save() {
-  DUSerialization::AddOffSceneObject(DUSerialization::kObjectDictionary, ObjectName(), templateName);
-  DUTransform::Save();
-}
+void DUBoxDraggable::Save() { PlacedObjectList::Save(*this, templateName); }
 
-void DUBoxDraggable::Destroy() {
-  DUSerialization::RemoveOffSceneObject(DUSerialization::kObjectDictionary, ObjectName());
-  DUTransform::Destroy();
-}
+void DUBoxDraggable::Destroy() { PlacedObjectList::Destroy(*this); }
 
 void DUBoxDraggable::SaveAndWrite() {
   Save();

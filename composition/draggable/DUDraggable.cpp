@@ -4,6 +4,7 @@
 
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/draggable/MainScreenContext.h"
+#include "composition/draggable/PlacedObjectList.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -25,15 +26,9 @@ using MainScreenContext::Interactable;
 
 void DUDraggable::Start() { Load(); }
 
-void DUDraggable::Save() {
-  DUSerialization::AddOffSceneObject(DUSerialization::kObjectDictionary, ObjectName(), templateName);
-  DUTransform::Save();
-}
+void DUDraggable::Save() { PlacedObjectList::Save(*this, templateName); }
 
-void DUDraggable::Destroy() {
-  DUSerialization::RemoveOffSceneObject(DUSerialization::kObjectDictionary, ObjectName());
-  DUTransform::Destroy();
-}
+void DUDraggable::Destroy() { PlacedObjectList::Destroy(*this); }
 
 Engine::SpriteRenderer* DUDraggable::Renderer() const { return GetComponent<Engine::SpriteRenderer>(); }
 
