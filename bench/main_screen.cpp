@@ -2,7 +2,8 @@
 // with 10, 100 and 300 placed stickers, on the software renderer and on OpenGL (Mesa llvmpipe),
 // both headless under SDL's offscreen video driver; and what one placement costs to save (the
 // object's record, the "objectDictionary" list and the file write) at the 10th and at the 300th
-// object. Prints one table; run it from `make bench`.
+// object. Prints one table; run it from `make bench`. The last frame of every row is saved in
+// build/bench/shots and checked to show the placed stickers (a blank picture voids the row).
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -20,6 +21,8 @@
 #include "engine/app/Debug.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Display.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -81,18 +84,41 @@ double PlaceOne(int i) {
   const auto start = Clock::now();
   list->OnClick(*tile, objectTemplate);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  // Spread them over the picture so they overlap as a busy composition does.
-  Engine::Transform* parent = MainScene::instance()->stickerParent->GetTransform();
-  Engine::Transform* placed = parent->GetChild(parent->ChildCount() - 1);
-  Engine::Vector3 p = placed->Position();
-  placed->SetPosition(
-      {-4.0f + static_cast<float>((i * 37) % 80) / 10.0f, -6.0f + static_cast<float>((i * 53) % 120) / 10.0f, p.z});
   return seconds;
+}
+
+/// Spreads the placed stickers over the picture so they overlap as a busy composition does (a
+/// sticker starts where its record puts it, so this is done once they have started).
+void SpreadPlaced() {
+  Engine::Transform* parent = MainScene::instance()->stickerParent->GetTransform();
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    Engine::Transform* placed = parent->GetChild(i);
+    const Engine::Vector3 p = placed->Position();
+    placed->SetPosition(
+        {-2.4f + static_cast<float>((i * 37) % 48) / 10.0f, -3.0f + static_cast<float>((i * 53) % 80) / 10.0f, p.z});
+  }
 }
 
 struct FrameStats {
   double median = 0, p99 = 0;
 };
+
+/// Saves the screen as build/bench/shots/name.png; false when it shows one colour only.
+bool ShotIsAPicture(const std::string& name) {
+  const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "shots";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / (name + ".png")).string();
+  Engine::Display::RequestScreenshot(path);
+  Engine::FrameLoop::Tick();
+  auto image = Engine::ImageCodec::DecodeFile(path);
+  if (!image) return false;
+  std::vector<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < image->rgba.size() && colours.size() < 16; i += 4 * 97) {
+    const std::uint32_t c = image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16;
+    if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+  }
+  return colours.size() >= 16;
+}
 
 FrameStats MeasureFrames() {
   std::vector<double> ms;
@@ -123,7 +149,7 @@ int main() {
   const std::string folder = FreshFolder();
 
   std::printf("main screen, 540x960, %d frames per row\n", kFramesMeasured);
-  std::printf("%-10s %8s %12s %12s\n", "renderer", "objects", "median ms", "p99 ms");
+  std::printf("%-10s %8s %12s %12s %8s  %s\n", "renderer", "objects", "median ms", "p99 ms", "draws", "picture");
   // Save cost: the median placement of objects 6..15 against that of objects 291..300.
   std::vector<double> early, late;
   for (const char* renderer : {"software", "opengl"}) {
@@ -142,8 +168,14 @@ int main() {
         Engine::FrameLoop::Tick();
       }
       for (int i = 0; i < 10; ++i) Engine::FrameLoop::Tick();  // let the objects start and settle
+      SpreadPlaced();
       const FrameStats stats = MeasureFrames();
-      std::printf("%-10s %8d %12.2f %12.2f\n", renderer, count, stats.median, stats.p99);
+      Engine::Draw2D::ResetStats();
+      Engine::FrameLoop::Tick();
+      const auto draws = Engine::Draw2D::GetStats();
+      const bool picture = ShotIsAPicture(std::string("main_screen-") + renderer + "-" + std::to_string(count));
+      std::printf("%-10s %8d %12.2f %12.2f %8d  %s\n", renderer, count, stats.median, stats.p99,
+                  draws.copies + draws.geometries, picture ? "shown" : "BLANK: the row is void");
     }
   }
   const auto list = DUSerialization::LoadDictionary(DUSerialization::kObjectDictionary);
