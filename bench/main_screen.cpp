@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchScreens.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
 #include "engine/app/Application.h"
@@ -87,38 +88,9 @@ double PlaceOne(int i) {
   return seconds;
 }
 
-/// Spreads the placed stickers over the picture so they overlap as a busy composition does (a
-/// sticker starts where its record puts it, so this is done once they have started).
-void SpreadPlaced() {
-  Engine::Transform* parent = MainScene::instance()->stickerParent->GetTransform();
-  for (int i = 0; i < parent->ChildCount(); ++i) {
-    Engine::Transform* placed = parent->GetChild(i);
-    const Engine::Vector3 p = placed->Position();
-    placed->SetPosition(
-        {-2.4f + static_cast<float>((i * 37) % 48) / 10.0f, -3.0f + static_cast<float>((i * 53) % 80) / 10.0f, p.z});
-  }
-}
-
 struct FrameStats {
   double median = 0, p99 = 0;
 };
-
-/// Saves the screen as build/bench/shots/name.png; false when it shows one colour only.
-bool ShotIsAPicture(const std::string& name) {
-  const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "shots";
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / (name + ".png")).string();
-  Engine::Display::RequestScreenshot(path);
-  Engine::FrameLoop::Tick();
-  auto image = Engine::ImageCodec::DecodeFile(path);
-  if (!image) return false;
-  std::vector<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size() && colours.size() < 16; i += 4 * 97) {
-    const std::uint32_t c = image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16;
-    if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
-  }
-  return colours.size() >= 16;
-}
 
 FrameStats MeasureFrames() {
   std::vector<double> ms;
@@ -168,12 +140,13 @@ int main() {
         Engine::FrameLoop::Tick();
       }
       for (int i = 0; i < 10; ++i) Engine::FrameLoop::Tick();  // let the objects start and settle
-      SpreadPlaced();
+      BenchScreens::SpreadPlaced();
       const FrameStats stats = MeasureFrames();
       Engine::Draw2D::ResetStats();
       Engine::FrameLoop::Tick();
       const auto draws = Engine::Draw2D::GetStats();
-      const bool picture = ShotIsAPicture(std::string("main_screen-") + renderer + "-" + std::to_string(count));
+      const bool picture = BenchScreens::ShotIsAPicture(
+          std::string("main_screen-") + renderer + "-" + std::to_string(count), [] { Engine::FrameLoop::Tick(); });
       std::printf("%-10s %8d %12.2f %12.2f %8d  %s\n", renderer, count, stats.median, stats.p99,
                   draws.copies + draws.geometries, picture ? "shown" : "BLANK: the row is void");
     }

@@ -45,6 +45,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchScreens.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
 #include "core/localization/Localization.h"
@@ -197,19 +198,6 @@ Change ChangeScene(const std::string& tapPath, const std::string& scene) {
   return c;
 }
 
-/// Saves the screen as shotsDir/name.png and says whether it shows a picture (not one colour).
-bool ShotIsAPicture(const std::string& name) {
-  const std::string path = shotsDir + "/" + name + ".png";
-  Engine::Display::RequestScreenshot(path);
-  Frame();
-  auto image = Engine::ImageCodec::DecodeFile(path);
-  if (!image) return false;
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 3 < image->rgba.size() && colours.size() < 64; i += 4 * 97)
-    colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
-  return colours.size() >= 16;
-}
-
 /// Process CPU seconds per second of frames on the screen as it is.
 double IdleCpuPerSecond(int frames = 120) {
   for (int i = 0; i < 10; ++i) Frame();
@@ -248,17 +236,6 @@ void PlaceOne(int i) {
   if (!tile) return;
   const std::string key = "sticker_" + std::to_string(1 + i % 10);
   list->OnClick(*tile, std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key}));
-}
-
-/// Spreads the placed objects over the picture, as a busy composition is.
-void SpreadPlaced() {
-  Engine::Transform* parent = MainScene::instance()->stickerParent->GetTransform();
-  for (int i = 0; i < parent->ChildCount(); ++i) {
-    Engine::Transform* placed = parent->GetChild(i);
-    const Engine::Vector3 p = placed->Position();
-    placed->SetPosition(
-        {-2.4f + static_cast<float>((i * 37) % 48) / 10.0f, -3.0f + static_cast<float>((i * 53) % 80) / 10.0f, p.z});
-  }
 }
 
 /// The rating prompt the main screen may open over everything is answered "later".
@@ -301,7 +278,7 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
   DUSerialization::ResetState();
   DUSerialization::ReadFile();
   auto check = [&](const std::string& name) {
-    if (!ShotIsAPicture(renderer + "-" + name)) f.blank.push_back(name);
+    if (!BenchScreens::ShotIsAPicture(renderer + "-" + name, [] { Frame(); })) f.blank.push_back(name);
   };
 
   // The reference: an empty scene drawn every frame.
@@ -361,7 +338,7 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
       Frame();
     }
     Play("frames 10\n");
-    SpreadPlaced();
+    BenchScreens::SpreadPlaced();
     Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
     DismissRating();
     std::vector<double> frames;
@@ -603,8 +580,7 @@ int main(int argc, char** argv) {
   Engine::Debug::SetConsoleEnabled(false);
   std::string pattern = (fs::temp_directory_path() / "tinselle-perf-XXXXXX").string();
   const std::string folder = mkdtemp(pattern.data());
-  shotsDir = (fs::canonical("/proc/self/exe").parent_path().parent_path() / "shots").string();
-  fs::create_directories(shotsDir);
+  shotsDir = BenchScreens::ShotsFolder();
 
   Tinselle::ConfigureApplication();
   Tinselle::InstallFrameworkServices();
