@@ -15,8 +15,8 @@
 //                  empty scene
 //   idle CPU       process CPU per idle second on the title, creator and main screen with still
 //                  frames skipped / the same screen drawing every frame (as before)
-//   save change    CPU of adding and removing one object at 10,000 objects / at 10, with and
-//                  without its file writes
+//   save change    CPU of adding and removing one object with its file writes at 10,000 objects
+//                  / at 10 (and, for information, the same without the writes)
 //   prefs read     Prefs::GetBool of a stored key / a plain map look-up (key built, value copied)
 //   CSV import     import of 20,000 keys in six languages / Python's csv module writing JSON
 //
@@ -456,11 +456,12 @@ double AddAndRemove(int objects, bool writeFile, const std::string& folder) {
 void SaveChanges(const std::string& folder) {
   const std::string saved = Engine::Application::PersistentDataPath();
   const double small = AddAndRemove(10, false, folder), large = AddAndRemove(10000, false, folder);
-  Report("save change", "<= 1.5x", large / small, large / small <= 1.5,
-         Format("%.1f us at 10,000 objects vs %.1f us at 10 (in memory)", large * 1e6, small * 1e6));
+  Report("save in memory", "(info)", large / small, true,
+         Format("%.1f us at 10,000 objects vs %.1f us at 10, without the file writes", large * 1e6, small * 1e6));
   const double smallW = AddAndRemove(10, true, folder), largeW = AddAndRemove(10000, true, folder);
-  Report("  with write", "(info)", largeW / smallW, true,
-         Format("%.0f us vs %.0f us including both WriteFile commits", largeW * 1e6, smallW * 1e6));
+  Report("save change", "<= 1.5x", largeW / smallW, largeW / smallW <= 1.5,
+         Format("%.0f us at 10,000 objects vs %.0f us at 10, both WriteFile commits included", largeW * 1e6,
+                smallW * 1e6));
   DUSerialization::ResetState();
   Engine::Application::SetPersistentDataPath(saved);
 }
