@@ -339,6 +339,9 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
     }
     Play("frames 10\n");
     BenchScreens::SpreadPlaced();
+    for (const char* tab : {"TabStickers", "TabSticker"})  // the sticker list, to place one more
+      if (Exists(std::string("MainCanvas/MainPanel/Tabs/") + tab))
+        Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 10\n");
     Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
     DismissRating();
     std::vector<double> frames;
