@@ -92,7 +92,7 @@ void FGItemBase::Initialize(const DressUpItemPtr& item, FGScrollViewBase* list) 
 
 void FGItemBase::ShowPicture(int pictureIndex) {
   if (Engine::UiImage* picture = m_image.Get(); picture && m_data) {
-    picture->SetSprite(m_data->GetSprite(pictureIndex));
+    picture->SetSpriteSource(m_data->GetSpriteSource(pictureIndex));
     picture->SetEnabled(true);
   }
 }
@@ -112,7 +112,7 @@ bool FGHairItem::IsColorLocked(int colour) const {
 void FGHairItem::UnlockColor(int colour) { Nimbra::Ads::AdsLockKeys::UnlockHairColor(Key, m_dataName, colour); }
 
 bool FGHairItem::IsWorn() const {
-  const std::string worn = Creator::WornLabel(m_type.empty() ? DUSelectPlayer::kHairLabel : m_type);
+  const std::string worn = Creator::WornLabel(m_type.empty() ? LabelKey(CharacterSlot::Hair) : m_type);
   return !worn.empty() && worn == Key;
 }
 
@@ -300,7 +300,7 @@ void FGHairColorItem::Init(const DressUpItemPtr& item, int i, FGHairItem* owner)
   style = owner;
   if (!item) return;
   if (Engine::UiImage* picture = m_image.Get()) {
-    picture->SetSprite(item->GetSprite(i));
+    picture->SetSpriteSource(item->GetSpriteSource(i));
     picture->SetEnabled(true);
   }
   Key = item->key;

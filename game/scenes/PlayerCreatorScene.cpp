@@ -45,7 +45,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/CreatorScreenExtras.h"
 #include "game/scenes/SceneAudio.h"
-#include "game/scenes/creator/CreatorBackButton.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
@@ -55,6 +54,7 @@
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 #include "widgets/panels/ShowHideBtn.h"
 #include "widgets/panels/ShowOrHideScrollView.h"
 
@@ -74,9 +74,7 @@ enum class ListKind { Items, Eyebrows, Bodies, HairStyles };
 
 struct Category {
   const char* tabKey;      // localisation key of the tab
-  const char* dataName;    // catalogue
-  PlayerEvent event;       // the change an item makes
-  const char* type;        // the slot's label key
+  const char* dataName;    // catalogue; the slot it dresses comes from the slot table
   const char* selectType;  // told to the colour panels and the draw-order button
   ListKind kind;
   bool allowSwitchOff;  // pressing the chosen item again takes it off
@@ -87,46 +85,30 @@ struct Category {
 // In the order of the tab row: the face and hair first, then clothes from top to toe, then the
 // accessories.
 const Category kCategories[] = {
-    {"TabHair", "HairItems", PlayerEvent::SetHair, DUSelectPlayer::kHairLabel, "hair", ListKind::HairStyles, false,
-     false, false},
-    {"TabEyebrow", "EyebrowItems", PlayerEvent::SetEyebrow, DUSelectPlayer::kEyebrowLabel, "eyebrow",
-     ListKind::Eyebrows, false, true, false},
-    {"TabEye", "EyeItems", PlayerEvent::SetEye, DUSelectPlayer::kEyeLabel, "eye", ListKind::Items, false, true, false},
-    {"TabMouth", "MouthItems", PlayerEvent::SetMouth, DUSelectPlayer::kMouthLabel, "mouth", ListKind::Items, false,
-     true, false},
-    {"TabBlush", "BlushItems", PlayerEvent::SetBlush, DUSelectPlayer::kBlushLabel, "blush", ListKind::Items, true, true,
-     false},
-    {"TabBody", "BodyItems", PlayerEvent::SetBodyAndHandColor, DUSelectPlayer::kBodyLabel, "body", ListKind::Bodies,
-     false, false, false},
-    {"TabVest", "VestItems", PlayerEvent::SetVest, DUSelectPlayer::kVestLabel, DUSortButton::kUpClothes,
-     ListKind::Items, true, false, true},
-    {"TabDownClothes", "DownClothesItems", PlayerEvent::SetDownClothes, DUSelectPlayer::kDownClothesLabel,
-     "downClothes", ListKind::Items, true, false, false},
-    {"TabCoat", "CoatItems", PlayerEvent::SetUpClothes, DUSelectPlayer::kUpClothesLabel, "coat", ListKind::Items, true,
-     false, false},
-    {"TabDress", "DressItems", PlayerEvent::SetUpClothes, DUSelectPlayer::kUpClothesLabel, "dress", ListKind::Items,
-     true, false, false},
-    {"TabSock", "SockItems", PlayerEvent::SetSock, DUSelectPlayer::kSockLabel, "sock", ListKind::Items, true, false,
-     false},
-    {"TabShoe", "ShoeItems", PlayerEvent::SetShoe, DUSelectPlayer::kShoeLabel, DUSortButton::kShoe, ListKind::Items,
-     true, false, true},
-    {"TabHeadgear", "HeadgearItems", PlayerEvent::SetHeadgear, DUSelectPlayer::kHeadgearLabel, "headgear",
-     ListKind::Items, true, false, false},
-    {"TabEarrings", "EarringsItems", PlayerEvent::SetEarrings, DUSelectPlayer::kEarringsLabel, "earrings",
-     ListKind::Items, true, true, false},
-    {"TabFaceAccessories", "FaceAccessoriesItems", PlayerEvent::SetFaceAccessories,
-     DUSelectPlayer::kFaceAccessoriesLabel, "faceAccessories", ListKind::Items, true, true, false},
-    {"TabGlasses", "GlassesItems", PlayerEvent::SetGlasses, DUSelectPlayer::kGlassesLabel, "glasses", ListKind::Items,
-     true, true, false},
-    {"TabNecklace", "NecklaceItems", PlayerEvent::SetNecklace, DUSelectPlayer::kNecklaceLabel, "necklace",
-     ListKind::Items, true, false, false},
-    {"TabBags", "BagsItems", PlayerEvent::SetBags, DUSelectPlayer::kBagsLabel, "bags", ListKind::Items, true, false,
-     false},
-    {"TabWings", "WingsItems", PlayerEvent::SetBackOrnament, DUSelectPlayer::kBackOrnamentLabel, "wings",
-     ListKind::Items, true, false, false},
-    {"TabLegAccessories", "LegAccessoriesItems", PlayerEvent::SetLegAccessories, DUSelectPlayer::kLegAccessoriesLabel,
-     "legAccessories", ListKind::Items, true, false, false},
+    {"TabHair", "HairItems", "hair", ListKind::HairStyles, false, false, false},
+    {"TabEyebrow", "EyebrowItems", "eyebrow", ListKind::Eyebrows, false, true, false},
+    {"TabEye", "EyeItems", "eye", ListKind::Items, false, true, false},
+    {"TabMouth", "MouthItems", "mouth", ListKind::Items, false, true, false},
+    {"TabBlush", "BlushItems", "blush", ListKind::Items, true, true, false},
+    {"TabBody", "BodyItems", "body", ListKind::Bodies, false, false, false},
+    {"TabVest", "VestItems", DUSortButton::kUpClothes, ListKind::Items, true, false, true},
+    {"TabDownClothes", "DownClothesItems", "downClothes", ListKind::Items, true, false, false},
+    {"TabCoat", "CoatItems", "coat", ListKind::Items, true, false, false},
+    {"TabDress", "DressItems", "dress", ListKind::Items, true, false, false},
+    {"TabSock", "SockItems", "sock", ListKind::Items, true, false, false},
+    {"TabShoe", "ShoeItems", DUSortButton::kShoe, ListKind::Items, true, false, true},
+    {"TabHeadgear", "HeadgearItems", "headgear", ListKind::Items, true, false, false},
+    {"TabEarrings", "EarringsItems", "earrings", ListKind::Items, true, true, false},
+    {"TabFaceAccessories", "FaceAccessoriesItems", "faceAccessories", ListKind::Items, true, true, false},
+    {"TabGlasses", "GlassesItems", "glasses", ListKind::Items, true, true, false},
+    {"TabNecklace", "NecklaceItems", "necklace", ListKind::Items, true, false, false},
+    {"TabBags", "BagsItems", "bags", ListKind::Items, true, false, false},
+    {"TabWings", "WingsItems", "wings", ListKind::Items, true, false, false},
+    {"TabLegAccessories", "LegAccessoriesItems", "legAccessories", ListKind::Items, true, false, false},
 };
+
+/// The character slot a tab's catalogue dresses (every tab's catalogue is in the slot table).
+CharacterSlot SlotOf(const Category& c) { return SlotOfCatalogue(c.dataName).value_or(CharacterSlot::Hair); }
 
 // ---- the world: camera, garden, character ----
 
@@ -205,8 +187,8 @@ SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
     content->GetSceneObject()->AddComponent<FGToggleGroup>()->SetAllowSwitchOff(true);
     auto* hair = rt->GetSceneObject()->AddComponent<FGHairScrollView>();
     hair->m_dataName = c.dataName;
-    hair->playerEvent = c.event;
-    hair->m_type = c.type;
+    hair->playerEvent = SlotInfo(SlotOf(c)).event;
+    hair->m_type = LabelKey(SlotOf(c));
   } else {
     list->itemTemplate = c.kind == ListKind::Eyebrows ? kCreatorEyebrowItemTemplate : kCreatorItemTemplate;
     content->GetSceneObject()->AddComponent<DUToggleGroupCache>()->allowSwitchOff = c.allowSwitchOff;
@@ -219,8 +201,8 @@ SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
       items = rt->GetSceneObject()->AddComponent<DUSpriteScrollView>();
     }
     items->dataName = c.dataName;
-    items->playerEvent = c.event;
-    items->type = c.type;
+    items->playerEvent = SlotInfo(SlotOf(c)).event;
+    items->type = LabelKey(SlotOf(c));
     std::string suffix = c.dataName;
     items->analyticsString = suffix.substr(0, suffix.size() - 5);  // "EyeItems" -> "Eye"
   }
@@ -288,14 +270,19 @@ PlayerCreatedScrollViewToggle* BuildTab(const Category& c, Transform* row) {
 
 /// A button that is a transparent target over its icon (child 0), so the icon can be tinted
 /// on its own.
-Button* IconButton(const std::string& name, Transform* parent, float x, const std::string& art) {
-  RectTransform* rt = Kit::Node(name, parent, {0.5f, 0.5f}, {x, 0}, {Kit::kButtonSize, Kit::kButtonSize});
+Button* IconButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, const std::string& art) {
+  RectTransform* rt = Kit::Node(name, parent, anchor, pos, {Kit::kButtonSize, Kit::kButtonSize});
   Kit::Fillet(rt, Color::clear(), true);
   UiImage* icon = Kit::Picture(Kit::Fill("Icon", rt), "ui/" + art);
   icon->SetPreserveAspect(true);
   auto* button = rt->GetSceneObject()->AddComponent<Button>();
   button->SetTargetGraphic(icon);
   return button;
+}
+
+/// An icon button of the row.
+Button* IconButton(const std::string& name, Transform* parent, float x, const std::string& art) {
+  return IconButton(name, parent, {0.5f, 0.5f}, {x, 0}, art);
 }
 
 /// The random outfit's flourish: the button spins and bounces, and half-way through the clip
@@ -330,18 +317,6 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
   Engine::SceneObject* clothes = registry->changeClothesPanel.Get();
   Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr,
                                                registry);
-}
-
-// ---- leaving the creator ----
-
-/// Wires the back button's two answers. Saving the character with its snapshot belongs to the
-/// roster; until it is wired here both answers keep the character as it was last saved.
-void WireBackButton(CreatorBackButton* back) {
-  back->onSave = [] {
-    // The roster's save: a fresh snapshot, the record, "PlayerDictionary", the file, undo cleared.
-    if (!DUPlayerCreatorBackButton::SaveCurrentCharacter()) DURevocationMgr::ClearAllList();
-  };
-  back->onDiscard = [] { DURevocationMgr::ClearAllList(); };
 }
 
 // ---- the screen ----
@@ -497,10 +472,20 @@ void BuildCreator(Scene&) {
                                     if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
                                   });
 
-  // The back button and its question.
-  Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {36, -36}, "btn_back");
-  auto* backButton = back->GetSceneObject()->AddComponent<CreatorBackButton>();
-  WireBackButton(backButton);
+  // Leaving and keeping the character: the back button (a changed character is offered for
+  // saving), the save point under it on the right and the reset to the basic look on the left.
+  const float secondRow = -Kit::kMargin - Kit::kButtonSize - 24;
+  Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {Kit::kMargin, -Kit::kMargin}, "btn_back");
+  auto* backButton = back->GetSceneObject()->AddComponent<DUPlayerCreatorBackButton>();
+  backButton->icon = Resources::LoadSprite("art/ui/btn_save");
+  Button* save = Kit::RoundButton("Save", canvas, {1, 1}, {-Kit::kMargin, secondRow}, "btn_save");
+  auto* savePoint = registry->playerPoint->AddComponent<DUPlayerPoint>();
+  savePoint->saveBtn = save;
+  savePoint->sprite = Resources::LoadSprite("art/ui/btn_save");
+  Button* reset = IconButton("Reset", canvas, {0, 1}, {Kit::kMargin, secondRow}, "btn_reset");
+  auto* resetButton = reset->GetSceneObject()->AddComponent<DUEmptyPlayerButton>();
+  resetButton->button = reset;
+  resetButton->sprite = Resources::LoadSprite("art/ui/btn_reset");
 
   // Pop-ups over everything.
   DUHairItem* header = nullptr;
@@ -510,6 +495,9 @@ void BuildCreator(Scene&) {
   picker->GetTransform()->SetAsLastSibling();
   registry->selectTipsPanel = BuildQuestionPanel(canvas);
   CreatorPanels::selectPanel = registry->selectTipsPanel->GetComponent<DUSelectPanel>();
+  auto* notSaved = BuildNoticePanel(canvas)->GetComponent<DUTipsPanel>();
+  backButton->failureNotice = notSaved;
+  savePoint->failureNotice = notSaved;
   BuildAdPanels(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.
@@ -524,7 +512,7 @@ void BuildCreator(Scene&) {
                                      if (!item || !data || !player) return;
                                      data->Merge("HairItems");
                                      Nimbra::Scriptables::DressUpItems* styles = data->Items("HairItems");
-                                     const std::string worn = player->playerLableData[DUSelectPlayer::kHairLabel];
+                                     const std::string worn = player->playerLableData[LabelKey(CharacterSlot::Hair)];
                                      for (int i = 0; styles && i < styles->Count(); ++i) {
                                        if (styles->GetKey(i) != worn) continue;
                                        item->adsKey = "HairItems";
