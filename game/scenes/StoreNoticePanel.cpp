@@ -42,6 +42,10 @@ void ShowNotices(std::vector<StoreNotice> taken) {
     else
       panel->SetActive(false);
   });
+  // Read is read: the back key or a tap beside the card is the same as OK.
+  Kit::SetDismiss(dim, [b = Ref<Button>(ok)] {
+    if (b) b->Press();
+  });
 }
 
 }  // namespace
