@@ -26,13 +26,13 @@ constexpr float kPiece = 126.0f;
 void BuildPiece(Transform* parent, int index, const std::string& picture) {
   RectTransform* piece = Kit::Node("Piece" + std::to_string(index + 1), parent, {0, 0.5f},
                                    {static_cast<float>(index) * (kPiece + 16.0f), 0}, {kPiece, kPiece});
-  SpritePtr sprite = picture.empty() ? nullptr : Resources::LoadSprite(picture);
+  const SpriteSource sprite = picture.empty() ? SpriteSource() : SpriteSource::FromPath(picture);
 
   RectTransform* locked = Kit::Fill("Locked", piece);
   Kit::Picture(locked, "ui/item_tile");
   RectTransform* shadow = Kit::Fill("Shape", locked, 18, 18, 18, 18);
   auto* shape = shadow->GetSceneObject()->AddComponent<UiImage>();
-  shape->SetSprite(sprite);
+  shape->SetSpriteSource(sprite);
   shape->SetPreserveAspect(true);
   shape->SetColor({Kit::kOutline.r, Kit::kOutline.g, Kit::kOutline.b, 0.28f});
   shape->SetRaycastTarget(false);
@@ -42,7 +42,7 @@ void BuildPiece(Transform* parent, int index, const std::string& picture) {
   Kit::Picture(open, "ui/item_tile");
   RectTransform* art = Kit::Fill("Picture", open, 12, 12, 12, 12);
   auto* image = art->GetSceneObject()->AddComponent<UiImage>();
-  image->SetSprite(sprite);
+  image->SetSpriteSource(sprite);
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   open->GetSceneObject()->SetActive(false);
@@ -69,6 +69,10 @@ DUSuitItem* BuildEntry(Transform* list, int row, const SuitData& suit, DUAdsCont
   RectTransform* two = Kit::Node("TwoAds", entry, {0, 0}, {40, 34}, {420, 96});
   Kit::LocalizedLabel(two, "SuitOneVideo", Kit::kSmallSize - 2, Kit::kInk, TextAnchor::MiddleLeft);
 
+  RectTransform* visit = Kit::Node("VisitUnlocked", entry, {0, 0}, {40, 34}, {420, 96});
+  Kit::LocalizedLabel(visit, "SuitUnlockedForVisit", Kit::kSmallSize - 2, Kit::kInk, TextAnchor::MiddleLeft);
+  visit->GetSceneObject()->SetActive(false);
+
   Button* ads = AdsPanelKit::InkPillButton("AdsButton", entry, {1, 0}, {-30, 26}, {420, 124}, "WatchVideo");
   Kit::Picture(Kit::Node("Video", ads->GetRectTransform(), {0, 0.5f}, {22, 4}, {72, 72}), "ui/video")
       ->SetPreserveAspect(true);
@@ -89,6 +93,7 @@ DUSuitItem* BuildEntry(Transform* list, int row, const SuitData& suit, DUAdsCont
   item->useBtn = use;
   item->oneAds = one->GetSceneObject();
   item->twoAds = two->GetSceneObject();
+  item->visitUnlocked = visit->GetSceneObject();
   item->imageParent = pieces;
   item->controller = controller;
   item->panel = panel;

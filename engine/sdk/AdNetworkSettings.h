@@ -9,12 +9,14 @@
 namespace Engine {
 
 struct AdNetworkSettings {
-  double fillRate = 1.0;             ///< chance (0..1) that a load that did not fail finds an ad
-  double failureRate = 0.0;          ///< chance (0..1) that a load fails with a network error
-  double loadLatencySeconds = 1.0;   ///< from load to loaded or failed
-  double initLatencySeconds = 0.2;   ///< from initialise to the initialised event
-  double interstitialSeconds = 5.0;  ///< countdown before an interstitial can be closed
-  double videoSeconds = 15.0;        ///< length of a rewarded video; its end grants the reward
+  double fillRate = 1.0;            ///< chance (0..1) that a load that did not fail finds an ad
+  double failureRate = 0.0;         ///< chance (0..1) that a load fails with a network error
+  double loadLatencySeconds = 1.0;  ///< from load to loaded or failed
+  double initLatencySeconds = 0.2;  ///< from initialise to the initialised event
+  // Short, as a desktop player expects from a simulated network; a phone build's settings file
+  // gives the lengths of its network.
+  double interstitialSeconds = 3.0;  ///< countdown before an interstitial can be closed
+  double videoSeconds = 6.0;         ///< length of a rewarded video; its end grants the reward
   double revenue = 0.01;             ///< revenue reported per shown ad
   std::string rewardLabel = "reward";
   int rewardAmount = 1;

@@ -1,11 +1,14 @@
 #include "widgets/kit/GameUi.h"
 
+#include <algorithm>
+
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiShapes.h"
+#include "widgets/panels/ModalBackdrop.h"
 
 namespace Nimbra::UI::Kit {
 
@@ -38,10 +41,11 @@ RectTransform* ScreenCanvas(const std::string& name, int sortOrder) {
 
 UiImage* Picture(RectTransform* rt, const std::string& artPath, bool raycast) {
   auto* image = rt->GetSceneObject()->AddComponent<UiImage>();
-  SpritePtr sprite = Resources::LoadSprite("art/" + artPath);
-  image->SetSprite(sprite);
-  const bool sliced =
-      sprite && (sprite->Border().x > 0 || sprite->Border().y > 0 || sprite->Border().z > 0 || sprite->Border().w > 0);
+  // The picture comes from the background decoder (the frame waits for it); whether it is a
+  // 9-slice is known from the art manifest without it.
+  image->SetSpriteSource(SpriteSource::FromPath("art/" + artPath));
+  const ArtEntry* art = Resources::FindArt(artPath);
+  const bool sliced = art && (art->border.x > 0 || art->border.y > 0 || art->border.z > 0 || art->border.w > 0);
   image->SetType(sliced ? UiImage::Type::Sliced : UiImage::Type::Simple);
   image->SetRaycastTarget(raycast);
   return image;
@@ -101,10 +105,16 @@ void SetUsable(Button* button, bool usable) {
 
 UiImage* PanelCard(RectTransform* rt) { return Picture(rt, "ui/panel", true); }
 
-RectTransform* Backdrop(const std::string& name, Transform* parent) {
+RectTransform* Backdrop(const std::string& name, Transform* parent, std::function<void()> dismiss) {
   RectTransform* rt = Fill(name, parent);
   Fillet(rt, kDim, true);
+  rt->GetSceneObject()->AddComponent<ModalBackdrop>()->action = std::move(dismiss);
   return rt;
+}
+
+void SetDismiss(RectTransform* backdrop, std::function<void()> dismiss) {
+  if (!backdrop) return;
+  if (auto* modal = backdrop->GetSceneObject()->GetComponent<ModalBackdrop>()) modal->action = std::move(dismiss);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align, FontWeight weight) {
@@ -121,6 +131,7 @@ Text* Label(RectTransform* rt, const std::string& text, int size, Color color, T
 Text* LocalizedLabel(RectTransform* rt, const std::string& key, int size, Color color, TextAnchor align,
                      FontWeight weight) {
   Text* t = Label(rt, key, size, color, align, weight);
+  t->SetBestFit(std::max(kFitFloor, static_cast<int>(static_cast<float>(size) * kFitShare)));
   auto* event = rt->GetSceneObject()->AddComponent<Corvane::LocalizationEvent>();
   event->SetLocalization(Corvane::Localization::Default());
   event->SetKey(key);
