@@ -73,6 +73,22 @@ void DUCreatPlayerScrollView::Build() {
       o->GetTransform()->SetSiblingIndex(count - i);
 }
 
+void DUCreatPlayerScrollView::AddEntry(const std::string& id) {
+  if (!content || showPeopleItem.empty()) return;
+  auto record = DUSerialization::LoadDictionary(id);
+  const std::string path = record ? record->Get<std::string>("spritePath").value_or("") : std::string();
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return;
+  Engine::SceneObject* entry = Engine::Templates::Instantiate(showPeopleItem, content.Get());
+  if (!entry) return;
+  entry->SetName(std::to_string(items.size()));
+  for (const auto& c : entry->Components())
+    if (auto* e = dynamic_cast<IRosterEntry*>(c.get())) e->SetEntry(id, path, ParseCreatedTime(id));
+  entry->GetTransform()->SetSiblingIndex(1);
+  items.push_back(entry);
+  ApplyThresholds(content->ChildCount(), kMaxChildrenForNew, kVideoFromChildren);
+}
+
 void DUCreatPlayerScrollView::ApplyThresholds(int childCount, int maxForNew, int videoFrom) {
   if (Engine::SceneObject* first = firstItem.Get()) {
     first->SetActive(childCount <= maxForNew);

@@ -38,6 +38,9 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   void CheckItemNum();
   /// Builds the entries from the save file (called at start).
   void Build();
+  /// Shows a character saved since the roster was built as its newest entry, and applies the
+  /// thresholds again. Nothing for an ID without a record or a snapshot.
+  void AddEntry(const std::string& id);
   /// Applies the thresholds for a content of childCount children (the create-new entry
   /// included) with the given limits.
   void ApplyThresholds(int childCount, int maxForNew, int videoFrom);

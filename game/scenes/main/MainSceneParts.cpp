@@ -34,6 +34,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/CodeExtras.h"
 #include "game/templates/MainTemplates.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
@@ -150,6 +151,7 @@ void BuildRoster(MainScene& scene, RectTransform* page) {
   create->OpenAdsButton(false);
 
   auto* roster = view->GetSceneObject()->AddComponent<DUCreatPlayerScrollView>();
+  Extras::AddPasteCode(first, roster, create);
   roster->firstItem = first->GetSceneObject();
   roster->showPeopleItem = kShowPeopleItemTemplate;
   roster->content = content;

@@ -1,0 +1,131 @@
+#include "creator/codes/CodeImport.h"
+
+#include <chrono>
+
+#include "core/app/Log.h"
+#include "creator/character/DUSelectPlayer.h"
+#include "creator/codes/CodeItems.h"
+#include "creator/roster/DUPlayerPoint.h"
+#include "engine/assets/SpriteLibrary.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/SceneModel.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "save/DUSerialization.h"
+
+namespace CharacterCode {
+namespace {
+
+constexpr const char* kLabelKeys[] = {
+    DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel,    DUSelectPlayer::kFaceAccessoriesLabel,
+    DUSelectPlayer::kBagsLabel,     DUSelectPlayer::kUpClothesLabel,   DUSelectPlayer::kNecklaceLabel,
+    DUSelectPlayer::kVestLabel,     DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
+    DUSelectPlayer::kSockLabel,     DUSelectPlayer::kBodyLabel,        DUSelectPlayer::kBackOrnamentLabel,
+    DUSelectPlayer::kEyebrowLabel,  DUSelectPlayer::kMouthLabel,       DUSelectPlayer::kEyeLabel,
+    DUSelectPlayer::kBlushLabel,    DUSelectPlayer::kGlassesLabel,     DUSelectPlayer::kLegAccessoriesLabel,
+};
+
+std::string FreshId() {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  long long id = static_cast<long long>(seconds) * 1000;
+  while (DUSerialization::HasBeenSaved(std::to_string(id))) id += 1000;
+  return std::to_string(id);
+}
+
+// Pictures decode on a worker by default; a snapshot taken at once needs them now.
+class PicturesAtOnce {
+ public:
+  PicturesAtOnce() : was_(Engine::SpriteResolver::LoadInBackground()) {
+    Engine::SpriteResolver::SetLoadInBackground(false);
+  }
+  ~PicturesAtOnce() { Engine::SpriteResolver::SetLoadInBackground(was_); }
+
+ private:
+  bool was_;
+};
+
+}  // namespace
+
+const char* Reading::NoticeKey() const {
+  if (problem != Problem::None) return CharacterCode::NoticeKey(problem);
+  if (unknownItem) return "CodeUnknownItem";
+  return leftLocked.empty() ? "CodeAdded" : "CodeLockedItems";
+}
+
+Reading Read(std::string_view text) {
+  Reading reading;
+  Decoded decoded = Decode(text);
+  reading.problem = decoded.problem;
+  if (decoded.problem != Problem::None) return reading;
+  ItemCheck check = CheckItems(decoded.character);
+  if (check.unknownItem) {
+    reading.unknownItem = true;
+    return reading;
+  }
+  reading.leftLocked = std::move(check.leftLocked);
+  reading.character = std::move(decoded.character);
+  return reading;
+}
+
+std::string CodeOf(const DUSelectPlayer& player) {
+  Engine::SaveRecord r;
+  auto label = [&](const char* key) {
+    auto it = player.playerLableData.find(key);
+    return it == player.playerLableData.end() ? std::string() : it->second;
+  };
+  r.Set(DUSelectPlayer::kHandColor,
+        player.handAndEyeshadow.empty() ? player.handColor : DUSelectPlayer::TintOf(player.handAndEyeshadow.front()));
+  r.Set(DUSelectPlayer::kEyebrowColor, DUSelectPlayer::TintOf(player.eyebrow));
+  r.Set(DUSelectPlayer::kHairLabel, label(DUSelectPlayer::kHairLabel));
+  r.Set(DUSelectPlayer::kHairIndex, player.hairIndex);
+  for (const char* key : kLabelKeys) r.Set(key, label(key));
+  r.Set(DUSelectPlayer::kVestSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.vest)));
+  r.Set(DUSelectPlayer::kShoeSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.shoe)));
+  return Encode(r);
+}
+
+std::optional<std::string> CodeOfSaved(const std::string& characterId) {
+  const DUSerialization::Record& players =
+      DUSerialization::GetOrLoadOffSceneDictionary(DUSerialization::kPlayerDictionary);
+  if (!players.Find(characterId)) return std::nullopt;
+  std::optional<DUSerialization::Record> record = DUSerialization::LoadDictionary(characterId);
+  if (!record) return std::nullopt;
+  return Encode(*record);
+}
+
+std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Engine::Vector3 standAt) {
+  const std::string id = FreshId();
+  PicturesAtOnce now;
+  Engine::SceneObject* point = Engine::SceneObject::Create("CodeImportPoint");
+  point->GetTransform()->SetPosition(standAt);
+  Engine::SceneObject* made = Engine::Templates::Instantiate(DUSerialization::kPlayerTemplate, point->GetTransform());
+  DUSelectPlayer* player = made ? made->GetComponent<DUSelectPlayer>() : nullptr;
+  std::optional<std::string> added;
+  if (player) {
+    made->SetName(id);
+    Engine::SaveRecord record = character;
+    record.Set(DUSelectPlayer::kSpritePath, std::string());
+    record.Set("localPosition", DUSelectPlayer::kStartLocalPosition);
+    record.Set("localRotation", Engine::Quaternion::identity());
+    record.Set("localScale", Engine::Vector3{1, 1, 1});
+    player->Deserialize(record);
+    const Engine::TexturePtr picture = DUSnapshot::RenderCharacter(*player);
+    const std::string path = picture ? DUSnapshot::Write(*picture, DUSnapshot::DataFolder()) : std::string();
+    if (!path.empty()) {
+      player->spritePath = path;
+      player->Save();
+      DUSerialization::WriteFile();
+      added = id;
+    } else {
+      Nimbra::Log::Error("The character of the code was not added: no snapshot could be taken");
+    }
+  } else {
+    Nimbra::Log::Error("The character of the code was not added: the template \"PlayerBase\" is missing");
+  }
+  // Gone before it would start (and load a record of its own).
+  Engine::DestroyImmediate(point);
+  return added;
+}
+
+}  // namespace CharacterCode

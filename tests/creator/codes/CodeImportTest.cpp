@@ -1,0 +1,141 @@
+// Codes between the game and the save file: a character's code pasted back is the same
+// character with its own ID and snapshot; what is still locked for this player stays locked;
+// a code with an item this game lacks is refused before anything is written.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "ads/locks/AdsLockKeys.h"
+#include "core/config/ContentAssets.h"
+#include "creator/codes/CodeImport.h"
+#include "engine/render/Display.h"
+#include "game/GameInfo.h"
+#include "tests/creator/character/CharacterFixture.h"
+
+namespace Testing {
+namespace {
+
+class CodeImportTest : public CharacterFixture {
+ protected:
+  void SetUp() override {
+    Tinselle::ConfigureApplication();  // the catalogues and the character's art
+    CharacterFixture::SetUp();
+    if (!Engine::Display::IsOpen()) {
+      ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+      ASSERT_TRUE(Engine::Display::Open({64, 64, true, "code tests"}));
+    }
+  }
+  void TearDown() override {
+    CharacterFixture::TearDown();
+    Engine::Display::Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  static int Characters() {
+    return static_cast<int>(DUSerialization::GetOrLoadOffSceneDictionary(DUSerialization::kPlayerDictionary).Count());
+  }
+  // The first item of a catalogue that is sold for a video (locked), or a free one other than
+  // a new character's.
+  static std::string ItemOf(const std::string& catalogue, bool locked) {
+    for (const auto& item : Nimbra::Scriptables::ContentAssets::LoadDressUpItems(catalogue)->objects)
+      if (item && item->adsLock == locked && item->key != "clothes1") return item->key;
+    return {};
+  }
+  static Engine::SaveRecord Read(const std::string& code) {
+    CharacterCode::Reading r = CharacterCode::Read(code);
+    EXPECT_TRUE(r.Ok()) << r.NoticeKey();
+    return r.character;
+  }
+};
+
+TEST_F(CodeImportTest, APastedCodeAddsTheSameCharacterUnderANewIdWithItsSnapshot) {
+  const std::string shoe = ItemOf("ShoeItems", false), hair = ItemOf("HairItems", false);
+  DUSelectPlayer* player = MakePlayer();
+  player->SetClothEvent(PlayerEvent::SetShoe, shoe);
+  player->SetClothEvent(PlayerEvent::SetHair, hair, std::nullopt, 0);
+  player->SetClothEvent(PlayerEvent::SetUpClothesSort, "66");
+  const std::string code = CharacterCode::CodeOf(*player);
+
+  const CharacterCode::Reading reading = CharacterCode::Read(code);
+  ASSERT_TRUE(reading.Ok()) << reading.NoticeKey();
+  EXPECT_STREQ(reading.NoticeKey(), "CodeAdded");
+  const auto first = CharacterCode::AddCharacter(reading.character, {0, -9, 0});
+  const auto second = CharacterCode::AddCharacter(reading.character, {0, -9, 0});
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);  // two in one second still get IDs of their own
+  EXPECT_EQ(first->substr(first->size() - 3), "000");
+  EXPECT_EQ(Characters(), 2);
+  EXPECT_FALSE(Store().HasUnwrittenChanges());
+
+  const auto record = DUSerialization::LoadDictionary(*first);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kShoeLabel), shoe);
+  EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kHairLabel), hair);
+  EXPECT_EQ(record->Get<std::int32_t>(DUSelectPlayer::kVestSort), 66);
+  EXPECT_TRUE(std::filesystem::exists(record->Get<std::string>(DUSelectPlayer::kSpritePath).value_or("")));
+  // Saved, it gives back the very code it came from.
+  EXPECT_EQ(CharacterCode::CodeOfSaved(*first), code);
+  EXPECT_FALSE(CharacterCode::CodeOfSaved("no such character"));
+}
+
+TEST_F(CodeImportTest, WhatIsStillLockedHereStaysLockedAndTheRestComesIn) {
+  const std::string hat = ItemOf("HeadgearItems", true), shoe = ItemOf("ShoeItems", false);
+  ASSERT_FALSE(hat.empty());
+  DUSelectPlayer* player = MakePlayer();
+  player->SetHeadgear(hat);
+  player->SetShoe(shoe);
+  player->SetHair("clothes1", 2);  // a colour other than the first is sold for a video too
+  const std::string code = CharacterCode::CodeOf(*player);
+
+  CharacterCode::Reading reading = CharacterCode::Read(code);
+  ASSERT_TRUE(reading.Ok());
+  EXPECT_STREQ(reading.NoticeKey(), "CodeLockedItems");
+  EXPECT_EQ(reading.leftLocked, (std::vector<std::string>{DUSelectPlayer::kHairLabel, DUSelectPlayer::kHeadgearLabel}));
+  EXPECT_EQ(reading.character.Get<std::string>(DUSelectPlayer::kHeadgearLabel), "clothes0");
+  EXPECT_EQ(reading.character.Get<std::int32_t>(DUSelectPlayer::kHairIndex), 0);
+  EXPECT_EQ(reading.character.Get<std::string>(DUSelectPlayer::kShoeLabel), shoe);
+  ASSERT_TRUE(CharacterCode::AddCharacter(reading.character, {0, -9, 0}));
+  // Nothing was unlocked by the code...
+  using namespace Nimbra::Ads;
+  EXPECT_TRUE(AdsLockKeys::IsLocked(AdsLockKeys::ItemKey(hat, "HeadgearItems")));
+  EXPECT_TRUE(AdsLockKeys::IsLocked(AdsLockKeys::HairColorKey("clothes1", 2)));
+  // ...and once the player unlocks them, the same code brings them.
+  AdsLockKeys::Unlock(AdsLockKeys::ItemKey(hat, "HeadgearItems"));
+  AdsLockKeys::Unlock(AdsLockKeys::HairColorKey("clothes1", 2));
+  const Engine::SaveRecord unlocked = Read(code);
+  EXPECT_EQ(unlocked.Get<std::string>(DUSelectPlayer::kHeadgearLabel), hat);
+  EXPECT_EQ(unlocked.Get<std::int32_t>(DUSelectPlayer::kHairIndex), 2);
+}
+
+TEST_F(CodeImportTest, ACodeWithAnItemThisGameLacksIsRefusedAndWritesNothing) {
+  DUSelectPlayer* player = MakePlayer();
+  const std::string good = CharacterCode::CodeOf(*player);
+  const struct {
+    const char* what;
+    void (*change)(DUSelectPlayer&);
+  } cases[] = {
+      {"a shoe no catalogue has", [](DUSelectPlayer& p) { p.SetShoe("clothes99"); }},
+      {"a hair colour the style lacks", [](DUSelectPlayer& p) { p.playerLableData[DUSelectPlayer::kHairIndex] = "9"; }},
+      {"the empty look where a face must be", [](DUSelectPlayer& p) { p.SetEye("clothes0"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DUSelectPlayer* other = MakePlayer();
+    c.change(*other);
+    std::string code = CharacterCode::CodeOf(*other);
+    if (std::string(c.what) == "a hair colour the style lacks") {
+      // The live character refuses a colour it has no parts for: write the record by hand.
+      Engine::SaveRecord r = Read(good);
+      r.Set(DUSelectPlayer::kHairIndex, 9);
+      code = CharacterCode::Encode(r);
+    }
+    const CharacterCode::Reading reading = CharacterCode::Read(code);
+    EXPECT_FALSE(reading.Ok());
+    EXPECT_TRUE(reading.unknownItem);
+    EXPECT_STREQ(reading.NoticeKey(), "CodeUnknownItem");
+    EXPECT_TRUE(reading.character.Empty());
+  }
+  EXPECT_EQ(Characters(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
