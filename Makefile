@@ -3,7 +3,9 @@
 #
 #   make run     play (with no display: the whole game walked headless, with screenshots);
 #                ARGS="--scene PlayerCreator" opens one screen first
-#   make test    sanitizer build of everything, every test through CTest, a short fuzz run
+#   make test    sanitizer build of everything, every test through CTest (the scenario scripts
+#                play an optimised build without sanitizers), a short fuzz run
+#   make scenarios-sanitized  the scenario scripts against the sanitizer build of the game
 #   make demo    headless showcase run; screenshots land in build/demo/
 #   make bench   optimised build and the benchmarks
 #   make fuzz    clang libFuzzer build; runs each fuzz target for FUZZ_SECONDS (default 60)
@@ -16,6 +18,8 @@ JOBS      ?= $(shell nproc)
 BUILD     := build
 DEV_DIR   := $(BUILD)/dev
 TEST_DIR  := $(BUILD)/test
+SCENARIO_DIR := $(BUILD)/scenario
+SCENARIO_GAME := $(abspath $(SCENARIO_DIR))/apps/tinselle
 BENCH_DIR := $(BUILD)/bench
 FUZZ_DIR  := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
@@ -30,7 +34,7 @@ RUN_DIR   := $(BUILD)/run
 RUN_WALK  := tests/scenarios/flow-first-play.txt
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: setup build-dev run demo test bench fuzz fuzz-build fuzz-long format clean
+.PHONY: setup build-dev run demo test test-configure scenarios-sanitized bench fuzz fuzz-build fuzz-long format clean
 
 setup:
 	@bash tools/setup.sh
@@ -62,13 +66,31 @@ demo: build-dev
 
 $(TEST_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTINSELLE_SANITIZE=ON \
-	  -DTINSELLE_WERROR=ON -DTINSELLE_BUILD_TESTS=ON
+	  -DTINSELLE_WERROR=ON -DTINSELLE_BUILD_TESTS=ON -DTINSELLE_SCENARIO_GAME:FILEPATH=$(SCENARIO_GAME)
 
-test: setup $(TEST_DIR)/CMakeCache.txt
+# A test folder configured before the scenarios had a build of their own is pointed at it.
+test-configure: setup $(TEST_DIR)/CMakeCache.txt
+	@grep -qxF 'TINSELLE_SCENARIO_GAME:FILEPATH=$(SCENARIO_GAME)' $(TEST_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(TEST_DIR) -DTINSELLE_SCENARIO_GAME:FILEPATH=$(SCENARIO_GAME)
+
+# The game the scenario scripts play: optimised, no sanitizers (they would make each script
+# 25-50 times slower).
+$(SCENARIO_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(SCENARIO_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTINSELLE_BUILD_TESTS=OFF
+
+TEST_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+
+test: test-configure $(SCENARIO_DIR)/CMakeCache.txt
+	cmake --build $(SCENARIO_DIR) -j $(JOBS) --target tinselle
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(TEST_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+# The same scenario tests, playing the sanitizer build of the game instead.
+scenarios-sanitized: test-configure
+	cmake --build $(TEST_DIR) -j $(JOBS) --target tinselle
+	cd $(TEST_DIR) && TINSELLE_SCENARIO_GAME=$(abspath $(TEST_DIR))/apps/tinselle $(TEST_ENV) \
+	  ctest --output-on-failure -j $(JOBS) --timeout 3000 -L '^scenario$$'
 
 $(BENCH_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTINSELLE_BUILD_TESTS=OFF \

@@ -21,6 +21,15 @@ std::string HairStyleColorKey(std::string_view key, std::string_view hairCategor
 
 bool IsLocked(const std::string& lockKey) { return Utils::Prefs::GetBool(lockKey, true); }
 
+bool IsHairColorLocked(std::string_view key, std::string_view hairCategory, int variant) {
+  return IsLocked(HairColorKey(key, variant)) && IsLocked(HairStyleColorKey(key, hairCategory, variant));
+}
+
+void UnlockHairColor(std::string_view key, std::string_view hairCategory, int variant) {
+  Unlock(HairColorKey(key, variant));
+  Unlock(HairStyleColorKey(key, hairCategory, variant));
+}
+
 void Unlock(const std::string& lockKey) { Utils::Prefs::SetBool(lockKey, false); }
 
 }  // namespace Nimbra::Ads::AdsLockKeys

@@ -20,6 +20,15 @@ std::string HairColorKey(std::string_view key, int variant);
 /// One colour variant of a hair item in the hair style list.
 std::string HairStyleColorKey(std::string_view key, std::string_view hairCategory, int variant);
 
+/// The hair catalogue, whose colours both hair views sell.
+inline constexpr const char* kHairCategory = "HairItems";
+/// One colour of a hair style is one unlock whichever view sold it: locked while neither of its
+/// two keys (HairColorKey, HairStyleColorKey) stores the unlock. Keys stored by either view
+/// before keep working.
+bool IsHairColorLocked(std::string_view key, std::string_view hairCategory, int variant);
+/// Stores the unlock of one hair colour under both of its keys.
+void UnlockHairColor(std::string_view key, std::string_view hairCategory, int variant);
+
 /// The stored state of a composed key: true (locked) when nothing is stored.
 bool IsLocked(const std::string& lockKey);
 /// Stores the unlock (false) for good.

@@ -184,6 +184,16 @@ void AppLovinSource::Later(void (AppLovinSource::*action)()) {
       kRetryDelay);
 }
 
+void AppLovinSource::LaterLoadRewardedVideo(std::string unit) {
+  std::weak_ptr<bool> alive = alive_;
+  Utils::Util::Do(
+      [this, alive, unit] {
+        auto a = alive.lock();
+        if (a && *a) LoadRewardedVideo(unit);
+      },
+      kRetryDelay);
+}
+
 void AppLovinSource::LoadInterstitial() {
   Analytics::LogEvent(Events::Interstitial_Load);
   mediation_.LoadInterstitial(InterstitialId);
@@ -275,10 +285,12 @@ void AppLovinSource::OnRewardedAdLoadedEvent(const std::string& unit, const Engi
   Log::Debug("[AppLovin] rewarded video loaded. " + CurRewardedVideoId + " " + info.adUnitId + " " + info.networkName);
 }
 
-void AppLovinSource::OnRewardedAdLoadFailedEvent(const std::string&, const Engine::AdError& error) {
+void AppLovinSource::OnRewardedAdLoadFailedEvent(const std::string& unit, const Engine::AdError& error) {
   Log::Debug("[AppLovin] rewarded video failed to load: " + CurRewardedVideoId + " " + error.message);
   requestingRewardedVideo = false;
-  Later(static_cast<void (AppLovinSource::*)()>(&AppLovinSource::LoadRewardedVideo));
+  // The unit that failed is the one tried again: retrying the current (first) unit instead
+  // would leave the parachute's unit unloaded for the rest of the run.
+  LaterLoadRewardedVideo(unit.empty() ? CurRewardedVideoId : unit);
 }
 
 void AppLovinSource::OnRewardedAdDisplayedEvent(const std::string&, const Engine::AdInfo&) {

@@ -84,6 +84,8 @@ class AppLovinSource : public AdSource {
   void Unsubscribe();
   /// Calls action after kRetryDelay seconds unless this source is gone by then.
   void Later(void (AppLovinSource::*action)());
+  /// Loads the rewarded unit after kRetryDelay seconds unless this source is gone by then.
+  void LaterLoadRewardedVideo(std::string unit);
 
   void OnInterstitialLoadedEvent(const std::string& unit, const Engine::AdInfo& info);
   void OnInterstitialLoadFailedEvent(const std::string& unit, const Engine::AdError& error);

@@ -1,6 +1,7 @@
-// tinselle-tool bundle check FILE [--key HEX]: loads a downloadable bundle the way the game
-// does and says what it accepts and refuses, asset by asset, for whoever publishes one. With
-// --key (the 32-byte Ed25519 public key in hex) the signature rules apply as in the game.
+// tinselle-tool bundle check FILE [--key HEX]: puts a downloadable panel bundle through the
+// game's own gate (sizes, entry names, listing, signature) and then says what it accepts and
+// refuses, asset by asset, for whoever publishes one. With --key (the 32-byte Ed25519 public
+// key in hex) the verdict is the game's; without it the signature rules are left out.
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "engine/assets/AssetBundle.h"
+#include "navigation/promo/NewGamePanelABLoader.h"
 
 namespace Tinselle {
 namespace {
@@ -33,6 +35,11 @@ int RunBundle(const std::vector<std::string>& args) {
   if (withKey && !ParseHexKey(args[3], key)) {
     std::fprintf(stderr, "the key must be 64 hexadecimal digits (an Ed25519 public key)\n");
     return 2;
+  }
+  std::string refusal;
+  if (!NewGamePanelABLoader::CheckBundleFile(args[1], key, "", refusal)) {
+    std::printf("%s: REFUSED: %s\n", args[1].c_str(), refusal.c_str());
+    return 1;
   }
   Engine::AssetBundle::SetTrustedPublicKey(key);
   const auto report = Engine::AssetBundle::Check(args[1]);

@@ -5,6 +5,7 @@
 #include "composition/main/MainScene.h"
 #include "core/util/Util.h"
 #include "engine/physics/Collider2D.h"
+#include "save/SavedPicturePath.h"
 
 void DUBoxPlayerDraggable::StartUp() {
   DUBoxDraggable::StartUp();
@@ -35,13 +36,13 @@ bool DUBoxPlayerDraggable::LoadPicture(const std::string& path) {
 }
 
 void DUBoxPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kSpritePath, spritePath);
+  dict.Set(kSpritePath, SavedPicturePath::StoredForm(spritePath));
   DUDraggableTranform::Serialize(dict);
 }
 
 void DUBoxPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
   DUDraggableTranform::Deserialize(dict);
-  const std::string path = dict.Get<std::string>(kSpritePath).value_or("");
+  const std::string path = SavedPicturePath::Resolve(dict.Get<std::string>(kSpritePath).value_or(""));
   if (path.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) || !LoadPicture(path)) {

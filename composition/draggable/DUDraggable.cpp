@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
@@ -165,13 +166,13 @@ void DUDraggable::RevocationRemove() {
 // ---- character picture
 
 void DUMainPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kSpritePath, spritePath);
+  dict.Set(kSpritePath, SavedPicturePath::StoredForm(spritePath));
   DUDraggable::Serialize(dict);
 }
 
 void DUMainPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
   DUDraggable::Deserialize(dict);
-  const std::string path = dict.Get<std::string>(kSpritePath).value_or("");
+  const std::string path = SavedPicturePath::Resolve(dict.Get<std::string>(kSpritePath).value_or(""));
   if (path.empty()) return;
   Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(path);
   if (!sprite) {

@@ -12,7 +12,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/sdk/NativeGallery.h"
 #include "engine/sdk/NativeShare.h"
+#include "engine/sdk/SafeFileName.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 
 void DUUtil::SaveImageToGallery(const Engine::Texture& texture, Engine::SceneObject* animated,
                                 std::function<void()> onSuccess, std::function<void()> onFail) {
@@ -40,8 +42,7 @@ void DUUtil::SharePicture(const Engine::Texture& texture) {
 
 Engine::Task<bool> DUUtil::DownloadABFile(std::string webUrl, std::string abName) {
   // The bundle name comes from our own configuration; it still may not leave the data folder.
-  if (abName.empty() || abName.find('/') != std::string::npos || abName.find('\\') != std::string::npos ||
-      abName == "." || abName == "..") {
+  if (!Engine::SafeFileName::IsPlainName(abName)) {
     Nimbra::Log::Error("DownloadABFile: refused the file name " + abName);
     co_return false;
   }
@@ -54,14 +55,10 @@ Engine::Task<bool> DUUtil::DownloadABFile(std::string webUrl, std::string abName
 // ---- snapshot clean-up
 
 namespace {
-std::string Slashes(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 void AddPathOf(std::string_view id, std::vector<std::string>& out) {
   if (auto record = DUSerialization::LoadDictionary(id))
-    if (auto path = record->Get<std::string>("spritePath"); path && !path->empty()) out.push_back(*path);
+    if (auto path = record->Get<std::string>("spritePath"); path && !path->empty())
+      out.push_back(SavedPicturePath::Resolve(*path));
 }
 }  // namespace
 
@@ -76,13 +73,9 @@ std::vector<std::string> DUDeltetFile::PathsNamedBySavedRecords() {
 }
 
 int DUDeltetFile::DeleteUnused(const std::string& folder, const std::vector<std::string>& keep) {
-  std::vector<std::string> kept;
-  kept.reserve(keep.size());
-  for (const auto& k : keep) kept.push_back(Slashes(k));
   int deleted = 0;
   for (const std::string& file : Nimbra::Utils::Util::GetFilesByPath(folder, "*.png")) {
-    const std::string normal = Slashes(file);
-    if (std::find(kept.begin(), kept.end(), normal) != kept.end()) continue;
+    if (SavedPicturePath::IsNamed(file, keep)) continue;
     if (Nimbra::Utils::Util::DeleteFile(file)) ++deleted;
   }
   return deleted;

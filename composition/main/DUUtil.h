@@ -51,8 +51,10 @@ class DUDeltetFile : public Engine::Behaviour {
   void Delete();
   /// Runs the clean-up after kDelay seconds.
   void DelayDelete();
-  /// The snapshot paths the save file names (characters and placed character pictures).
+  /// The snapshot files the save file names (characters and placed character pictures), as
+  /// their records resolve in this data folder.
   static std::vector<std::string> PathsNamedBySavedRecords();
-  /// Deletes every "*.png" under folder whose path is in none of keep; returns how many went.
+  /// Deletes every "*.png" under folder that none of keep names by any spelling
+  /// (SavedPicturePath::IsNamed); returns how many went.
   static int DeleteUnused(const std::string& folder, const std::vector<std::string>& keep);
 };

@@ -10,6 +10,7 @@
 #include "creator/roster/DUGuid.h"
 #include "creator/roster/RosterHooks.h"
 #include "engine/ui/Canvas.h"
+#include "save/SavedPicturePath.h"
 
 void MainScene::OnAwake() {
   SceneSingleton::OnAwake();
@@ -48,7 +49,10 @@ void MainScene::Start() {
 }
 
 void MainScene::AddItemToSpritePaths(const std::string& path) {
-  if (std::find(spritePaths.begin(), spritePaths.end(), path) == spritePaths.end()) spritePaths.push_back(path);
+  // One entry per picture, however the path is spelled.
+  const std::string normal = SavedPicturePath::Normal(path);
+  if (normal.empty()) return;
+  if (std::find(spritePaths.begin(), spritePaths.end(), normal) == spritePaths.end()) spritePaths.push_back(normal);
 }
 
 Engine::Rect MainScene::PictureRect() {

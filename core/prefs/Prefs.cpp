@@ -5,6 +5,7 @@
 
 #include "core/app/Log.h"
 #include "core/crypto/Crypto.h"
+#include "core/prefs/PrefsDurability.h"
 #include "core/variant/StringExtension.h"
 #include "engine/storage/Preferences.h"
 
@@ -102,6 +103,7 @@ void Prefs::SetValue(std::string_view key, std::string_view value, bool encrypt)
   if (key.empty()) return;
   if (!encrypt) {
     Engine::Preferences::SetString(key, value);
+    if (PrefsDurability::WritesAtOnce(key)) Engine::Preferences::Save();
     return;
   }
   // Write-through: the store gets the enciphered text, the cache the plain one.
@@ -114,6 +116,7 @@ void Prefs::SetValue(std::string_view key, std::string_view value, bool encrypt)
   entry.storedText = std::move(stored);
   entry.value.assign(value);
   entry.checkedAt = store.Revision();
+  if (PrefsDurability::WritesAtOnce(key)) store.Save();
 }
 
 std::string Prefs::GetValue(std::string_view key, std::string_view defaultValue, bool encrypt) {

@@ -12,7 +12,8 @@
 //
 // A stored value that does not decipher (damaged, not Base64, bad padding) reads as the
 // caller's default, with one warning per read naming the key. An empty or null key is ignored
-// on writes and gives the default on reads. Nothing here deletes entries or flushes the store.
+// on writes and gives the default on reads. Nothing here deletes entries. A change reaches the
+// disk before SetValue returns unless its key is one that is harmless to lose (PrefsDurability).
 // Main thread only.
 #include <cstdint>
 #include <string>

@@ -89,7 +89,8 @@ class DUSelectPlayer : public DUTransform,
   SpritePart tattoo;
 
   // ---- state ----
-  /// Full path of the character's snapshot picture; empty until the first snapshot.
+  /// The snapshot picture as its record names it (see SavedPicturePath); empty until the first
+  /// snapshot.
   std::string spritePath;
   Engine::Color eyebrowColor = Engine::Color::white();
   Engine::Color handColor = Engine::Color::white();

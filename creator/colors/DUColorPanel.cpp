@@ -85,7 +85,13 @@ void DUColorPanel::TintPreview() {
 void DUColorPanel::Confirmation() {
   PlaySoundEffect(SoundEffect::ColourChosen);
   if (type == kEyebrowType) {
-    if (DUSelectPlayer* player = Creator::Player()) player->RevSetEyebrowColor(CurrentColor());
+    if (DUSelectPlayer* player = Creator::Player()) {
+      // A confirmed new colour is a change like any other: leaving then offers to save it.
+      const bool changed = DUSelectPlayer::ColorsDiffer(CurrentColor(), player->eyebrowColor);
+      player->RevSetEyebrowColor(CurrentColor());
+      if (changed)
+        if (PlayerCreatorScene* scene = PlayerCreatorScene::instance()) scene->alterPlayer = true;
+    }
   }
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
   GetSceneObject()->SetActive(false);

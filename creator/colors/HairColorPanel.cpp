@@ -1,5 +1,6 @@
 #include "creator/colors/HairColorPanel.h"
 
+#include "ads/locks/AdsLockKeys.h"
 #include "core/prefs/Prefs.h"
 #include "creator/items/DUItemBase.h"
 #include "creator/screen/AdsHooks.h"
@@ -32,7 +33,7 @@ void DUHairColorPanelItem::ShowLook(bool on) {
 std::string DUHairColorPanelItem::LockKey() const { return styleKey + "|" + std::to_string(Index) + "IsLockAds"; }
 
 void DUHairColorPanelItem::CheckLock(const DressUpItem& item) {
-  bool locked = Nimbra::Utils::Prefs::GetBool(LockKey(), true);
+  bool locked = Nimbra::Ads::AdsLockKeys::IsHairColorLocked(styleKey, Nimbra::Ads::AdsLockKeys::kHairCategory, Index);
   if (!item.adsLock && Index == 0) {
     locked = false;
     Nimbra::Utils::Prefs::SetBool(LockKey(), false);
@@ -79,7 +80,7 @@ void DUHairColorPanelItem::AdsUnLock() {
                           if (DUHairColorPanelItem* cell = self.Get()) cell->ChangeHair();
                         });
   OnLock(false);
-  Nimbra::Utils::Prefs::SetBool(LockKey(), false);
+  Nimbra::Ads::AdsLockKeys::UnlockHairColor(styleKey, Nimbra::Ads::AdsLockKeys::kHairCategory, Index);
   if (DUHairItem* item = duItemBase.Get()) {
     item->UpdateColor();
     item->UpdateToggle();

@@ -1,5 +1,6 @@
 #include "creator/hair/FGHairScrollView.h"
 
+#include "ads/locks/AdsLockKeys.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
 #include "creator/screen/AdsHooks.h"
@@ -10,7 +11,6 @@
 using Nimbra::Scriptables::DressUpItemPtr;
 
 namespace {
-constexpr const char* kLockSuffix = "IsLockAds";
 
 SettingDataManager* Catalogues() {
   PlayerCreatorScene* scene = PlayerCreatorScene::instance();
@@ -58,7 +58,11 @@ void FGHairScrollView::Awake() {
   }
 }
 
-void FGHairScrollView::OnEnable() { Creator::BroadcastRefresh(); }
+void FGHairScrollView::OnEnable() {
+  // The colours first, so the marks that follow are set on the tiles' current colours.
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle);
+}
 
 // ---- FGItemBase ----
 
@@ -101,9 +105,11 @@ void FGItemBase::OnTouchDown() {
 
 FGHairScrollView* FGHairItem::HairList() const { return dynamic_cast<FGHairScrollView*>(list_); }
 
-std::string FGHairItem::ColorKey(int colour) const {
-  return Key + m_dataName + "|" + std::to_string(colour) + kLockSuffix;
+bool FGHairItem::IsColorLocked(int colour) const {
+  return Nimbra::Ads::AdsLockKeys::IsHairColorLocked(Key, m_dataName, colour);
 }
+
+void FGHairItem::UnlockColor(int colour) { Nimbra::Ads::AdsLockKeys::UnlockHairColor(Key, m_dataName, colour); }
 
 bool FGHairItem::IsWorn() const {
   const std::string worn = Creator::WornLabel(m_type.empty() ? DUSelectPlayer::kHairLabel : m_type);
@@ -127,7 +133,7 @@ void FGHairItem::SetOneColorState() {
   if (Engine::SceneObject* icon = colorImag.Get()) icon->SetActive(false);
   colorCount = 0;
   CloseStrip();
-  AdsLock = AdsLock && Nimbra::Utils::Prefs::GetBool(ColorKey(0), true);
+  AdsLock = AdsLock && IsColorLocked(0);
   if (Engine::SceneObject* mark = m_adsImage.Get()) mark->SetActive(AdsLock);
 }
 
@@ -144,7 +150,7 @@ void FGHairItem::SetManyColorState() {
       if (used) slot->Init(m_data, i, this);
     }
   }
-  const bool locked = m_data && m_data->adsLock && Nimbra::Utils::Prefs::GetBool(ColorKey(0), true);
+  const bool locked = m_data && m_data->adsLock && IsColorLocked(0);
   if (Engine::SceneObject* mark = m_adsImage.Get()) mark->SetActive(locked);
   if (Engine::SceneObject* icon = colorImag.Get()) icon->SetActive(!locked);
 }
@@ -262,7 +268,7 @@ void FGHairItem::AdsUnLock() {
                         picture ? picture->GetColor() : Engine::Color::white(), GetSceneObject(), [self] {
                           if (FGHairItem* item = self.Get()) item->ChooseOneColor();
                         });
-  Nimbra::Utils::Prefs::SetBool(ColorKey(0), false);
+  UnlockColor(0);
   AdsLock = false;
   if (Engine::SceneObject* mark = m_adsImage.Get()) mark->SetActive(false);
 }
@@ -303,8 +309,8 @@ void FGHairColorItem::Init(const DressUpItemPtr& item, int i, FGHairItem* owner)
 
 void FGHairColorItem::RefreshState(const DressUpItemPtr& item) {
   FGHairItem* owner = style.Get();
-  const std::string key = owner ? owner->ColorKey(m_index) : Key + "|" + std::to_string(m_index) + kLockSuffix;
-  AdsLock = Nimbra::Utils::Prefs::GetBool(key, true);
+  AdsLock = owner ? owner->IsColorLocked(m_index)
+                  : Nimbra::Ads::AdsLockKeys::IsHairColorLocked(Key, Nimbra::Ads::AdsLockKeys::kHairCategory, m_index);
   if (item && !item->adsLock && m_index == 0) AdsLock = false;
   ShowLock();
   DUSelectPlayer* player = Creator::Player();
@@ -370,8 +376,10 @@ void FGHairColorItem::AdsUnLock() {
                           if (FGHairColorItem* colour = self.Get()) colour->Choose();
                         });
   FGHairItem* owner = style.Get();
-  Nimbra::Utils::Prefs::SetBool(owner ? owner->ColorKey(m_index) : Key + "|" + std::to_string(m_index) + kLockSuffix,
-                                false);
+  if (owner)
+    owner->UnlockColor(m_index);
+  else
+    Nimbra::Ads::AdsLockKeys::UnlockHairColor(Key, Nimbra::Ads::AdsLockKeys::kHairCategory, m_index);
   AdsLock = false;
   ShowLock();
   if (owner) {

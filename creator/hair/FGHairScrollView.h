@@ -151,8 +151,10 @@ class FGHairItem : public FGItemBase {
   /// Shows the style's tile in colour colour.
   void ShowColor(int colour) { ShowPicture(colour); }
   bool IsWorn() const;
-  /// The lock key of a colour of this style.
-  std::string ColorKey(int colour) const;
+  /// Whether a colour of this style is still locked (in this list and the colour grid alike).
+  bool IsColorLocked(int colour) const;
+  /// Unlocks a colour of this style for good, for both hair views.
+  void UnlockColor(int colour);
   FGHairScrollView* HairList() const;
 
  protected:

@@ -1,5 +1,6 @@
 #include "creator/items/DUItemBase.h"
 
+#include "ads/locks/AdsLockKeys.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/prefs/Prefs.h"
 #include "creator/colors/HairColorPanel.h"
@@ -138,9 +139,9 @@ std::string DUHairItem::ColorKey(int colorIndex) const { return key + "|" + std:
 
 void DUHairItem::Initialize(const DressUpItemPtr& item, DUSpriteScrollView* list) {
   hairsSprite = item ? item->sprites : std::vector<Engine::SpritePtr>{};
-  // A recycled view shows the new style from its first colour until its colour refresh.
+  // A recycled view shows the new style from its first colour until its colour refresh. The
+  // first-colour flag belongs to the view, not to the style: a rebind keeps it.
   index = 0;
-  firstColor_ = true;
   DUItemBase::Initialize(item, list);
   UpdateColor();
 }
@@ -171,7 +172,7 @@ void DUHairItem::CheckLock(const DressUpItem& item) {
 void DUHairItem::RefreshColorLock() {
   if (!data) return;
   const std::string colourKey = ColorKey(index);
-  bool locked = Nimbra::Utils::Prefs::GetBool(colourKey, true);
+  bool locked = Nimbra::Ads::AdsLockKeys::IsHairColorLocked(key, Nimbra::Ads::AdsLockKeys::kHairCategory, index);
   if (!data->adsLock && index == 0) {
     locked = false;
     Nimbra::Utils::Prefs::SetBool(colourKey, false);
@@ -207,6 +208,8 @@ void DUHairItem::AdsUnLock() {
   // this picture, and hides the badge a second later.
   adsKey = "|" + std::to_string(index);
   DUAdsLock::AdsUnLock();
+  // The hair style list sells the same colour under its own key: one video unlocks both.
+  Nimbra::Ads::AdsLockKeys::UnlockHairColor(key, Nimbra::Ads::AdsLockKeys::kHairCategory, index);
 }
 
 void DUHairItem::OpenColorPanel() {

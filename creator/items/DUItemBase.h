@@ -107,8 +107,9 @@ class DUHairItem : public DUItemBase {
   void Start() override;
   /// Shows the colour the character wears (or the one chosen last here) and its lock.
   void UpdateColor() override;
-  /// The lock of the shown colour: key + "|" + index + "IsLockAds"; colour 0 of a style that is
-  /// not advert-locked is free. A one-picture style follows the same rule with colour 0.
+  /// The lock of the shown colour: key + "|" + index + "IsLockAds", or the hair style list's key
+  /// of the same colour (one unlock serves both); colour 0 of a style that is not advert-locked
+  /// is free. A one-picture style follows the same rule with colour 0.
   void CheckLock(const Nimbra::Scriptables::DressUpItem& item) override;
   /// Chooses the shown colour: through the selection mark when the style is not worn,
   /// directly when it is.

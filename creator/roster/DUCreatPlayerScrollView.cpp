@@ -1,7 +1,6 @@
 #include "creator/roster/DUCreatPlayerScrollView.h"
 
 #include <charconv>
-#include <chrono>
 #include <filesystem>
 
 #include "ads/listeners/InterstitialAdsController.h"
@@ -13,7 +12,9 @@
 #include "core/util/Util.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "save/CharacterId.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 
 void DUCreatPlayerScrollView::Awake() {
   Build();
@@ -48,7 +49,7 @@ void DUCreatPlayerScrollView::Build() {
   for (const auto& [id, value] : list) {
     auto record = DUSerialization::LoadDictionary(id);
     if (!record) continue;
-    const std::string path = record->Get<std::string>("spritePath").value_or("");
+    const std::string path = SavedPicturePath::Resolve(record->Get<std::string>("spritePath").value_or(""));
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) continue;
     Engine::SceneObject* entry = Engine::Templates::Instantiate(showPeopleItem, content.Get());
@@ -134,14 +135,8 @@ void DUCreatPlayerButton::OnClick() {
 
 void DUCreatPlayerButton::AdsUnLock() { LoadScene(); }
 
-std::string DUCreatPlayerButton::NewCharacterId() {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return std::to_string(static_cast<long long>(seconds) * 1000);
-}
-
 void DUCreatPlayerButton::LoadScene() {
-  Nimbra::Consts::currentName = NewCharacterId();
+  Nimbra::Consts::currentName = CharacterId::New();
   if (RosterHooks::saveScreen) RosterHooks::saveScreen();
   DUSerialization::WriteFile();
   // A copy: changing scene at once destroys this component and its name with it.

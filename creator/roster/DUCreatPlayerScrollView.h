@@ -73,9 +73,6 @@ class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {
   /// A new character ID, the screen saved, then the creator.
   void LoadScene();
 
-  /// The ID of a character begun now: whole seconds since 1970 × 1000, as decimal text.
-  static std::string NewCharacterId();
-
  protected:
   void Start() override;
 

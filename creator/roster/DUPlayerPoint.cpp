@@ -22,6 +22,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/ui/UiImage.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/panels/DUSelectPanel.h"
 
@@ -134,7 +135,8 @@ Engine::TexturePtr DUSnapshot::RenderCharacter(DUSelectPlayer& player) {
 bool DUSnapshot::SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder) {
   const std::string path = Write(texture, dataFolder);
   if (path.empty()) return false;
-  player.spritePath = path;
+  // The record names the picture inside the data folder, however that folder is spelled.
+  player.spritePath = SavedPicturePath::StoredForm(path, dataFolder);
   player.Save();
   DUSerialization::WriteFile();
   DURevocationMgr::ClearAllList();
@@ -212,7 +214,7 @@ std::string DUPlayerCreatorBackButton::SaveRenderTexture() {
   }
   if (!texture) return {};
   const std::string path = DUSnapshot::Write(*texture, DUSnapshot::DataFolder());
-  if (!path.empty()) player->spritePath = path;
+  if (!path.empty()) player->spritePath = SavedPicturePath::StoredForm(path, DUSnapshot::DataFolder());
   return path;
 }
 

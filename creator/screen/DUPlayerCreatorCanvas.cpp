@@ -145,10 +145,10 @@ void DUPlayerCreatorCanvas::RandCloth() {
     if (!data->Items(name)) data->Merge(name);
     return data->Items(name);
   };
-  // An item of catalogue name, never its last one: [0, Count - 1).
+  // An item of catalogue name, never its last one: [0, Count - 1) — item 0 of a catalogue of one.
   auto pick = [&](const char* name) -> std::string {
     Nimbra::Scriptables::DressUpItems* items = catalogue(name);
-    if (!items || items->Count() < 2) return kEmpty;
+    if (!items || items->Count() < 1) return kEmpty;
     return items->GetKey(Random::Range(0, items->Count() - 1));
   };
 

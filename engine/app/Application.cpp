@@ -86,18 +86,32 @@ SystemLanguage Application::GetSystemLanguage() {
   return SystemLanguage::Unknown;
 }
 
+namespace {
+// One spelling of a folder whatever way it was given: absolute, no ".", ".." or repeated
+// slashes, no trailing slash. Paths built on it (and compared as text) then agree run to run.
+std::string FolderSpelling(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path, ec);
+  if (ec) p = path;
+  std::string text = p.lexically_normal().generic_string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+}  // namespace
+
 const std::string& Application::PersistentDataPath() {
   AppState& s = State();
   if (s.persistentDataPath.empty()) {
     std::string base = EnvOr("XDG_DATA_HOME", EnvOr("HOME", "/tmp") + "/.local/share");
-    s.persistentDataPath = base + "/" + s.info.companyName + "/" + s.info.productName;
+    s.persistentDataPath = FolderSpelling(base + "/" + s.info.companyName + "/" + s.info.productName);
   }
   std::error_code ec;
   std::filesystem::create_directories(s.persistentDataPath, ec);
   return s.persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = FolderSpelling(path); }
 const std::string& Application::DataPath() { return State().dataPath; }
 void Application::SetDataPath(std::string path) { State().dataPath = std::move(path); }
 

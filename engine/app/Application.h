@@ -37,8 +37,10 @@ class Application {
   static SystemLanguage GetSystemLanguage();
 
   /// Folder for everything the game writes (saves, pictures, logs). Defaults to
-  /// $XDG_DATA_HOME/<company>/<product> (or ~/.local/share/...); created on first use.
+  /// $XDG_DATA_HOME/<company>/<product> (or ~/.local/share/...); created on first use. Always
+  /// spelled one way: absolute, without ".", ".." or a trailing slash.
   static const std::string& PersistentDataPath();
+  /// Sets the folder (made absolute against the working folder and spelled as above).
   static void SetPersistentDataPath(std::string path);
   /// Folder of the installed, read-only content.
   static const std::string& DataPath();

@@ -4,6 +4,7 @@
 // can change). Besides the syntax it refuses documents nested deeper than a limit: the JSON
 // library copies, compares and prints values recursively, so a few kilobytes of brackets would
 // otherwise overflow the stack long after the parse succeeded.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ constexpr int kMaxDepth = 64;
 /// only at brackets outside strings, so it is cheap and never recurses; the text need not be
 /// valid JSON.
 bool WithinDepth(std::string_view text, int maxDepth = kMaxDepth);
+
+/// What parsing text would hold in memory, in bytes: a generous estimate (every value, string,
+/// key and container with the allocations behind it), made in one pass that holds nothing.
+/// Counting stops as soon as it passes limit, so the result is then above limit but not the
+/// whole figure. Text that is not JSON counts up to where it goes wrong.
+std::uint64_t HeldBytes(std::string_view text, std::uint64_t limit);
 
 /// Parses text; a discarded value (is_discarded()) when it is not JSON or nests too deep, with
 /// the reason in *error when given. Never throws.

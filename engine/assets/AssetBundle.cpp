@@ -170,7 +170,7 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFile(const std::string& path, cons
   int err = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
   if (!archive) {
-    error = "not a readable zip archive";
+    error = ZipOpenError(path, err);
     return nullptr;
   }
   auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle());
@@ -178,6 +178,46 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFile(const std::string& path, cons
   bundle->path_ = path;
   bundle->name_ = std::filesystem::path(path).stem().string();
   return Open(std::move(bundle), options, error);
+}
+
+std::string AssetBundle::ZipOpenError(const std::string& path, int zipError) {
+  switch (zipError) {
+    case ZIP_ER_NOZIP:
+      return "not a zip archive";
+    case ZIP_ER_EXISTS: {
+      // libzip refuses a directory naming one file twice; opened without that check, it says which.
+      int err = 0;
+      zip_t* lenient = path.empty() ? nullptr : zip_open(path.c_str(), ZIP_RDONLY, &err);
+      std::string twice;
+      if (lenient) {
+        std::set<std::string> seen;
+        const zip_int64_t count = zip_get_num_entries(lenient, 0);
+        for (zip_int64_t i = 0; i < count && twice.empty(); ++i)
+          if (const char* name = zip_get_name(lenient, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))
+            if (!seen.insert(name).second) twice = name;
+        zip_discard(lenient);
+      }
+      return twice.empty() ? "the zip archive names one file twice" : "the zip archive holds \"" + twice + "\" twice";
+    }
+    case ZIP_ER_INCONS:
+      return "the zip archive is inconsistent (damaged or tampered with)";
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_NOENT:
+      return "the file cannot be read";
+    default: {
+      zip_error_t e;
+      zip_error_init_with_code(&e, zipError);
+      std::string why = std::string("not a readable zip archive (") + zip_error_strerror(&e) + ")";
+      zip_error_fini(&e);
+      return why;
+    }
+  }
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::TryLoadFromFile(const std::string& path, const LoadOptions& options,
+                                                          std::string& error) {
+  return OpenFile(path, options, error);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) { return LoadFromFile(path, {}); }
@@ -199,10 +239,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, cons
   zip_error_init(&zerr);
   zip_source_t* source = zip_source_buffer_create(bundle->memory_.data(), bundle->memory_.size(), 0, &zerr);
   zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr) : nullptr;
+  const int zipError = zip_error_code_zip(&zerr);
   zip_error_fini(&zerr);
   if (!archive) {
     if (source) zip_source_free(source);
-    Debug::LogError("cannot load the asset bundle " + label + ": not a readable zip archive");
+    Debug::LogError("cannot load the asset bundle " + label + ": " + ZipOpenError({}, zipError));
     return nullptr;
   }
   bundle->archive_ = archive;
@@ -466,8 +507,12 @@ std::shared_ptr<void> AssetBundle::LoadNow(const std::string& asset, std::type_i
       std::vector<std::uint8_t> bytes;
       std::string why;
       if (!ReadFile(e.file, bytes, why)) return failed(why);
-      if (!Charge(bytes.size(), why)) return failed(why);
       const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      // Parsed JSON holds many times its text (a few kilobytes of "[[],[]]" inflate to
+      // gigabytes): what it would hold is counted before it is parsed.
+      const std::uint64_t held =
+          asJson ? SafeJson::HeldBytes(text, kMaxDecodedBytes - decodedBytes_) : std::uint64_t{bytes.size()};
+      if (!Charge(held, why)) return failed(why);
       if (asJson) {
         auto json = SafeJson::Parse(text, &why);
         if (json.is_discarded()) return failed("not valid JSON (" + why + ")");

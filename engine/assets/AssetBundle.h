@@ -20,8 +20,9 @@
 //   manifest's "size" when the asset gives one; a file whose "sha256" is given must match it
 //   (hex digits in either case);
 // * the files the manifest lists add up to at most kMaxListedBytes, and what the bundle
-//   decodes (pictures at 4 bytes a pixel, texts, JSON) to at most kMaxDecodedBytes; each file
-//   is decoded once however many assets name it;
+//   decodes (pictures at 4 bytes a pixel, texts, JSON at what its parsed form holds in memory,
+//   counted before it is parsed) to at most kMaxDecodedBytes; each file is decoded once however
+//   many assets name it;
 // * once a trusted Ed25519 public key is set, every bundle must carry "manifest.sig" (the
 //   detached signature of manifest.json) and a sha256 for every file, and files the manifest
 //   does not list cannot be read;
@@ -94,6 +95,13 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
   /// The same, with the version rules of options.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, const LoadOptions& options);
+  /// Opens and checks the bundle as LoadFromFile does, logging nothing; null with the reason in
+  /// error (a gate that reports why it refused).
+  static std::shared_ptr<AssetBundle> TryLoadFromFile(const std::string& path, const LoadOptions& options,
+                                                      std::string& error);
+  /// Why libzip refused to open the archive at path with error code zipError, in words (which
+  /// name a zip holds twice, say). Empty path: no name is looked up.
+  static std::string ZipOpenError(const std::string& path, int zipError);
   /// Opens a bundle held in memory (the bytes of the zip), with the same checks; label names
   /// it in messages and is its name when the manifest gives none.
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, const std::string& label = "memory",

@@ -13,6 +13,12 @@ bool Allowed(unsigned char c) {
 }
 }  // namespace
 
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(),
+                      [](unsigned char c) { return c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F; });
+}
+
 std::string Component(std::string_view name, std::string_view fallback) {
   std::string out;
   for (unsigned char c : name) out.push_back(Allowed(c) ? static_cast<char>(c) : '_');

@@ -7,6 +7,10 @@
 
 namespace Engine::SafeFileName {
 
+/// Whether name can be joined onto a folder as it stands and stay inside it: not empty, no
+/// separator ('/' or '\\'), not "." or "..", no drive or absolute form (':'), no control
+/// character. Callers refuse names that are not, rather than repair them.
+bool IsPlainName(std::string_view name);
 /// One safe path component from name; fallback when nothing usable remains.
 std::string Component(std::string_view name, std::string_view fallback);
 /// Component(name) ending in ".jpg" or ".jpeg" (".jpg" is added otherwise).

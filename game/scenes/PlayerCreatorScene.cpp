@@ -5,7 +5,6 @@
 // styles open their colour strip; bodies come with their skin colour.
 #include "game/scenes/PlayerCreatorScene.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -50,6 +49,7 @@
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
+#include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/ListView.h"
@@ -346,12 +346,6 @@ void WireBackButton(CreatorBackButton* back) {
 
 // ---- the screen ----
 
-std::string NewCharacterId() {
-  using namespace std::chrono;
-  const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
-  return std::to_string(seconds * 1000);
-}
-
 void BuildCreator(Scene&) {
   RegisterPlayerBaseTemplate();
   RegisterCreatorItemTemplates();
@@ -363,7 +357,7 @@ void BuildCreator(Scene&) {
   }
   // Opened straight from the command line the splash has not started the adverts either.
   if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
-  if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = NewCharacterId();
+  if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = CharacterId::New();
   Nimbra::Consts::selectType.clear();
 
   SceneObject* registryObj = SceneObject::Create("PlayerCreatorScene");

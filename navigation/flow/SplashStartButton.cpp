@@ -1,12 +1,11 @@
 #include "navigation/flow/SplashStartButton.h"
 
-#include <chrono>
-
 #include "core/app/Consts.h"
 #include "core/app/SceneChange.h"
 #include "core/prefs/Prefs.h"
 #include "core/util/SoundController.h"
 #include "engine/ui/Button.h"
+#include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 
 using Nimbra::Utils::Prefs;
@@ -16,12 +15,6 @@ void SplashStartButton::Start() {
     button->onClick.AddListener(this, [this] { OnStartButtonClick(); });
 }
 
-std::string SplashStartButton::NewCharacterId() {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return std::to_string(static_cast<long long>(seconds) * 1000);
-}
-
 Engine::Task<> SplashStartButton::OnStartButtonClick() {
   if (isClick) co_return;
   isClick = true;
@@ -29,7 +22,7 @@ Engine::Task<> SplashStartButton::OnStartButtonClick() {
   if (auto* sound = SoundController::instance()) sound->PlayClickSound();
   if (Prefs::GetBool(kNewUserKey, true)) {
     Prefs::SetBool(kNewUserKey, false);
-    Nimbra::Consts::currentName = NewCharacterId();
+    Nimbra::Consts::currentName = CharacterId::New();
     Nimbra::ChangeScene(newUsernextScene);
     co_return;
   }

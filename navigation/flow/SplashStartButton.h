@@ -25,9 +25,6 @@ class SplashStartButton : public Engine::Behaviour {
   /// The click handler (bound at start to the button on the same object).
   Engine::Task<> OnStartButtonClick();
 
-  /// A new character ID: whole seconds since 1970-01-01 UTC, times 1000, as decimal text.
-  static std::string NewCharacterId();
-
  protected:
   void Start() override;
 };

@@ -13,6 +13,7 @@
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
 #include "engine/net/WebRequest.h"
+#include "engine/sdk/SafeFileName.h"
 #include "engine/tasks/Waits.h"
 #include "navigation/AppSettings.h"
 
@@ -50,13 +51,14 @@ bool CheckEntries(const std::string& path, std::set<std::string>& files, std::st
   int err = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
   if (!archive) {
-    error = "not a readable zip archive";
+    error = Engine::AssetBundle::ZipOpenError(path, err);
     return false;
   }
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   bool ok = true;
   if (count < 0 || count > NewGamePanelABLoader::kMaxEntries) {
-    error = "too many entries";
+    error = "the zip holds " + std::to_string(count) + " entries, more than " +
+            std::to_string(NewGamePanelABLoader::kMaxEntries);
     ok = false;
   }
   std::uint64_t total = 0;
@@ -127,6 +129,16 @@ std::vector<std::uint8_t> NewGamePanelABLoader::TrustedKey() {
 }
 
 bool NewGamePanelABLoader::CheckBundleFile(const std::string& path, std::string& error) {
+  auto key = TrustedKey();
+  if (key.empty()) {
+    error = "the game has no valid signing key for the panel (setting " + std::string(kPublicKeySetting) + ")";
+    return false;
+  }
+  return CheckBundleFile(path, key, BundlePath(), error);
+}
+
+bool NewGamePanelABLoader::CheckBundleFile(const std::string& path, const std::vector<std::uint8_t>& key,
+                                           const std::string& stored, std::string& error) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
   if (ec) {
@@ -139,19 +151,11 @@ bool NewGamePanelABLoader::CheckBundleFile(const std::string& path, std::string&
   }
   std::set<std::string> files;
   if (!CheckEntries(path, files, error)) return false;
-  auto key = TrustedKey();
-  if (key.empty()) {
-    error = "the game has no valid signing key for the panel (setting " + std::string(kPublicKeySetting) + ")";
-    return false;
-  }
-  Engine::AssetBundle::SetTrustedPublicKey(std::move(key));
+  Engine::AssetBundle::SetTrustedPublicKey(key);
   // Opening checks the signature of the manifest and that every file has a checksum, and
   // refuses a download older than the stored panel (no roll-back to an earlier signed bundle).
-  auto bundle = Engine::AssetBundle::LoadFromFile(path, {std::nullopt, BundlePath()});
-  if (!bundle) {
-    error = "the bundle is not signed by the game's key, or its manifest is damaged";
-    return false;
-  }
+  auto bundle = Engine::AssetBundle::TryLoadFromFile(path, {std::nullopt, stored}, error);
+  if (!bundle) return false;
   std::vector<std::uint8_t> manifestBytes;
   if (!bundle->ReadFile(kManifest, manifestBytes, error)) return false;
   const auto manifest = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
@@ -237,6 +241,11 @@ Engine::Task<bool> NewGamePanelABLoader::CompareAssetBundleVersion(bool isTestWe
 }
 
 Engine::Task<bool> NewGamePanelABLoader::DownloadABFile(std::string webUrl, std::string abName) {
+  // Only our own constant reaches here today; still, a name may not lead out of the data folder.
+  if (!Engine::SafeFileName::IsPlainName(abName)) {
+    Log::Error(abName + " Download Error Info:" + "refused a file name that is not a plain name");
+    co_return false;
+  }
   const fs::path folder = Engine::Application::PersistentDataPath();
   const std::string target = (folder / abName).string();
   const std::string incoming = target + ".download";

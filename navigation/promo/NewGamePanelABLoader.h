@@ -54,8 +54,14 @@ class NewGamePanelABLoader {
   /// persistent data folder (replacing the old file in one step); false on any failure.
   static Engine::Task<bool> DownloadABFile(std::string webUrl, std::string abName);
 
-  /// Every check a bundle file must pass before use; false with the reason in error.
+  /// Every check a bundle file must pass before use, with the shipped key and the stored
+  /// bundle; false with the reason in error.
   static bool CheckBundleFile(const std::string& path, std::string& error);
+  /// The same checks with a given trusted key (32 bytes; empty: the signature and checksum
+  /// rules are not applied) and the stored bundle it would replace (empty: none). For the
+  /// support tool, which must give the game's verdict.
+  static bool CheckBundleFile(const std::string& path, const std::vector<std::uint8_t>& key, const std::string& stored,
+                              std::string& error);
   /// The shipped public key (32 bytes), empty when the setting is missing or malformed.
   static std::vector<std::uint8_t> TrustedKey();
 

@@ -149,6 +149,21 @@ TEST_F(AdsFacadeTest, AFailedLoadIsTriedAgainAfterSixtySeconds) {
   EXPECT_TRUE(Ads::ShowInterstitial());
 }
 
+TEST_F(AdsFacadeTest, AFailedFirstLoadOfTheParachuteUnitIsTriedAgainForThatUnit) {
+  // The loads at start: the interstitial, the first rewarded unit, then the parachute's unit.
+  network.ForceNextLoad(Engine::AdLoadOutcome::Fill);
+  network.ForceNextLoad(Engine::AdLoadOutcome::Fill);
+  network.ForceNextLoad(Engine::AdLoadOutcome::NetworkError);
+  StartAds();
+  Seconds(1.1);
+  EXPECT_FALSE(Nimbra::Consts::fillAds2);
+  EXPECT_EQ(Count("Rewarded2_Load"), 1);
+  Seconds(61);
+  EXPECT_EQ(Count("Rewarded2_Load"), 2) << "the unit that failed is loaded again";
+  Seconds(1.1);
+  EXPECT_TRUE(Nimbra::Consts::fillAds2) << "and the parachute can drop once the network is back";
+}
+
 TEST_F(AdsFacadeTest, TheDummySourceClosesAtOnceWithoutAReward) {
   BusRecorder* bus = Recorder();
   Nimbra::Ads::AdSource& dummy = Nimbra::Ads::AdSource::instance();

@@ -1,13 +1,12 @@
 #pragma once
-// A headless engine with the ad layer over its own simulated network in deterministic mode:
-// loads take exactly 1 s, rewarded videos 3 s, interstitials 2 s, every load fills unless a
-// test forces otherwise. Each test gets a fresh data folder (preferences, analytics log) and
-// a fresh facade; Frame() moves the network and the game on by one frame together, as the
-// game's frame loop does.
+// A headless engine with the ad layer over its own simulated network, the tests' network
+// (TestAdNetwork: exact times, every load fills unless a test forces otherwise). Each test gets a fresh data folder
+// (preferences, analytics log) and a fresh facade; Frame() moves the network and the game on by one frame together, as
+// the game's frame loop does.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiShapes.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAdNetwork.h"
 
 namespace AdsTesting {
 
@@ -73,16 +74,7 @@ class AdsFixtureOn : public Base {
   void SetUp() override {
     Base::SetUp();
     Testing::UseTestIdentity();
-    previousData_ = Engine::Application::PersistentDataPath();
-    if constexpr (!kBaseOwnsData) {
-      own_ =
-          std::filesystem::temp_directory_path() /
-          ("tinselle-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-      std::filesystem::remove_all(own_);
-      std::filesystem::create_directories(own_);
-      Engine::Application::SetPersistentDataPath(own_.string());
-    }
+    if constexpr (!kBaseOwnsData) own_.emplace("tinselle-ads");
     Engine::Preferences::Close();
 
     Nimbra::Consts::appLovinSdkKey = "test-key";
@@ -96,15 +88,7 @@ class AdsFixtureOn : public Base {
     Nimbra::Utils::Analytics::InitAnalytics();
     this->Step();  // the analytics check answers on the next frame
 
-    Engine::AdNetworkSettings s;
-    s.deterministic = true;
-    s.fillRate = 1.0;
-    s.failureRate = 0.0;
-    s.initLatencySeconds = 0.0;
-    s.loadLatencySeconds = 1.0;
-    s.videoSeconds = 3.0;
-    s.interstitialSeconds = 2.0;
-    network.SetSettings(s);
+    network.SetSettings(Testing::TestAdNetwork());
     Nimbra::Ads::AppLovinSource::UseMediation(&network);
     Nimbra::Ads::Ads::Reset();
   }
@@ -118,8 +102,7 @@ class AdsFixtureOn : public Base {
     Nimbra::Utils::Analytics::Reset();
     Engine::AnalyticsService::Reset();
     Engine::Preferences::Close();
-    Engine::Application::SetPersistentDataPath(previousData_);
-    if constexpr (!kBaseOwnsData) std::filesystem::remove_all(own_);
+    own_.reset();
     Nimbra::Consts::fillAds2 = false;
     // With a display open (the panel tests), the panels drew texts and shapes.
     Engine::UiShapes::ClearCache();
@@ -178,8 +161,7 @@ class AdsFixtureOn : public Base {
   Engine::AdMediation network;
 
  private:
-  std::filesystem::path own_;
-  std::string previousData_;
+  std::optional<Testing::DataFolder> own_;
 };
 
 using AdsFixture = AdsFixtureOn<Testing::EngineFixture>;

@@ -1,19 +1,19 @@
 // tinselle-tool export: a character saved by the game comes out alone as a transparent PNG.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/app/Consts.h"
 #include "creator/character/DUSelectPlayer.h"
-#include "engine/app/Application.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Templates.h"
 #include "game/templates/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 #include "tests/apps/ToolRun.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -25,13 +25,7 @@ class ExportCommandTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    // The process id too: other checkouts may run the same tests at the same time.
-    dir = fs::temp_directory_path() /
-          ("tool-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    Engine::Application::SetPersistentDataPath(dir.string());
+    dir = data_.emplace("tinselle-tool-export").Path();
     DUSerialization::ResetState();
     DUSerialization::ReadFile();
   }
@@ -39,7 +33,7 @@ class ExportCommandTest : public Testing::EngineFixture {
     EngineFixture::TearDown();
     DUSerialization::ResetState();
     Nimbra::Consts::currentName.clear();
-    fs::remove_all(dir);
+    data_.reset();
   }
   /// Saves a dressed character under id, as the creator's save point does.
   void SaveCharacter(const std::string& id) {
@@ -54,6 +48,9 @@ class ExportCommandTest : public Testing::EngineFixture {
   std::string Args(const std::string& rest) const { return "--data-dir " + dir.string() + " export " + rest; }
 
   fs::path dir;
+
+ private:
+  std::optional<Testing::DataFolder> data_;
 };
 
 TEST_F(ExportCommandTest, WritesTheSavedCharacterAtTheAskedScaleWithTransparentCorners) {

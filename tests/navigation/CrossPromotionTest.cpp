@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sodium.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "composition/main/DUUtil.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/RemoteConfig.h"
 #include "engine/app/Application.h"
@@ -27,6 +29,7 @@
 #include "navigation/AppSettings.h"
 #include "navigation/promo/NewGamePanel.h"
 #include "navigation/promo/NewGamePanelABLoader.h"
+#include "tests/apps/ToolRun.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/navigation/NavigationFixture.h"
 
@@ -72,13 +75,62 @@ std::string ZipBytes(const Files& files) {
   return out;
 }
 
+// A zip holding a zip holding a zip ..., levels deep, each stored as it is (no compression):
+// written directly, the checksum of each level combined from the one inside it.
+std::string NestedZip(int levels) {
+  const std::string name = "inner.zip";
+  const auto le = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  std::string core = "hello";
+  std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(core.data()), static_cast<uInt>(core.size()));
+  std::uint32_t size = static_cast<std::uint32_t>(core.size());
+  std::vector<std::string> heads, tails;
+  for (int level = 0; level < levels; ++level) {
+    std::string head, tail;
+    le(head, 0x04034b50, 4), le(head, 20, 2), le(head, 0, 2), le(head, 0, 2), le(head, 0, 2), le(head, 0x21, 2);
+    le(head, crc, 4), le(head, size, 4), le(head, size, 4), le(head, name.size(), 2), le(head, 0, 2);
+    head += name;
+    le(tail, 0x02014b50, 4), le(tail, 20, 2), le(tail, 20, 2), le(tail, 0, 2), le(tail, 0, 2), le(tail, 0, 2);
+    le(tail, 0x21, 2), le(tail, crc, 4), le(tail, size, 4), le(tail, size, 4), le(tail, name.size(), 2);
+    le(tail, 0, 2), le(tail, 0, 2), le(tail, 0, 2), le(tail, 0, 2), le(tail, 0, 4), le(tail, 0, 4);
+    tail += name;
+    const std::uint32_t directory = static_cast<std::uint32_t>(tail.size());
+    le(tail, 0x06054b50, 4), le(tail, 0, 2), le(tail, 0, 2), le(tail, 1, 2), le(tail, 1, 2);
+    le(tail, directory, 4), le(tail, static_cast<std::uint32_t>(head.size()) + size, 4), le(tail, 0, 2);
+    const auto crcOf = [](const std::string& s) {
+      return crc32(0, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size()));
+    };
+    crc = crc32_combine(crc32_combine(crcOf(head), crc, size), crcOf(tail), static_cast<z_off_t>(tail.size()));
+    size += static_cast<std::uint32_t>(head.size() + tail.size());
+    heads.push_back(std::move(head));
+    tails.push_back(std::move(tail));
+  }
+  std::string out;
+  out.reserve(size);
+  for (auto it = heads.rbegin(); it != heads.rend(); ++it) out += *it;
+  out += core;
+  for (const auto& tail : tails) out += tail;
+  return out;
+}
+
 std::string PngBytes() {
   auto png = ImageCodec::EncodePng(Image::Filled(16, 8, {250, 180, 200, 255}));
   return std::string(png.begin(), png.end());
 }
 
 // What a bundle server may serve: how the panel is made, and how it is spoiled.
-enum class Spoil { None, TamperedManifest, OtherKey, TraversalEntry, AbsoluteEntry, UnlistedFile, OversizeEntry };
+enum class Spoil {
+  None,
+  TamperedManifest,
+  OtherKey,
+  TraversalEntry,
+  AbsoluteEntry,
+  UnlistedFile,
+  OversizeEntry,
+  DuplicateName,
+  NestedZips
+};
 
 class CrossPromotionTest : public Testing::NavigationFixture {
  protected:
@@ -121,6 +173,14 @@ class CrossPromotionTest : public Testing::NavigationFixture {
       files.push_back({name, png});
     }
     if (spoil == Spoil::UnlistedFile) files.push_back({"extra/run.sh", "#!/bin/sh\n"});
+    // A second file whose name is made equal to the picture's once the zip is written.
+    if (spoil == Spoil::DuplicateName) files.push_back({"pictures/frame.pnX", png});
+    if (spoil == Spoil::NestedZips) {
+      const std::string nested = NestedZip(20000);
+      manifest["assets"].push_back(
+          {{"name", "Nested"}, {"type", "text"}, {"file", "nested.zip"}, {"sha256", Sha256(nested)}});
+      files.push_back({"nested.zip", nested});
+    }
     if (spoil == Spoil::OversizeEntry) {
       const std::string big(NewGamePanelABLoader::kMaxEntryBytes + 1, '\0');
       manifest["assets"].push_back({{"name", "Big"}, {"type", "text"}, {"file", "big.txt"}, {"sha256", Sha256(big)}});
@@ -133,7 +193,10 @@ class CrossPromotionTest : public Testing::NavigationFixture {
     if (spoil == Spoil::TamperedManifest) text.replace(text.find("\"entries\":2"), 11, "\"entries\":6");
     files.push_back({"manifest.json", text});
     files.push_back({"manifest.sig", std::string(reinterpret_cast<char*>(sig), sizeof sig)});
-    return ZipBytes(files);
+    std::string zip = ZipBytes(files);
+    for (auto at = zip.find("pictures/frame.pnX"); at != std::string::npos; at = zip.find("pictures/frame.pnX"))
+      zip[at + 17] = 'g';
+    return zip;
   }
 
   void Serve(std::string bytes) {
@@ -145,12 +208,7 @@ class CrossPromotionTest : public Testing::NavigationFixture {
   // Runs frames until the task ends (the download happens on a worker, in real time).
   template <class T>
   T Await(Task<T> task) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(WaitForWork([&] { return task.IsDone(); }));
     return task.IsSucceeded() ? task.GetResult() : T{};
   }
 
@@ -214,27 +272,50 @@ TEST_F(CrossPromotionTest, NothingIsFetchedWhileNoHigherVersionIsPublished) {
   EXPECT_FALSE(Stored());
 }
 
+// Each refusal names its real reason, and the support tool, given the game's key, refuses the
+// same bundle for the same reason.
 TEST_F(CrossPromotionTest, EveryUntrustedOrUnsafeBundleIsRefusedAndTheBuiltInPanelStays) {
   struct Case {
     const char* name;
     Spoil spoil;
+    const char* reason;
   };
+  const std::string bundleFile = fs::path(NewGamePanelABLoader::BundlePath()).parent_path() / "offered.zip";
+  const std::string key = Hex(publicKey_, sizeof publicKey_);
   for (const Case c :
-       {Case{"tampered manifest", Spoil::TamperedManifest}, Case{"signed by another key", Spoil::OtherKey},
-        Case{"entry climbing out with ..", Spoil::TraversalEntry},
-        Case{"entry with an absolute path", Spoil::AbsoluteEntry},
-        Case{"a file the manifest does not list", Spoil::UnlistedFile},
-        Case{"an entry above the size cap", Spoil::OversizeEntry}}) {
+       {Case{"tampered manifest", Spoil::TamperedManifest, "the manifest signature does not match"},
+        Case{"signed by another key", Spoil::OtherKey, "the manifest signature does not match"},
+        Case{"entry climbing out with ..", Spoil::TraversalEntry,
+             "the entry name \"pictures/../../evil.png\" is not a plain relative path"},
+        Case{"entry with an absolute path", Spoil::AbsoluteEntry,
+             "the entry name \"/tmp/evil.png\" is not a plain relative path"},
+        Case{"a file the manifest does not list", Spoil::UnlistedFile,
+             "the zip holds \"extra/run.sh\", which the manifest does not list"},
+        Case{"an entry above the size cap", Spoil::OversizeEntry, "the entry \"big.txt\" is too large"},
+        Case{"one name twice", Spoil::DuplicateName, "the zip archive holds \"pictures/frame.png\" twice"},
+        Case{"20,000 zips inside one another", Spoil::NestedZips, "the entry \"nested.zip\" is too large"}}) {
+    SCOPED_TRACE(c.name);
     Testing::LogCapture log;
-    Serve(Bundle(c.spoil));
+    const std::string bytes = Bundle(c.spoil);
+    Serve(bytes);
     PublishVersion("3");
-    EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false))) << c.name;
-    EXPECT_FALSE(Stored()) << c.name;
-    EXPECT_FALSE(fs::exists(NewGamePanelABLoader::BundlePath() + ".download")) << c.name;
-    EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f) << c.name;
-    EXPECT_FALSE(NewGamePanelABLoader::newGamePanelTemplate) << c.name;
-    EXPECT_TRUE(log.Contains(LogType::Error, "Download Error Info:")) << c.name;
+    EXPECT_FALSE(Await(NewGamePanelABLoader::CompareAssetBundleVersion(false)));
+    EXPECT_FALSE(Stored());
+    EXPECT_FALSE(fs::exists(NewGamePanelABLoader::BundlePath() + ".download"));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f);
+    EXPECT_FALSE(NewGamePanelABLoader::newGamePanelTemplate);
+    EXPECT_TRUE(log.Contains(LogType::Error, std::string("Download Error Info:the download was refused: ") + c.reason));
+
+    { std::ofstream(bundleFile, std::ios::binary | std::ios::trunc) << bytes; }
+    const Testing::ToolRun tool = Testing::Tool("bundle check " + bundleFile + " --key " + key);
+    EXPECT_EQ(tool.status, 1) << tool.output;
+    EXPECT_EQ(tool.output, bundleFile + ": REFUSED: " + c.reason + "\n");
   }
+  // The bundle they all spoil passes both.
+  { std::ofstream(bundleFile, std::ios::binary | std::ios::trunc) << Bundle(); }
+  const Testing::ToolRun tool = Testing::Tool("bundle check " + bundleFile + " --key " + key);
+  EXPECT_EQ(tool.status, 0) << tool.output;
+  EXPECT_NE(tool.output.find("2 accepted, 0 refused"), std::string::npos) << tool.output;
 }
 
 TEST_F(CrossPromotionTest, ABundleOverTheSizeCapIsNotEvenKept) {
@@ -306,6 +387,22 @@ TEST_F(CrossPromotionTest, AnUnreachableServerWritesNothingAndChecksAgainNextTim
   EXPECT_FLOAT_EQ(Prefs::GetFloat(NewGamePanelABLoader::kVersionKey, 0), 0.0f);
 }
 
+TEST_F(CrossPromotionTest, ADownloadNamedWithAPathIsRefusedBeforeAnythingIsFetched) {
+  Serve(Bundle());
+  const std::string url = server_.Url(kPath);
+  const fs::path outside = fs::path(Engine::Application::PersistentDataPath()).parent_path() / "escaped";
+  fs::remove(outside);
+  for (const std::string& name :
+       {std::string("../escaped"), outside.string(), std::string("sub/escaped"), std::string("sub\\escaped"),
+        std::string(".."), std::string("."), std::string(""), std::string("C:escaped")}) {
+    EXPECT_FALSE(Await(NewGamePanelABLoader::DownloadABFile(url, name))) << name;
+    EXPECT_FALSE(Await(DUUtil::DownloadABFile(url, name))) << name;
+  }
+  EXPECT_EQ(requests_, 0);
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_TRUE(Await(NewGamePanelABLoader::DownloadABFile(url, "newgamepanel"))) << "a plain name is fetched";
+}
+
 TEST_F(CrossPromotionTest, ThePanelOpensByItselfOnlyFromTheSecondStart) {
   LoadNewGamePanel* holder = MakeHolder();
   Step();
@@ -373,12 +470,7 @@ TEST_F(CrossPromotionTest, RemotePicturesAndLinksAreUsedOnlyFromSafeAddresses) {
   refused->m_toggleImage = refused->GetSceneObject()->AddComponent<UiImage>();
   refused->Init(1, page);
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f) << "hidden until its picture arrives";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!tab->m_toggleImage->GetSprite() && std::chrono::steady_clock::now() < deadline) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_TRUE(tab->m_toggleImage->GetSprite());
+  EXPECT_TRUE(WaitForWork([&] { return tab->m_toggleImage->GetSprite() != nullptr; }));
   EXPECT_EQ(tab->GetSceneObject()->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FALSE(refused->m_toggleImage->GetSprite());
   EXPECT_EQ(refused->GetSceneObject()->GetTransform()->LocalScale().x, 0.0f);

@@ -1,14 +1,11 @@
 #include "tests/navigation/NavigationFixture.h"
 
-#include <unistd.h>
-
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "core/remote/Analytics.h"
 #include "core/remote/RemoteConfig.h"
 #include "core/util/AudioPlayer.h"
 #include "engine/anim/AnimationEvents.h"
-#include "engine/app/Application.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -42,13 +39,7 @@ void ResetProcessValues() {
 void NavigationFixture::SetUp() {
   EngineFixture::SetUp();
   Tinselle::ConfigureApplication();
-  // The process id keeps runs of the same test apart (other build folders run them too).
-  dataDir = std::filesystem::temp_directory_path() / ("tinselle-nav-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  Engine::Application::SetPersistentDataPath(dataDir.string());
-  Engine::Preferences::Close();
+  dataDir = data_.emplace("tinselle-nav").Path();
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
@@ -69,9 +60,7 @@ void NavigationFixture::TearDown() {
   SplashVideo::SetAdsInitializer(nullptr);
   Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
-  Engine::Preferences::Close();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir, ec);
+  data_.reset();
 }
 
 std::string NavigationFixture::ActiveScene() { return Engine::SceneManager::GetActiveScene().Name(); }

@@ -3,10 +3,12 @@
 // stand-in scenes under the names the flow goes to ("Splash", "PlayerCreator", "Main"), each
 // holding one object named after its scene.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -29,6 +31,7 @@ class NavigationFixture : public EngineFixture {
   std::filesystem::path dataDir;
 
  private:
+  std::optional<DataFolder> data_;
   std::vector<std::string> loaded_;
   int loadedListener_ = -1;
 };

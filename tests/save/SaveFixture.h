@@ -2,13 +2,14 @@
 // A headless engine with an empty save file in a fresh data folder, read into memory, and the
 // save service's tables forgotten.
 #include <filesystem>
+#include <optional>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/SaveFile.h"
 #include "save/DUSerialization.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -17,11 +18,7 @@ class SaveFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("core-b-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Engine::Application::SetPersistentDataPath(dir.string());
+    dir = data_.emplace("tinselle-save").Path();
     Engine::AssetLoader::Reset();
     DUSerialization::ResetState();
     DUSerialization::ReadFile();
@@ -30,7 +27,7 @@ class SaveFixture : public EngineFixture {
     EngineFixture::TearDown();
     DUSerialization::ResetState();
     Engine::AssetLoader::Reset();
-    std::filesystem::remove_all(dir);
+    data_.reset();
   }
   static Engine::SaveFile& Store() { return Engine::SaveFile::Default(); }
   /// Keys of the stored record, in order.
@@ -42,6 +39,9 @@ class SaveFixture : public EngineFixture {
   }
 
   std::filesystem::path dir;
+
+ private:
+  std::optional<DataFolder> data_;
 };
 
 }  // namespace Testing

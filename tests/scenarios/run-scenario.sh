@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one scenario script against the game, headless and repeatable, in a fresh data folder.
 # usage: run-scenario.sh TINSELLE SCRIPT OUTPUT_DIR
+# TINSELLE_SCENARIO_GAME, when set, names the game binary to play instead of TINSELLE (the
+# scenario tests of a build then play another build of the game, e.g. the sanitizer one).
 #
 # Two lines are the runner's own, not the game's:
 #   restart              ends this run of the game; the next lines play in a new run that
@@ -9,7 +11,7 @@
 #   truncate-data F N    between two runs (place it after "restart"): cuts the data folder's
 #                        file F to N bytes, as a crash of the device might
 set -euo pipefail
-game="$1" script="$2" out="$3"
+game="${TINSELLE_SCENARIO_GAME:-$1}" script="$2" out="$3"
 rm -rf "$out"
 mkdir -p "$out/data" "$out/shots" "$out/parts"
 

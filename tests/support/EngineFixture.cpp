@@ -1,6 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <mutex>
+#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
@@ -69,6 +70,18 @@ void EngineFixture::StepSeconds(double seconds) {
   const double end = Engine::Time::GameTime() + seconds - 1e-9;
   int guard = 0;
   while (Engine::Time::GameTime() < end && guard++ < 1000000) Engine::FrameLoop::Tick();
+}
+
+bool EngineFixture::WaitForWork(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const double step = clock->Step();
+  clock->SetStep(0.0);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    Engine::FrameLoop::Tick();
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  clock->SetStep(step);
+  return done();
 }
 
 }  // namespace Testing

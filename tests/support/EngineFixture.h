@@ -3,6 +3,8 @@
 // helpers to run frames and capture the log. Every test starts from nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ class EngineFixture : public ::testing::Test {
   void Step(int frames = 1);
   /// Runs frames until at least seconds of game time have passed.
   void StepSeconds(double seconds);
+  /// Runs frames that take no game time until done() holds, or false once limit of real time
+  /// has passed: for answers from worker threads and servers, which take real time however
+  /// fast the machine is. Game-time limits (time-outs, delays) do not move while it waits; the
+  /// limit only stops a test that would otherwise hang.
+  bool WaitForWork(const std::function<bool()>& done, std::chrono::seconds limit = kWorkLimit);
+  static constexpr std::chrono::seconds kWorkLimit{120};
 
   std::shared_ptr<Engine::SteppingClock> clock;
   static constexpr double kFrame = 1.0 / 60.0;

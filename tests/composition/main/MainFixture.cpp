@@ -2,16 +2,17 @@
 
 #include <SDL.h>
 
+#include "composition/draggable/DUBoxPlayerDraggable.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "core/util/AudioPlayer.h"
-#include "engine/app/Application.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameInfo.h"
@@ -30,12 +31,7 @@ void MainFixture::SetUp() {
     ASSERT_TRUE(Engine::Display::Open({540, 960, true, "main screen tests"}));
   }
   Tinselle::ConfigureApplication();
-  dataDir = std::filesystem::temp_directory_path() /
-            ("tinselle-main-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
-  Engine::Application::SetPersistentDataPath(dataDir.string());
-  Engine::Preferences::Close();
+  dataDir = data_.emplace("tinselle-main").Path();
   Corvane::Localization::ResetDefault();
   DUSerialization::ResetState();
   DUSerialization::ReadFile();
@@ -54,8 +50,7 @@ void MainFixture::TearDown() {
   Engine::Preferences::Close();
   Engine::Display::Close();  // fonts and pictures go with the renderer
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir, ec);
+  data_.reset();
 }
 
 void MainFixture::LoadMain() {
@@ -120,6 +115,29 @@ bool MainFixture::StoredOnDevice(const std::string& key) {
   for (const auto& [k, v] : contents.entries)
     if (k == key) return true;
   return false;
+}
+
+std::optional<Engine::SaveRecord> MainFixture::RecordOnDevice(const std::string& key) {
+  const auto contents = Engine::SaveFile::Inspect(Engine::SaveFile::Default().Path());
+  for (const auto& [k, v] : contents.entries)
+    if (k == key)
+      if (const auto* record = std::get_if<Engine::SaveRecord>(&v)) return *record;
+  return std::nullopt;
+}
+
+DUBoxDraggable* MainFixture::PlaceCharacter() {
+  const std::filesystem::path picture = dataDir / "SaveSprite" / "placed-character.png";
+  WritePng(picture);
+  Engine::SceneObject* made =
+      Engine::Templates::Instantiate(Tinselle::kPlayerBoxTemplate, Scene().stickerParent->GetTransform());
+  if (!made) return nullptr;
+  made->SetName(MainScene::NewObjectName());
+  auto* box = made->GetComponent<DUBoxPlayerDraggable>();
+  if (!box) return nullptr;
+  box->LoadPicture(picture.string());
+  Step();
+  box->SaveAndWrite();
+  return box;
 }
 
 void MainFixture::WritePng(const std::filesystem::path& path) {

@@ -2,13 +2,16 @@
 // The real "Main" scene, loaded headless on a fresh data folder (empty save file and
 // preferences), with helpers that place objects and touch them the way the touch engine does.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/main/DUBackground.h"
 #include "composition/main/MainScene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/SaveRecord.h"
 #include "input/TouchDatum.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Testing {
@@ -35,10 +38,17 @@ class MainFixture : public EngineFixture {
   int Placed() const { return Scene().stickerParent->GetTransform()->ChildCount(); }
   /// The stored record of key, from the device copy (what a restart would read).
   static bool StoredOnDevice(const std::string& key);
+  /// The record of key as the device copy holds it (what a game killed now would find).
+  static std::optional<Engine::SaveRecord> RecordOnDevice(const std::string& key);
+  /// Places a saved character's snapshot as the roster does; its picture is written first.
+  DUBoxDraggable* PlaceCharacter();
   /// A PNG file of 4 x 4 pixels at path.
   static void WritePng(const std::filesystem::path& path);
 
   std::filesystem::path dataDir;
+
+ private:
+  std::optional<DataFolder> data_;
 };
 
 }  // namespace Testing

@@ -18,7 +18,14 @@ namespace {
 
 using Nimbra::Inputs::TouchDatum;
 
-class PlacedObjectsTest : public MainFixture {};
+class PlacedObjectsTest : public MainFixture {
+ protected:
+  /// The parent the device copy of name's record gives it (what a game killed now would load).
+  static std::string ParentOnDevice(const std::string& name) {
+    auto record = RecordOnDevice(name);
+    return record ? record->Get<std::string>("parent").value_or("") : "<no record>";
+  }
+};
 
 bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -254,6 +261,111 @@ TEST_F(PlacedObjectsTest, PuttingThePanelAwayHidesTheSelectedObjectsFrame) {
   arrow->Hide();
   EXPECT_FALSE(box->spriteRenderer->Enabled());
   EXPECT_EQ(Scene().selectItem.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(PlacedObjectsTest, TheCornerRemoveButtonIsOnTheDeviceAtOnceAndUndoBringsTheStickerBack) {
+  DUBoxDraggable* box = Place("sticker_1");
+  ASSERT_TRUE(box);
+  const std::string name = box->GetSceneObject()->Name();
+  // The button as the touch engine presses it: down and up on its own collider.
+  Engine::SceneObject* button = box->GetSceneObject()->GetTransform()->Find("RemoveButton")->GetSceneObject();
+  auto* remove = button->GetComponent<DURemoveEvent>();
+  ASSERT_TRUE(remove);
+  TouchDatum d = At(0, 0);
+  remove->OnTouchDown(d);
+  remove->OnTouchUp(d);
+  EXPECT_EQ(box->GetTransform()->Parent(), Scene().emptyParent->GetTransform());
+  EXPECT_EQ(ParentOnDevice(name), Scene().emptyParent->Name()) << "a game killed now keeps it removed";
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_EQ(box->GetTransform()->Parent(), Scene().stickerParent->GetTransform());
+  EXPECT_EQ(ParentOnDevice(name), Scene().stickerParent->Name());
+  // Removed again, it stays away at the next start and is not drawn.
+  remove->OnTouchDown(d);
+  remove->OnTouchUp(d);
+  Relaunch();
+  EXPECT_EQ(Placed(), 0);
+  bool waitsUnderTheRemoved = false;
+  for (Engine::Transform* t : Scene().emptyParent->GetTransform()->Children())
+    waitsUnderTheRemoved |= t->GetSceneObject()->Name() == name;
+  EXPECT_TRUE(waitsUnderTheRemoved);
+}
+
+TEST_F(PlacedObjectsTest, ACharacterAndATextBoxDroppedOnTheBinAreRemovedSavedAsRemovedAndUndoneBack) {
+  auto* area = Scene().deleteButton->GetComponent<DUDeleteArea>();
+  area->Show();
+  const Engine::Vector2 bin = area->zone->Bounds().center();
+  area->Hide();
+  for (const char* kind : {"character", "textbox_1"}) {
+    DUBoxDraggable* box = std::string(kind) == "character" ? PlaceCharacter() : Place(kind);
+    ASSERT_TRUE(box) << kind;
+    const std::string name = box->GetSceneObject()->Name();
+    DragTo(*box, 1, 1);
+    DragTo(*box, bin.x, bin.y);
+    EXPECT_EQ(box->GetTransform()->Parent(), Scene().emptyParent->GetTransform()) << kind;
+    EXPECT_EQ(ParentOnDevice(name), Scene().emptyParent->Name()) << kind;
+    DURevocationMgr::RemoveObjectList();
+    EXPECT_EQ(box->GetTransform()->Parent(), Scene().stickerParent->GetTransform()) << kind;
+    EXPECT_NEAR(box->GetTransform()->Position().x, 1, 0.1f) << kind;
+    EXPECT_NEAR(box->GetTransform()->Position().y, 1, 0.1f) << kind;
+  }
+}
+
+TEST_F(PlacedObjectsTest, AStickerGrabbedAwayFromItsCentreKeepsTheGrabbedPointUnderTheFinger) {
+  DUBoxDraggable* box = Place("sticker_2");
+  ASSERT_TRUE(box);
+  const Engine::Vector3 start = box->GetTransform()->Position();
+  const Engine::Vector2 grab{start.x + 0.6f, start.y - 0.4f};
+  TouchDatum d = At(grab.x, grab.y);
+  box->OnTouchDown(d);
+  // The first move, a hair's breadth away: the sticker does not jump to put its centre there.
+  d.worldPosition = {grab.x + 0.01f, grab.y, 0};
+  box->OnTouchMove(d);
+  Step();
+  EXPECT_NEAR(box->GetTransform()->Position().x, start.x, 0.05f);
+  EXPECT_NEAR(box->GetTransform()->Position().y, start.y, 0.05f);
+  const Engine::Vector2 finger{-1.5f, 2.0f};
+  for (int i = 0; i < 90; ++i) {
+    d.worldPosition = {finger.x, finger.y, 0};
+    box->OnTouchMove(d);
+    Step();
+  }
+  box->OnTouchUp(d);
+  EXPECT_NEAR(box->GetTransform()->Position().x, finger.x - 0.6f, 0.02f);
+  EXPECT_NEAR(box->GetTransform()->Position().y, finger.y + 0.4f, 0.02f);
+}
+
+TEST_F(PlacedObjectsTest, TheCopyOfAFlippedTurnedAndScaledObjectKeepsItsFlipTurnAndScale) {
+  for (const char* key : {"sticker_1", "textbox_1"}) {
+    DUBoxDraggable* box = Place(key);
+    ASSERT_TRUE(box) << key;
+    TouchDatum d = At(0, 0);
+    box->OnFlipButtonClick(d);
+    box->OnRotateButtonTouchDown();
+    box->SetMagnitude();
+    box->OnRotateButtonSetScale(box->magnitude * 1.4f);
+    box->GetTransform()->SetEulerAngles({0, 0, 35});
+    box->OnRotateButtonSetSave();
+    const int before = Placed();
+    box->OnAddButtonClick(d);
+    Step(2);
+    ASSERT_EQ(Placed(), before + 1) << key;
+    Engine::Transform* parent = Scene().stickerParent->GetTransform();
+    auto* copy = parent->GetChild(parent->ChildCount() - 1)->GetSceneObject()->GetComponent<DUBoxDraggable>();
+    ASSERT_TRUE(copy && copy != box) << key;
+    EXPECT_TRUE(copy->childSpriteRenderer->FlipX()) << key;
+    EXPECT_NEAR(copy->child->GetTransform()->LocalScale().x, 1.4f, 1e-3f) << key;
+    EXPECT_NEAR(copy->GetTransform()->EulerAngles().z, 35.0f, 1e-2f) << key;
+    // And its record says so, for the next start.
+    auto record = DUSerialization::LoadDictionary(copy->GetSceneObject()->Name());
+    ASSERT_TRUE(record) << key;
+    EXPECT_EQ(record->Get<bool>("childFlipx"), true) << key;
+  }
 }
 
 }  // namespace

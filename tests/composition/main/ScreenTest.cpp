@@ -9,6 +9,7 @@
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Consts.h"
 #include "creator/roster/DUCreatPlayerScrollView.h"
+#include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
@@ -20,12 +21,13 @@ namespace {
 class ScreenTest : public MainFixture {
  protected:
   /// A saved character with a snapshot picture; returns the picture's path.
-  std::string SaveCharacter(const std::string& id, bool withPicture = true) {
+  /// stored: what the record says of the picture (its whole path when not given).
+  std::string SaveCharacter(const std::string& id, bool withPicture = true, const std::string& stored = {}) {
     const std::filesystem::path picture = dataDir / "SaveSprite" / (id + ".png");
     if (withPicture) WritePng(picture);
     DUSerialization::AddOffSceneObject(DUSerialization::kPlayerDictionary, id, DUSerialization::kPlayerTemplate);
     Engine::SaveRecord record;
-    record.Set("spritePath", picture.string());
+    record.Set("spritePath", stored.empty() ? picture.string() : stored);
     DUSerialization::SaveDictionary(id, record);
     DUSerialization::WriteFile();
     return picture.string();
@@ -153,6 +155,36 @@ TEST_F(ScreenTest, PlacingACharacterUsesItsSnapshotAndARestartKeepsIt) {
   Step(3);
   EXPECT_EQ(Placed(), 0);
   EXPECT_FALSE(DUSerialization::HasBeenSaved(name));
+}
+
+TEST_F(ScreenTest, SavedPicturesAreKeptAndShownHoweverTheDataFolderIsSpelled) {
+  // Records of this build (relative), of earlier builds (whole paths, one spelled with the
+  // folder's trailing slash) and of a data folder since moved elsewhere.
+  const std::string folder = dataDir.string();
+  SaveCharacter("1700000000000", true, "SaveSprite/1700000000000.png");
+  SaveCharacter("1700000001000", true, folder + "//SaveSprite/1700000001000.png");
+  SaveCharacter("1700000002000", true, "/a/moved/data/folder/SaveSprite/1700000002000.png");
+  // The next start is told the folder with a trailing slash.
+  Engine::Application::SetPersistentDataPath(folder + "/");
+  Relaunch();
+  Step(10);
+  EXPECT_EQ(RosterOrder(), (std::vector<std::string>{"", "1700000002000", "1700000001000", "1700000000000"}));
+  // Placed, the moved character keeps its picture across a restart, stored in the new form.
+  Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>()->OnClick();
+  Step(3);
+  ASSERT_EQ(Placed(), 1);
+  const std::string placed = Scene().stickerParent->GetTransform()->GetChild(0)->GetSceneObject()->Name();
+  EXPECT_EQ(DUSerialization::LoadDictionary(placed)->Get<std::string>("spritePath"), "SaveSprite/1700000002000.png");
+  Engine::Application::SetPersistentDataPath(folder + "/./");
+  Relaunch();
+  Step(3);
+  EXPECT_EQ(Placed(), 1);
+  // Nothing a record names is deleted, whatever way it is spelled.
+  EXPECT_EQ(DUDeltetFile::DeleteUnused(folder + "/SaveSprite/", DUDeltetFile::PathsNamedBySavedRecords()), 0);
+  DUDeltetFile cleanup;
+  cleanup.Delete();
+  for (const char* id : {"1700000000000", "1700000001000", "1700000002000"})
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "SaveSprite" / (std::string(id) + ".png"))) << id;
 }
 
 TEST_F(ScreenTest, TheCleanUpKeepsEveryPictureASavedRecordNamesWhateverTheTiming) {

@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -49,16 +50,10 @@ class RecentColorsTest : public ::testing::Test {
   void SetUp() override {
     Engine::Debug::SetConsoleEnabled(false);
     Testing::UseTestIdentity();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("core-colors-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    data_.emplace("tinselle-colors");
   }
   void TearDown() override {
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
     Engine::Debug::SetConsoleEnabled(true);
   }
   static std::vector<std::string> Codes() {
@@ -66,7 +61,7 @@ class RecentColorsTest : public ::testing::Test {
     for (Color c : RecentColors::Get()) codes.push_back(HexColor::Format(c));
     return codes;
   }
-  std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
 };
 
 TEST_F(RecentColorsTest, KeepsTheEightNewestFirstWithoutRepeatsAcrossRestarts) {

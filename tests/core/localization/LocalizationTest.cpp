@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/localization/LanguageDropdown.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 using Corvane::Localization;
@@ -35,20 +37,14 @@ class LocalizationTest : public Testing::EngineFixture {
   void SetUp() override {
     Testing::EngineFixture::SetUp();
     Testing::UseTestIdentity();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("services-loc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    dir_ = data_.emplace("tinselle-localization").Path();
     setenv("LANGUAGE", "fr_FR", 1);  // a device language the table has no column for
     table_ = std::make_shared<Localization>();
     table_->ImportCSVText(kTable);
   }
   void TearDown() override {
     unsetenv("LANGUAGE");
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
     Testing::EngineFixture::TearDown();
   }
 
@@ -64,6 +60,7 @@ class LocalizationTest : public Testing::EngineFixture {
   }
 
   std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
   std::shared_ptr<Localization> table_;
 };
 

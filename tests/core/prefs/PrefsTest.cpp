@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 using Nimbra::Utils::Prefs;
@@ -19,21 +24,15 @@ class PrefsTest : public ::testing::Test {
   void SetUp() override {
     Engine::Debug::SetConsoleEnabled(false);
     Testing::UseTestIdentity();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("core-b-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    data_.emplace("tinselle-prefs");
   }
   void TearDown() override {
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
     Engine::Debug::SetConsoleEnabled(true);
   }
   static const auto& Entries() { return Engine::Preferences::Store().Entries(); }
 
-  std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
 };
 
 TEST_F(PrefsTest, StoredEntriesAreStandardAesEcbOfKeyAndValue) {
@@ -190,6 +189,34 @@ TEST_F(PrefsTest, ValuesWrittenByAnotherWriterOfTheStoreAreReadBackThroughTheCac
   Prefs::SetInt("RandClothCount", 10, true);
   EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 10);
   EXPECT_EQ(Entries().at(Prefs::EncryptKey("RandClothCount")), Prefs::EncryptValue("10"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the player earned or what orders their work is on disk the moment it is set: a game
+// killed (kill -9, no clean-up of any kind) right after it keeps it at the next start.
+TEST_F(PrefsTest, AnUnlockOrAnOrderSetJustBeforeTheGameIsKilledIsThereAtTheNextStart) {
+  Prefs::SetBool("fristLocalNewGame", true, true);  // the store exists before the run is killed
+  Engine::Preferences::Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Prefs::SetBool("clothes3EyeItemsIsLockAds", false, true);  // a rewarded unlock
+    Prefs::SetInt("RandClothCount", 2, true);
+    Prefs::SetFloat("SortZ", -0.007f, true);
+    Prefs::SetString("LastScene", "Main", true);  // harmless to lose: it may wait
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_FALSE(Prefs::GetBool("clothes3EyeItemsIsLockAds", true, true));
+  EXPECT_EQ(Prefs::GetInt("RandClothCount", 0, true), 2);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SortZ", -0.001f, true), -0.007f);
+  EXPECT_TRUE(Prefs::GetBool("fristLocalNewGame", false, true));
 }
 
 }  // namespace

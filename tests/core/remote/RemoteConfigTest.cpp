@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/app/Consts.h"
 #include "core/config/ContentAssets.h"
@@ -17,6 +17,7 @@
 #include "engine/sdk/SocialService.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 using Nimbra::Utils::Analytics;
 using Nimbra::Utils::RemoteConfig;
@@ -27,9 +28,7 @@ class RemoteConfigTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     Testing::EngineFixture::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("services-remote-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    dir_ = folder_.emplace("tinselle-remote").Path();
     std::filesystem::create_directories(dir_ / "config");
     std::ofstream(dir_ / "config" / "DefaultConfig.json")
         << R"({"interstitialSourcesPolling": "true", "splashSources": "Default", "onlyDefault": "d",
@@ -43,9 +42,11 @@ class RemoteConfigTest : public Testing::EngineFixture {
     Engine::AnalyticsService::Reset();
     Engine::AttributionService::Reset();
     service_ = std::make_unique<Engine::RemoteConfigService>((dir_ / "remote-cache.json").string());
+    // The request's own limits are real time: far beyond the game-time step limit, so that
+    // only the step limit or the server's answer ends a fetch, however slow the machine.
     Engine::WebRequestOptions options;
-    options.timeoutSeconds = 3;
-    options.connectTimeoutSeconds = 3;
+    options.timeoutSeconds = 600;
+    options.connectTimeoutSeconds = 600;
     service_->SetRequestOptions(options);
     RemoteConfig::SetService(service_.get());
   }
@@ -58,21 +59,16 @@ class RemoteConfigTest : public Testing::EngineFixture {
     Testing::EngineFixture::TearDown();
     service_.reset();
     Engine::Application::SetDataPath(oldData_);
-    std::filesystem::remove_all(dir_);
+    folder_.reset();
   }
 
-  /// Steps frames until done() or the budget runs out; false when it ran out.
-  bool StepUntil(const std::function<bool()>& done, int budget = 2000) {
-    for (int i = 0; i < budget && !done(); ++i) {
-      Step();
-      if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // let the worker answer
-    }
-    return done();
-  }
+  /// Waits for the fetch to end in real time: the step limits are game time and stand still
+  /// meanwhile, so only the server's answer (or its failure) can end it.
   bool FetchEnded() {
-    return StepUntil([] { return !RemoteConfig::loading; });
+    return WaitForWork([] { return !RemoteConfig::loading; });
   }
 
+  std::optional<Testing::TempFolder> folder_;
   std::filesystem::path dir_;
   std::string oldData_;
   std::unique_ptr<Engine::RemoteConfigService> service_;
@@ -169,7 +165,7 @@ TEST_F(RemoteConfigTest, EventsBeforeTheAnalyticsCheckReachOnlyAttribution) {
   Analytics::LogEvent("Ad_Reward_Success");
   Analytics::LogEvent("Unmapped_Event");
   EXPECT_EQ(tracked, (std::vector<std::string>{"tok-reward"}));
-  ASSERT_TRUE(StepUntil([] { return !Analytics::analyticsInitializing; }));
+  ASSERT_TRUE(WaitForWork([] { return !Analytics::analyticsInitializing; }));
   EXPECT_TRUE(Analytics::analyticsInitialized);
   Analytics::LogEvent("Unmapped_Event");
   std::vector<std::string> names;

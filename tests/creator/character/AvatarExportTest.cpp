@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "game/GameInfo.h"
 #include "game/templates/PlayerBaseTemplate.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -34,14 +36,12 @@ class AvatarExportTest : public Testing::RenderFixture {
     Tinselle::RegisterPlayerBaseTemplate();
     Nimbra::Consts::currentName = "1700000000000";
     if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
-    pictures = std::filesystem::temp_directory_path() /
-               ("avatar-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(pictures);
+    pictures = std::filesystem::path(folder_.emplace("tinselle-avatar-export").Path()) / "pictures";
     Engine::NativeGallery::SetPicturesFolder(pictures.string());
   }
   void TearDown() override {
     Engine::NativeGallery::SetPicturesFolder({});
-    std::filesystem::remove_all(pictures);
+    folder_.reset();
     Nimbra::Consts::currentName.clear();
     Engine::Resources::Reset();
     Engine::SpriteLibraryAsset::ResetDefault();
@@ -55,6 +55,9 @@ class AvatarExportTest : public Testing::RenderFixture {
   static bool Transparent(const Engine::Image& image, int x, int y) { return image.At(x, y).a == 0; }
 
   std::filesystem::path pictures;
+
+ private:
+  std::optional<Testing::TempFolder> folder_;
 };
 
 TEST_F(AvatarExportTest, TheCharacterAloneAtTwiceTheSnapshotSizeWithTransparentCorners) {
@@ -98,12 +101,7 @@ TEST_F(AvatarExportTest, PicturesAreNamedByCharacterAndTimeAndLandInTheAlbumAsPn
     where = path;
   });
   // Encoding and writing run on a worker: wait in real time, not in frames.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done && std::chrono::steady_clock::now() < deadline) {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(WaitForWork([&] { return done; }));
   ASSERT_TRUE(ok) << where;
   EXPECT_EQ(std::filesystem::path(where).parent_path(), pictures / "People");
   EXPECT_EQ(std::filesystem::path(where).filename(), name);

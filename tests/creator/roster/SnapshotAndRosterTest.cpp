@@ -1,5 +1,5 @@
 // Leaving the creator with the character (snapshot picture, record, list, undo), the reset
-// button's test of a new character's look, and new character IDs.
+// button's test of a new character's look.
 #include <SDL.h>
 
 #include <filesystem>
@@ -54,7 +54,9 @@ TEST_F(SnapshotTest, SavingTwiceWritesTwoPicturesAndTheRecordNamesTheNewer) {
   const std::string second = player->spritePath;
   EXPECT_NE(first, second);
   EXPECT_EQ(Pictures(), 2);
-  EXPECT_TRUE(std::filesystem::exists(first));
+  // The record names the picture inside the data folder, not by the folder's spelling.
+  EXPECT_EQ(first.rfind("SaveSprite/", 0), 0u) << first;
+  EXPECT_TRUE(std::filesystem::exists(dir / first));
   EXPECT_EQ(DUSerialization::LoadDictionary(kId)->Get<std::string>("spritePath"), second);
   EXPECT_TRUE(DUSerialization::LoadDictionary(DUSerialization::kPlayerDictionary)->Contains(kId));
   EXPECT_EQ(Records(), 0);
@@ -98,13 +100,6 @@ TEST_F(SnapshotTest, TheBackButtonLeavesAtOnceWhenNothingChanged) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Main");
   EXPECT_FALSE(DUSerialization::HasBeenSaved(kId));
   EXPECT_EQ(Pictures(), 0);
-}
-
-TEST(NewCharacterId, IsTheWholeSecondsSince1970TimesAThousand) {
-  const std::string id = DUCreatPlayerButton::NewCharacterId();
-  ASSERT_GE(id.size(), 13u);
-  EXPECT_EQ(id.substr(id.size() - 3), "000");
-  EXPECT_GT(DUCreatPlayerScrollView::ParseCreatedTime(id), 1.7e12);
 }
 
 }  // namespace

@@ -229,6 +229,33 @@ TEST_F(CreatorScreenTest, ABodyColourTableLongerThanTheBodyCatalogueNeverPicksPa
   }
 }
 
+TEST_F(CreatorScreenTest, ARandomOutfitTakesTheOnlyItemOfACatalogueOfOne) {
+  SettingDataManager& data = *Scene().settingDataManager;
+  data.Merge("EyeItems");
+  auto one = std::make_shared<Nimbra::Scriptables::DressUpItems>(*data.data["EyeItems"]);
+  one->objects.resize(1);
+  data.data["EyeItems"] = one;
+  Controls().RandCloth();
+  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), one->GetKey(0));
+}
+
+TEST_F(CreatorScreenTest, TheHairStyleListRefreshesTheColoursBeforeTheMarksWhenShown) {
+  struct Ears : Engine::Object {
+    std::vector<std::string> heard;
+    void Toggle() { heard.push_back("UpdateToggle"); }
+    void Color() { heard.push_back("UpdateColor"); }
+  } ears;
+  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
+  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
+  Engine::SceneObject* hair = Find("ChangeClothesPanel/View/HairItems");
+  hair->SetActive(false);
+  ears.heard.clear();
+  hair->SetActive(true);
+  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
+  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
+  EXPECT_EQ(ears.heard, (std::vector<std::string>{"UpdateColor", "UpdateToggle"}));
+}
+
 // ---- the draw-order switch ----
 
 TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo) {
@@ -284,8 +311,10 @@ TEST_F(CreatorScreenTest, ThePickerShowsTheEyebrowColourOnItsHandlesAndConfirmsT
   EXPECT_NEAR(picker->H(), 150.0f / 360.0f, 1e-3);
   EXPECT_NEAR(picker->S(), 2.0f / 3.0f, 1e-3);
   EXPECT_NEAR(picker->V(), 0.6f, 1e-3);
-  picker->Confirmation();  // the colour unchanged: no record
+  Scene().alterPlayer = false;
+  picker->Confirmation();  // the colour unchanged: no record, no change
   EXPECT_EQ(Records(), 0);
+  EXPECT_FALSE(Scene().alterPlayer);
 
   pickerObject->SetActive(true);
   Step();
@@ -299,6 +328,7 @@ TEST_F(CreatorScreenTest, ThePickerShowsTheEyebrowColourOnItsHandlesAndConfirmsT
   EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, {0.5f, 0, 0, 1}));
   EXPECT_FALSE(pickerObject->ActiveSelf());
   EXPECT_EQ(Records(), 1);
+  EXPECT_TRUE(Scene().alterPlayer) << "a confirmed colour is a change the back button offers to save";
   Controls().RevocationOnClick();
   EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(Player().eyebrowColor, {0.2f, 0.6f, 0.4f, 1}));
 }
@@ -337,6 +367,46 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   Nimbra::Ads::AdsPanels::SuccessPanel()->OnClick();
   EXPECT_EQ(Player().hairIndex, 2);
   EXPECT_EQ(style->colorIndex, 2);
+}
+
+TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) {
+  auto* list = Find("ChangeClothesPanel/View/HairItems")->GetComponent<FGHairScrollView>();
+  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, six colours
+  Engine::SceneObject* panel = Scene().hairColorPanel.Get();
+  auto* grid = panel->GetComponentInChildren<HairColorPanel>(true);
+  auto* header = panel->GetComponentInChildren<DUHairItem>(true);
+  ASSERT_TRUE(grid && header);
+  auto item = style->m_data;
+  ASSERT_TRUE(item && item->sprites.size() >= 6);
+  // Colour 2 bought in the strip, colour 3 in the grid; 4 and 5 unlocked by earlier builds under
+  // one view's key only.
+  style->isMove = false;
+  style->OnTouchDown();
+  list->colorItems[2]->isMove = false;
+  list->colorItems[2]->OnTouchDown();
+  WatchToTheEndAndClose();
+  Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
+  Seconds(1.5);  // the next video loads
+  panel->SetActive(true);
+  header->Initialize(item, nullptr);
+  grid->InitGrid(item, header);
+  grid->grids[3]->ChangeToggle(false);
+  WatchToTheEndAndClose();
+  Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
+  Prefs::SetBool(style->Key + "HairItems|4IsLockAds", false);
+  Prefs::SetBool(style->Key + "|5IsLockAds", false);
+
+  panel->SetActive(true);
+  grid->InitGrid(item, header);
+  style->OnTouchDown();  // the strip rebinds its colours
+  for (int colour = 1; colour < 6; ++colour) {
+    const bool locked = colour == 1;
+    EXPECT_EQ(grid->grids[static_cast<size_t>(colour)]->AdsLock(), locked) << "grid, colour " << colour;
+    EXPECT_EQ(list->colorItems[static_cast<size_t>(colour)]->AdsLock, locked) << "strip, colour " << colour;
+    header->index = colour;
+    header->CheckLock(*item);
+    EXPECT_EQ(header->adsLock, locked) << "the style's tile, colour " << colour;
+  }
 }
 
 // A style with one picture in the hair colour grid's family: the colour-0 key decides its lock

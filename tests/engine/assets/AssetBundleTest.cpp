@@ -359,6 +359,36 @@ TEST_F(AssetBundleTest, OversizedBundlesAreRefused) {
   EXPECT_TRUE(log.Contains(LogType::Error, "add up to more than"));
 }
 
+// Parsed JSON holds many times its text: "[[],[],...]" takes about 30 times its size once
+// parsed. What it would hold is counted against the cap before anything is parsed, while the
+// same bytes as text (held as they are) still load.
+TEST_F(AssetBundleTest, JsonIsChargedForWhatItWouldHoldBeforeItIsParsed) {
+  std::string amplified = "[";
+  while (amplified.size() < (6u << 20)) amplified += "[],";
+  amplified += "[]]";
+  Files files = GoodFiles();
+  auto manifest = nlohmann::json::parse(files["manifest.json"]);
+  manifest["assets"].push_back({{"name", "Amplified"}, {"type", "json"}, {"file", "amplified.json"}});
+  manifest["assets"].push_back({{"name", "AmplifiedText"}, {"type", "text"}, {"file", "amplified.json"}});
+  manifest["assets"].push_back({{"name", "Small"}, {"type", "json"}, {"file", "small.json"}});
+  files["manifest.json"] = manifest.dump();
+  files["amplified.json"] = amplified;
+  files["small.json"] = R"({"entries": [1, 2, 3], "title": "More games"})";
+  WriteZip(Path("amplified.zip"), files);
+  auto bundle = AssetBundle::LoadFromFile(Path("amplified.zip"));
+  ASSERT_TRUE(bundle);
+  std::string error;
+  EXPECT_NE(bundle->LoadNow("Small", typeid(nlohmann::json), error), nullptr) << error;
+  EXPECT_EQ(bundle->LoadNow("Amplified", typeid(nlohmann::json), error), nullptr);
+  EXPECT_NE(error.find("past 128 MiB of decoded data"), std::string::npos) << error;
+  EXPECT_NE(bundle->LoadNow("AmplifiedText", typeid(TextAsset), error), nullptr) << error;
+
+  const auto report = AssetBundle::Check(Path("amplified.zip"));
+  ASSERT_TRUE(report.accepted) << report.error;
+  for (const auto& item : report.items)
+    EXPECT_EQ(item.accepted, item.name != "Amplified") << item.name << ": " << item.detail;
+}
+
 TEST_F(AssetBundleTest, EntryInflatingPastItsDeclaredSizeIsRefused) {
   Files files = GoodFiles();
   files["notes.txt"] = std::string(4000, 'n');

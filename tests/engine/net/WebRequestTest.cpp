@@ -57,12 +57,16 @@ class WebRequestTest : public ::testing::Test {
     server.Start();
   }
   LoopbackServer server;
-  WebRequestOptions quick = [] {
+  // Requests that are meant to end in a time-out get short limits; every other request gets
+  // limits no busy machine reaches, so that only its answer (or refusal) ends it.
+  static WebRequestOptions Limits(double seconds) {
     WebRequestOptions o;
-    o.timeoutSeconds = 0.4;
-    o.connectTimeoutSeconds = 0.4;
+    o.timeoutSeconds = seconds;
+    o.connectTimeoutSeconds = seconds;
     return o;
-  }();
+  }
+  WebRequestOptions quick = Limits(0.4);
+  WebRequestOptions patient = Limits(600);
 };
 
 TEST_F(WebRequestTest, AnswersCarryStatusBodyAndHeaders) {
@@ -79,13 +83,13 @@ TEST_F(WebRequestTest, AnswersCarryStatusBodyAndHeaders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    const auto r = WebRequest::GetBlocking(server.Url(c.path), quick);
+    const auto r = WebRequest::GetBlocking(server.Url(c.path), patient);
     EXPECT_EQ(r.result, c.result) << r.error;
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.body, c.body);
     EXPECT_EQ(r.Ok(), c.result == WebResult::Success);
   }
-  const auto r = WebRequest::GetBlocking(server.Url("/hello"), quick);
+  const auto r = WebRequest::GetBlocking(server.Url("/hello"), patient);
   EXPECT_EQ(r.headers.at("x-greeting"), "Hi");
 }
 
@@ -96,7 +100,7 @@ TEST_F(WebRequestTest, ARequestThatIsNeverAnsweredTimesOut) {
   EXPECT_EQ(r.result, WebResult::Timeout) << r.error;
   EXPECT_EQ(r.status, 0);
   // Not a speed check: only that the limit, not some default of minutes, ended it.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 
   const auto trickle = WebRequest::GetBlocking(server.Url("/slow"), quick);
   EXPECT_EQ(trickle.result, WebResult::Timeout) << "the limit covers the whole transfer, not only the start";
@@ -107,7 +111,7 @@ TEST_F(WebRequestTest, RefusedAddressesAndOversizedAnswers) {
     std::string url;
     WebResult result;
   };
-  WebRequestOptions small = quick;
+  WebRequestOptions small = patient;
   small.maxBytes = 1000;
   const Case cases[] = {
       {"file:///etc/passwd", WebResult::InvalidAddress},
@@ -131,14 +135,14 @@ TEST_F(WebRequestTest, ADownloadReplacesTheFileOnlyWhenComplete) {
   std::ofstream(path) << "earlier bundle";
 
   for (const char* failing : {"/missing", "/big"}) {
-    WebRequestOptions small = quick;
+    WebRequestOptions small = patient;
     small.maxBytes = 1000;
     const auto r = WebRequest::DownloadBlocking(server.Url(failing), path, small);
     EXPECT_FALSE(r.Ok()) << failing;
     EXPECT_EQ(ReadFile(path), "earlier bundle") << failing;
     EXPECT_FALSE(std::filesystem::exists(path + ".part")) << failing;
   }
-  const auto r = WebRequest::DownloadBlocking(server.Url("/hello"), path, quick);
+  const auto r = WebRequest::DownloadBlocking(server.Url("/hello"), path, patient);
   ASSERT_TRUE(r.Ok()) << r.error;
   EXPECT_EQ(r.filePath, path);
   EXPECT_EQ(ReadFile(path), "hello body");
@@ -149,8 +153,6 @@ TEST_F(WebRequestTest, ADownloadReplacesTheFileOnlyWhenComplete) {
 TEST_F(WebRequestTest, ACancelledTokenStopsABlockingRequest) {
   NetTesting::SilentServer silent;
   Engine::CancellationSource source;
-  WebRequestOptions patient = quick;
-  patient.timeoutSeconds = 30;
   std::thread canceller([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     source.Cancel();
@@ -171,7 +173,7 @@ TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
   tls.Http().Get("/secret",
                  [](const httplib::Request&, httplib::Response& res) { res.set_content("s", "text/plain"); });
   tls.Start();
-  const auto r = WebRequest::GetBlocking(tls.Url("/secret", "https"), quick);
+  const auto r = WebRequest::GetBlocking(tls.Url("/secret", "https"), patient);
   EXPECT_EQ(r.result, WebResult::ConnectionError) << r.error;
   EXPECT_TRUE(r.body.empty());
   std::filesystem::remove_all(dir);
@@ -181,12 +183,7 @@ class WebRequestTaskTest : public Testing::TaskFixture {
  protected:
   template <class T>
   bool WaitFor(const Engine::Task<T>& task) {
-    return StepUntil(
-        [&] {
-          if (!task.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return task.IsDone();
-        },
-        5000);
+    return WaitForWork([&] { return task.IsDone(); });
   }
 };
 

@@ -42,12 +42,7 @@ class WebTextureTest : public Testing::TaskFixture {
   }
   Engine::WebTextureResult Fetch(const std::string& path) {
     auto task = WebTexture::Get(server.Url(path));
-    EXPECT_TRUE(StepUntil(
-        [&] {
-          if (!task.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return task.IsDone();
-        },
-        5000));
+    EXPECT_TRUE(WaitForWork([&] { return task.IsDone(); }));
     return task.GetResult();
   }
   NetTesting::LoopbackServer server;

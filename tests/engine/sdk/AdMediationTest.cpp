@@ -13,6 +13,7 @@
 #include "engine/sdk/AdOverlayView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SourcePath.h"
+#include "tests/support/TestAdNetwork.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ using Engine::AdNetworkSettings;
 using Engine::AdReward;
 
 AdNetworkSettings Exact() {
-  AdNetworkSettings s;
-  s.deterministic = true;
-  s.loadLatencySeconds = 1.0;
+  AdNetworkSettings s = Testing::TestAdNetwork();
   s.initLatencySeconds = 0.5;
   s.interstitialSeconds = 3.0;
   s.videoSeconds = 10.0;

@@ -14,6 +14,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/UiShapes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAdNetwork.h"
 
 namespace {
 
@@ -38,10 +39,8 @@ class AdOverlayViewTest : public Testing::EngineFixture {
       ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
       ASSERT_TRUE(Engine::Display::Open({108, 192, true, "sdk tests"}));
     }
-    Engine::AdNetworkSettings s;
-    s.deterministic = true;
+    Engine::AdNetworkSettings s = Testing::TestAdNetwork();
     s.loadLatencySeconds = 0;
-    s.initLatencySeconds = 0;
     s.interstitialSeconds = 1.0;
     ads.SetSettings(s);
     ads.SetSdkKey("k");

@@ -35,12 +35,7 @@ class RemoteConfigServiceTest : public Testing::TaskFixture {
   // Runs a task to its end through the frame loop; false when it faulted.
   template <class T>
   bool Run(const Engine::Task<T>& task) {
-    EXPECT_TRUE(StepUntil(
-        [&] {
-          if (!task.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return task.IsDone();
-        },
-        5000));
+    EXPECT_TRUE(WaitForWork([&] { return task.IsDone(); }));
     return task.IsSucceeded();
   }
   RemoteConfigService Service() {

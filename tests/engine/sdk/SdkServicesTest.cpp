@@ -43,12 +43,7 @@ class SdkServicesTest : public Testing::TaskFixture {
   // Steps frames (giving the workers time) until done() holds; false when it never does.
   template <class F>
   bool WaitUntil(F done) {
-    return StepUntil(
-        [&] {
-          if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return done();
-        },
-        5000);
+    return WaitForWork(done);
   }
   std::string folder = fs::temp_directory_path() / ("tinselle-sdk-" + std::to_string(getpid()));
   std::string previous;

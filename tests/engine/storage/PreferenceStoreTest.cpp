@@ -7,13 +7,13 @@
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::PreferenceStore;
-using StorageTesting::TempFolder;
+using Testing::TempFolder;
 
 std::string OnDisk(const std::string& path, const std::string& key) {
   const auto contents = PreferenceStore::Inspect(path);
@@ -83,13 +83,13 @@ TEST_F(PreferenceStoreTest, AChangeReachesTheFileWithinTheAutoSaveDelay) {
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-  StorageTesting::WriteBytes(path, std::string(4096, '\x13'));
+  Testing::WriteBytes(path, std::string(4096, '\x13'));
   Testing::LogCapture log;
   PreferenceStore store(path, clock);
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_TRUE(log.Contains(Engine::LogType::Error, "moved it aside"));
   ASSERT_FALSE(store.MovedAsidePath().empty());
-  EXPECT_EQ(StorageTesting::ReadBytes(store.MovedAsidePath()), std::string(4096, '\x13'));
+  EXPECT_EQ(Testing::ReadBytes(store.MovedAsidePath()), std::string(4096, '\x13'));
   store.SetString("k", "v");
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(OnDisk(path, "k"), "v");

@@ -13,8 +13,8 @@
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoreBackups.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using Engine::SaveRecord;
 using Engine::SaveValue;
 using Engine::Vector2;
 using Engine::Vector3;
-using StorageTesting::TempFolder;
+using Testing::TempFolder;
 
 // One value of every kind, with the awkward ones: empty and non-ASCII text, integer limits,
 // negative zero, a denormal and an infinity.
@@ -170,7 +170,7 @@ TEST_F(SaveFileTest, UnreadableFilesWithoutABackupAreMovedAsideAndTheGameStartsE
     sqlite3_close(db);
   };
   const Case cases[] = {
-      {"garbage", [](const std::string& p) { StorageTesting::WriteBytes(p, std::string(5000, '\x5a')); }},
+      {"garbage", [](const std::string& p) { Testing::WriteBytes(p, std::string(5000, '\x5a')); }},
       {"truncated",
        [&](const std::string& p) {
          SaveFile f(p);
@@ -204,7 +204,7 @@ TEST_F(SaveFileTest, UnreadableFilesWithoutABackupAreMovedAsideAndTheGameStartsE
     std::filesystem::remove(path);
     c.damage(path);
     std::filesystem::remove_all(Engine::StoreBackups::Folder(path));  // nothing to restore
-    const std::string before = StorageTesting::ReadBytes(path);
+    const std::string before = Testing::ReadBytes(path);
     Testing::LogCapture log;
     SaveFile file(path);
     EXPECT_FALSE(file.ReadFile());
@@ -213,19 +213,19 @@ TEST_F(SaveFileTest, UnreadableFilesWithoutABackupAreMovedAsideAndTheGameStartsE
     EXPECT_TRUE(file.Keys().empty());
     ASSERT_FALSE(file.MovedAsidePath().empty());
     EXPECT_NE(file.MovedAsidePath().find(".unreadable-"), std::string::npos);
-    EXPECT_EQ(StorageTesting::ReadBytes(file.MovedAsidePath()), before);
+    EXPECT_EQ(Testing::ReadBytes(file.MovedAsidePath()), before);
 
     // The game goes on with a fresh file; the moved one stays as it was.
     file.Save("fresh", SaveRecord{{"x", SaveValue(1)}});
     ASSERT_TRUE(file.WriteFile());
     EXPECT_TRUE(SaveFile::Inspect(path).ok);
-    EXPECT_EQ(StorageTesting::ReadBytes(file.MovedAsidePath()), before);
+    EXPECT_EQ(Testing::ReadBytes(file.MovedAsidePath()), before);
     std::filesystem::remove(file.MovedAsidePath());
   }
 }
 
 TEST_F(SaveFileTest, AnEmptyFileIsAnEmptyStoreNotAnUnreadableOne) {
-  StorageTesting::WriteBytes(path, "");
+  Testing::WriteBytes(path, "");
   SaveFile file(path);
   EXPECT_TRUE(file.ReadFile());
   EXPECT_TRUE(file.MovedAsidePath().empty());

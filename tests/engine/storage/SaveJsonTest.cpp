@@ -6,7 +6,7 @@
 
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveJson.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Engine::SaveRecord;
 using Engine::SaveValue;
 
 TEST(SaveJsonTest, ADumpShowsKindsAndOrderAsWritten) {
-  StorageTesting::TempFolder folder;
+  Testing::TempFolder folder;
   const std::string path = folder.File("save.sqlite");
   Engine::SaveFile file(path);
   file.ReadFile();

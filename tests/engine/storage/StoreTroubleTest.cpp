@@ -18,8 +18,8 @@
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ using Engine::SaveRecord;
 using Engine::SaveValue;
 using Engine::StoreNotices;
 using Engine::StoreState;
-using StorageTesting::ReadBytes;
-using StorageTesting::TempFolder;
-using StorageTesting::WriteBytes;
+using Testing::ReadBytes;
+using Testing::TempFolder;
+using Testing::WriteBytes;
 
 // What a player has made: a character listed in "PlayerDictionary" and its record.
 void SavePlayersWork(SaveFile& file) {

@@ -187,12 +187,7 @@ TEST_F(TaskTest, WorkOnAWorkerResumesTheTaskOnTheMainThread) {
   std::thread::id resumedOn, workedOn;
   Task<int> t = Body::Run(resumedOn, workedOn);
   Task<> failing = Engine::RunOnWorker([] { throw std::runtime_error("disk gone"); });
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (!t.IsDone() || !failing.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return t.IsDone() && failing.IsDone();
-      },
-      5000));
+  ASSERT_TRUE(WaitForWork([&] { return t.IsDone() && failing.IsDone(); }));
   EXPECT_EQ(t.GetResult(), 42);
   EXPECT_EQ(resumedOn, std::this_thread::get_id());
   EXPECT_NE(workedOn, std::this_thread::get_id());
@@ -210,17 +205,21 @@ TEST_F(TaskTest, ACompletionFromAnotherThreadArrivesInTheNextFrame) {
 
 TEST_F(TaskTest, CancellingAWorkerJobDropsItsResult) {
   CancellationSource source;
-  std::atomic<bool> release{false};
+  // The job may start only after the test has cancelled it, so it shares nothing with the
+  // test's frame. Its captures go on the worker once its result is posted: that is the moment
+  // the result would arrive if it were not dropped.
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<void> posted(nullptr, [finished](void*) { *finished = true; });
   Task<int> job = Engine::RunOnWorker(
-      [&release](Engine::CancellationToken token) {
-        while (!release && !token.IsCancellationRequested()) std::this_thread::yield();
+      [posted = std::move(posted)](Engine::CancellationToken token) {
+        while (!token.IsCancellationRequested()) std::this_thread::yield();
         return 1;
       },
       source.Token());
   source.Cancel();
   EXPECT_TRUE(job.IsCanceled());
-  release = true;
-  StepUntil([] { return false; }, 3);
+  ASSERT_TRUE(WaitForWork([&] { return finished->load(); }));
+  Step(2);
   EXPECT_TRUE(job.IsCanceled());
 }
 

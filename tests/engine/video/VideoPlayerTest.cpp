@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -28,14 +30,10 @@ class VideoPlayerTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    root = fs::temp_directory_path() /
-           ("tinselle-video-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
+    root = folder_.emplace("tinselle-video").Path();
   }
   void TearDown() override {
-    fs::remove_all(root);
+    folder_.reset();
     EngineFixture::TearDown();
   }
 
@@ -74,6 +72,7 @@ class VideoPlayerTest : public Testing::EngineFixture {
   }
 
   fs::path root;
+  std::optional<Testing::TempFolder> folder_;
   std::vector<std::string> journal;
   Engine::SpriteRenderer* renderer = nullptr;
 };

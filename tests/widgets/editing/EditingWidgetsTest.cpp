@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "tests/core/crypto/TestIdentity.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "widgets/editing/ColorCodeEntry.h"
 #include "widgets/editing/ShortcutHelpPanel.h"
@@ -28,12 +30,7 @@ class EditingWidgetsTest : public Testing::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     Testing::UseTestIdentity();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("widgets-editing-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    data_.emplace("tinselle-editing");
     Engine::Canvas::SetScreenSizeOverride({1080, 1920});
     canvas = Engine::SceneObject::CreateRect("Canvas");
     canvas->AddComponent<Engine::Canvas>();
@@ -41,8 +38,7 @@ class EditingWidgetsTest : public Testing::EngineFixture {
   void TearDown() override {
     EngineFixture::TearDown();
     Engine::Canvas::SetScreenSizeOverride({});
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
   }
   ColorCodeEntry* MakeEntry() {
     ColorCodeEntry* entry = ColorCodeEntry::Build(canvas->GetTransform(), {0.5f, 0.5f}, {0, 0}, 600);
@@ -56,7 +52,7 @@ class EditingWidgetsTest : public Testing::EngineFixture {
     return n;
   }
 
-  std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
   Engine::SceneObject* canvas = nullptr;
   std::vector<std::string> chosen;
 };

@@ -2,6 +2,7 @@
 // Shared bits of the panel tests: a click sound that can be told apart, and small pictures.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace PanelTesting {
@@ -79,24 +81,17 @@ class PanelFixture : public Testing::EngineFixture {
   void SetUp() override {
     Testing::EngineFixture::SetUp();
     Engine::Application::Configure({"com.ostrin.tinselle", "1.0.0", "Ostrin", "Tinselle"});
-    dir_ = std::filesystem::temp_directory_path() /
-           ("panels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Engine::Application::SetPersistentDataPath(dir_.string());
-    Engine::Preferences::Close();
+    data_.emplace("tinselle-panels");
     Nimbra::Utils::AudioPlayer::Reset();
     MakeSoundController();
   }
   void TearDown() override {
     Nimbra::Utils::AudioPlayer::Reset();
-    Engine::Preferences::Close();
-    std::filesystem::remove_all(dir_);
+    data_.reset();
     Testing::EngineFixture::TearDown();
   }
 
-  std::filesystem::path dir_;
+  std::optional<Testing::DataFolder> data_;
 };
 
 }  // namespace PanelTesting

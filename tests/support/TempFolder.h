@@ -1,19 +1,25 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder for one test, made under a new name (mkdtemp), so that no other test, process
+// or checkout running the same tests at the same time ever shares it; removed with everything
+// in it afterwards.
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
-namespace StorageTesting {
+namespace Testing {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinselle-storage-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+  /// The folder's name starts with prefix (it shows whose folder a leftover was).
+  explicit TempFolder(std::string_view prefix = "tinselle-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("TempFolder: cannot make a folder like " + pattern);
+    path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ec;
@@ -38,4 +44,4 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-}  // namespace StorageTesting
+}  // namespace Testing
