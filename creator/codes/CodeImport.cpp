@@ -1,7 +1,5 @@
 #include "creator/codes/CodeImport.h"
 
-#include <chrono>
-
 #include "core/app/Log.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/codes/CodeItems.h"
@@ -11,7 +9,9 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "save/CharacterId.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 
 namespace CharacterCode {
 namespace {
@@ -24,14 +24,6 @@ constexpr const char* kLabelKeys[] = {
     DUSelectPlayer::kEyebrowLabel,  DUSelectPlayer::kMouthLabel,       DUSelectPlayer::kEyeLabel,
     DUSelectPlayer::kBlushLabel,    DUSelectPlayer::kGlassesLabel,     DUSelectPlayer::kLegAccessoriesLabel,
 };
-
-std::string FreshId() {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  long long id = static_cast<long long>(seconds) * 1000;
-  while (DUSerialization::HasBeenSaved(std::to_string(id))) id += 1000;
-  return std::to_string(id);
-}
 
 // Pictures decode on a worker by default; a snapshot taken at once needs them now.
 class PicturesAtOnce {
@@ -95,7 +87,7 @@ std::optional<std::string> CodeOfSaved(const std::string& characterId) {
 }
 
 std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Engine::Vector3 standAt) {
-  const std::string id = FreshId();
+  const std::string id = CharacterId::New();
   PicturesAtOnce now;
   Engine::SceneObject* point = Engine::SceneObject::Create("CodeImportPoint");
   point->GetTransform()->SetPosition(standAt);
@@ -113,7 +105,7 @@ std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Eng
     const Engine::TexturePtr picture = DUSnapshot::RenderCharacter(*player);
     const std::string path = picture ? DUSnapshot::Write(*picture, DUSnapshot::DataFolder()) : std::string();
     if (!path.empty()) {
-      player->spritePath = path;
+      player->spritePath = SavedPicturePath::StoredForm(path, DUSnapshot::DataFolder());
       player->Save();
       DUSerialization::WriteFile();
       added = id;

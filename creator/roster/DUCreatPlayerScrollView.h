@@ -52,6 +52,11 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   /// Builds the entries as soon as the screen is made (the roster's tab may be closed), and
   /// applies the thresholds a moment later.
   void Awake() override;
+
+ private:
+  /// The entry of a saved character at sibling position 1, named index; null for an ID
+  /// without a record or whose snapshot is gone.
+  Engine::SceneObject* MakeEntry(const std::string& id, int index);
 };
 
 class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 
 namespace Tinselle {
 
@@ -85,7 +86,8 @@ void RegisterFlowScriptCommands() {
         std::string first, firstId;
         for (const auto& [id, value] : list) {
           auto record = DUSerialization::LoadDictionary(id);
-          const std::string path = record ? record->Get<std::string>("spritePath").value_or("") : "";
+          const std::string path =
+              SavedPicturePath::Resolve(record ? record->Get<std::string>("spritePath").value_or("") : "");
           std::ifstream in(path, std::ios::binary);
           if (!in) return "the snapshot of " + id + " cannot be read";
           const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -10,6 +10,7 @@
 #include "creator/codes/CodeImport.h"
 #include "engine/render/Display.h"
 #include "game/GameInfo.h"
+#include "save/SavedPicturePath.h"
 #include "tests/creator/character/CharacterFixture.h"
 
 namespace Testing {
@@ -71,7 +72,8 @@ TEST_F(CodeImportTest, APastedCodeAddsTheSameCharacterUnderANewIdWithItsSnapshot
   EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kShoeLabel), shoe);
   EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kHairLabel), hair);
   EXPECT_EQ(record->Get<std::int32_t>(DUSelectPlayer::kVestSort), 66);
-  EXPECT_TRUE(std::filesystem::exists(record->Get<std::string>(DUSelectPlayer::kSpritePath).value_or("")));
+  EXPECT_TRUE(std::filesystem::exists(
+      SavedPicturePath::Resolve(record->Get<std::string>(DUSelectPlayer::kSpritePath).value_or(""))));
   // Saved, it gives back the very code it came from.
   EXPECT_EQ(CharacterCode::CodeOfSaved(*first), code);
   EXPECT_FALSE(CharacterCode::CodeOfSaved("no such character"));
