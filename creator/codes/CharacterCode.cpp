@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "creator/character/DUSelectPlayer.h"
+#include "creator/codes/CodeSlots.h"
 #include "engine/math/Color.h"
 #include "engine/storage/StoreFiles.h"
 
@@ -20,20 +21,6 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr std::string_view kClothes = "clothes";
 constexpr std::uint32_t kMaxClothesNumber = 1u << 20;
 constexpr std::size_t kChecksum = 4;
-
-// The slot labels of version 1, in the order of the character record.
-constexpr std::array<const char*, 19> kLabelKeys = {
-    DUSelectPlayer::kHairLabel,           DUSelectPlayer::kHeadgearLabel,
-    DUSelectPlayer::kEarringsLabel,       DUSelectPlayer::kFaceAccessoriesLabel,
-    DUSelectPlayer::kBagsLabel,           DUSelectPlayer::kUpClothesLabel,
-    DUSelectPlayer::kNecklaceLabel,       DUSelectPlayer::kVestLabel,
-    DUSelectPlayer::kDownClothesLabel,    DUSelectPlayer::kShoeLabel,
-    DUSelectPlayer::kSockLabel,           DUSelectPlayer::kBodyLabel,
-    DUSelectPlayer::kBackOrnamentLabel,   DUSelectPlayer::kEyebrowLabel,
-    DUSelectPlayer::kMouthLabel,          DUSelectPlayer::kEyeLabel,
-    DUSelectPlayer::kBlushLabel,          DUSelectPlayer::kGlassesLabel,
-    DUSelectPlayer::kLegAccessoriesLabel,
-};
 
 // ---- writing
 
@@ -187,7 +174,8 @@ Engine::Color ReadColor(Reader& r) {
 
 std::string Encode(const Engine::SaveRecord& character) {
   Bytes body;
-  for (const char* key : kLabelKeys) PutLabel(body, character.Get<std::string>(key).value_or("clothes0"));
+  for (const CodeSlot& slot : kCodeSlots)
+    PutLabel(body, character.Get<std::string>(slot.labelKey).value_or(kEmptyLook));
   PutVarint(body, static_cast<std::uint32_t>(std::max(0, Number(character, DUSelectPlayer::kHairIndex))));
   PutColor(body, character.Get<Engine::Color>(DUSelectPlayer::kHandColor).value_or(Engine::Color::white()));
   PutColor(body, character.Get<Engine::Color>(DUSelectPlayer::kEyebrowColor).value_or(Engine::Color::white()));
@@ -252,8 +240,8 @@ Decoded Decode(std::string_view text) {
   if (bytes[0] == 0) return result.problem = Problem::Damaged, result;
 
   Reader r(bytes.data() + headerSize, bodySize);
-  std::array<std::string, kLabelKeys.size()> labels;
-  for (std::size_t i = 0; i < kLabelKeys.size(); ++i) {
+  std::array<std::string, kCodeSlotCount> labels;
+  for (std::size_t i = 0; i < kCodeSlotCount; ++i) {
     std::optional<std::string> label = ReadLabel(r);
     if (!label) return result.problem = Problem::Damaged, result;
     labels[i] = std::move(*label);
@@ -269,7 +257,7 @@ Decoded Decode(std::string_view text) {
   c.Set(DUSelectPlayer::kEyebrowColor, eyebrow);
   c.Set(DUSelectPlayer::kHairLabel, labels[0]);
   c.Set(DUSelectPlayer::kHairIndex, static_cast<std::int32_t>(hairIndex));
-  for (std::size_t i = 1; i < kLabelKeys.size(); ++i) c.Set(kLabelKeys[i], labels[i]);
+  for (std::size_t i = 1; i < kCodeSlotCount; ++i) c.Set(kCodeSlots[i].labelKey, labels[i]);
   c.Set(DUSelectPlayer::kVestSort, unZigZag(vest));
   c.Set(DUSelectPlayer::kShoeSort, unZigZag(shoe));
   return result;

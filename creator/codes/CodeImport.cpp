@@ -3,6 +3,7 @@
 #include "core/app/Log.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/codes/CodeItems.h"
+#include "creator/codes/CodeSlots.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/math/Quaternion.h"
@@ -15,15 +16,6 @@
 
 namespace CharacterCode {
 namespace {
-
-constexpr const char* kLabelKeys[] = {
-    DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel,    DUSelectPlayer::kFaceAccessoriesLabel,
-    DUSelectPlayer::kBagsLabel,     DUSelectPlayer::kUpClothesLabel,   DUSelectPlayer::kNecklaceLabel,
-    DUSelectPlayer::kVestLabel,     DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
-    DUSelectPlayer::kSockLabel,     DUSelectPlayer::kBodyLabel,        DUSelectPlayer::kBackOrnamentLabel,
-    DUSelectPlayer::kEyebrowLabel,  DUSelectPlayer::kMouthLabel,       DUSelectPlayer::kEyeLabel,
-    DUSelectPlayer::kBlushLabel,    DUSelectPlayer::kGlassesLabel,     DUSelectPlayer::kLegAccessoriesLabel,
-};
 
 // Pictures decode on a worker by default; a snapshot taken at once needs them now.
 class PicturesAtOnce {
@@ -71,7 +63,7 @@ std::string CodeOf(const DUSelectPlayer& player) {
   r.Set(DUSelectPlayer::kEyebrowColor, DUSelectPlayer::TintOf(player.eyebrow));
   r.Set(DUSelectPlayer::kHairLabel, label(DUSelectPlayer::kHairLabel));
   r.Set(DUSelectPlayer::kHairIndex, player.hairIndex);
-  for (const char* key : kLabelKeys) r.Set(key, label(key));
+  for (std::size_t i = 1; i < kCodeSlotCount; ++i) r.Set(kCodeSlots[i].labelKey, label(kCodeSlots[i].labelKey));
   r.Set(DUSelectPlayer::kVestSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.vest)));
   r.Set(DUSelectPlayer::kShoeSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.shoe)));
   return Encode(r);

@@ -6,40 +6,10 @@
 #include "ads/locks/AdsLockKeys.h"
 #include "core/config/ContentAssets.h"
 #include "creator/character/DUSelectPlayer.h"
+#include "creator/codes/CodeSlots.h"
 
 namespace CharacterCode {
 namespace {
-
-struct SlotRule {
-  const char* labelKey;
-  std::array<const char*, 2> catalogues;
-  const char* defaultLabel;
-};
-
-constexpr const char* kEmptyLook = "clothes0";
-constexpr const char* kHairCatalogue = "HairItems";
-
-// The slots other than hair: where their items come from, and what a new character wears.
-constexpr std::array<SlotRule, 18> kSlots = {{
-    {DUSelectPlayer::kHeadgearLabel, {"HeadgearItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kEarringsLabel, {"EarringsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kFaceAccessoriesLabel, {"FaceAccessoriesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kBagsLabel, {"BagsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kUpClothesLabel, {"CoatItems", "DressItems"}, kEmptyLook},
-    {DUSelectPlayer::kNecklaceLabel, {"NecklaceItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kVestLabel, {"VestItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kDownClothesLabel, {"DownClothesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kShoeLabel, {"ShoeItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kSockLabel, {"SockItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kBodyLabel, {"BodyItems", nullptr}, "clothes2"},
-    {DUSelectPlayer::kBackOrnamentLabel, {"WingsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kEyebrowLabel, {"EyebrowItems", nullptr}, "clothes2"},
-    {DUSelectPlayer::kMouthLabel, {"MouthItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kEyeLabel, {"EyeItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kBlushLabel, {"BlushItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kGlassesLabel, {"GlassesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kLegAccessoriesLabel, {"LegAccessoriesItems", nullptr}, kEmptyLook},
-}};
 
 struct Found {
   Nimbra::Scriptables::DressUpItemPtr item;
@@ -68,7 +38,7 @@ bool HairLocked(const Found& f, int colour) {
   namespace Keys = Nimbra::Ads::AdsLockKeys;
   if (colour == 0 && !f.item->adsLock) return false;
   return Keys::IsLocked(Keys::HairColorKey(f.item->key, colour)) &&
-         Keys::IsLocked(Keys::HairStyleColorKey(f.item->key, kHairCatalogue, colour));
+         Keys::IsLocked(Keys::HairStyleColorKey(f.item->key, kCodeSlots[0].catalogues[0], colour));
 }
 
 }  // namespace
@@ -79,14 +49,15 @@ ItemCheck CheckItems(Engine::SaveRecord& character) {
 
   const std::string hair = character.Get<std::string>(DUSelectPlayer::kHairLabel).value_or("");
   const int colour = character.Get<std::int32_t>(DUSelectPlayer::kHairIndex).value_or(0);
-  const std::optional<Found> hairItem = Find(hair, {kHairCatalogue, nullptr});
+  const std::optional<Found> hairItem = Find(hair, kCodeSlots[0].catalogues);
   if (!hairItem || colour < 0 || colour >= static_cast<int>(hairItem->item->sprites.size())) {
     check.unknownItem = true;
     return check;
   }
   const bool hairLocked = HairLocked(*hairItem, colour);
 
-  for (const SlotRule& slot : kSlots) {
+  for (std::size_t i = 1; i < kCodeSlotCount; ++i) {
+    const CodeSlot& slot = kCodeSlots[i];
     const std::string label = character.Get<std::string>(slot.labelKey).value_or("");
     if (label == slot.defaultLabel || label == kEmptyLook) {
       if (label == kEmptyLook && std::string(slot.defaultLabel) != kEmptyLook) return check.unknownItem = true, check;
@@ -99,7 +70,7 @@ ItemCheck CheckItems(Engine::SaveRecord& character) {
 
   // Nothing is changed before every item is known: a refused code leaves the record as read.
   if (hairLocked) {
-    character.Set(DUSelectPlayer::kHairLabel, std::string("clothes1"));
+    character.Set(DUSelectPlayer::kHairLabel, std::string(kCodeSlots[0].defaultLabel));
     character.Set(DUSelectPlayer::kHairIndex, 0);
     check.leftLocked.push_back(DUSelectPlayer::kHairLabel);
   }
