@@ -8,7 +8,9 @@
 #
 #   tinselle_tests(NAME DEPS <targets...>)
 #     A GoogleTest executable of every .cpp in the calling folder (not its subfolders),
-#     registered with CTest.
+#     registered with CTest. When DEPS name a layer of the game (a target that is not engine_*
+#     nor a package's), the game's log runs at the development level in every build type, as
+#     the tests read it.
 
 function(tinselle_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;DIRS;EXCLUDE" ${ARGN})
@@ -44,6 +46,12 @@ function(tinselle_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tinselle_options tinselle_test_support ${ARG_DEPS}
                         GTest::gmock)
+  foreach(dep ${ARG_DEPS})
+    if(NOT dep MATCHES "^engine_" AND NOT dep MATCHES "::")
+      target_link_libraries(${name} PRIVATE tinselle_test_game_log)
+      break()
+    endif()
+  endforeach()
   # Tests run headless: the dummy video and audio drivers, set through an env wrapper because
   # a list of variables does not survive test discovery's property handling.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR

@@ -1,9 +1,11 @@
 #pragma once
 // The payloads of the undo records other than Trans: each holds the state before a change.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/math/Color.h"
+#include "model/character/CharacterSlots.h"
 #include "undo/IDURevocation.h"
 
 /// The picture flip before a flip.
@@ -32,12 +34,13 @@ class DuChangeClothAttributes : public IAttributes {
   std::int32_t _hairIndex = 0;
 };
 
-/// A whole outfit, as worn before a suit or a random outfit replaced it.
+/// A whole outfit, as worn before a suit or a random outfit replaced it: the label of every
+/// slot (hair with its colour) and the two colours; draw orders are not part of it.
 class DuSuitAttributes : public IAttributes {
  public:
-  std::string setHeadgear, setHair, setNecklace, setGlasses, setLegAccessories, setFaceAccessories, setShoe,
-      setEarrings, setDownClothes, setUpClothes, setBody, setBackOrnament, setVest, setSock, setBags, setEyebrow,
-      setBlush, setMouth, setEye;
+  std::array<std::string, kCharacterSlotCount> labels;
+  const std::string& Label(CharacterSlot slot) const { return labels[SlotIndex(slot)]; }
+  std::string& Label(CharacterSlot slot) { return labels[SlotIndex(slot)]; }
   std::int32_t hairIndex = 0;
   Engine::Color setEyebrowColor;
   Engine::Color setHandColor;

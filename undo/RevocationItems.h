@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "model/character/CharacterSlots.h"
 #include "undo/RevocationAttributes.h"
 #include "undo/Trans.h"
 
@@ -52,29 +53,13 @@ class IDUChangeClothRevocationItem {
   }
 };
 
-/// The character as a whole outfit: the plain (non-recording) setters of every slot.
+/// The character as a whole outfit: the plain (non-recording) setters.
 class IDUSuitTarget {
  public:
   virtual ~IDUSuitTarget() = default;
-  virtual void SetHeadgear(const std::string& label) = 0;
+  /// The label of one slot (hair: in the current colour).
+  virtual void SetSlotLabel(CharacterSlot slot, const std::string& label) = 0;
   virtual void SetHair(const std::string& label, std::int32_t hairIndex) = 0;
-  virtual void SetNecklace(const std::string& label) = 0;
-  virtual void SetFaceAccessories(const std::string& label) = 0;
-  virtual void SetShoe(const std::string& label) = 0;
-  virtual void SetEarrings(const std::string& label) = 0;
-  virtual void SetDownClothes(const std::string& label) = 0;
-  virtual void SetUpClothes(const std::string& label) = 0;
-  virtual void SetBody(const std::string& label) = 0;
-  virtual void SetBackOrnament(const std::string& label) = 0;
-  virtual void SetVest(const std::string& label) = 0;
-  virtual void SetSock(const std::string& label) = 0;
-  virtual void SetBags(const std::string& label) = 0;
-  virtual void SetEyebrow(const std::string& label) = 0;
-  virtual void SetBlush(const std::string& label) = 0;
-  virtual void SetMouth(const std::string& label) = 0;
-  virtual void SetEye(const std::string& label) = 0;
-  virtual void SetGlasses(const std::string& label) = 0;
-  virtual void SetLegAccessories(const std::string& label) = 0;
   virtual void SetEyebrowColor(Engine::Color color) = 0;
   virtual void SetHandColor(Engine::Color color) = 0;
   /// For redo: the outfit worn now, as a whole-look record keeps it; none when unknown.

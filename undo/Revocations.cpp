@@ -109,25 +109,9 @@ void DUSuitRevocation::Execute() {
     return;
   }
   const DuSuitAttributes& a = attributes_;
-  c->SetHeadgear(a.setHeadgear);
-  c->SetHair(a.setHair, a.hairIndex);
-  c->SetNecklace(a.setNecklace);
-  c->SetFaceAccessories(a.setFaceAccessories);
-  c->SetShoe(a.setShoe);
-  c->SetEarrings(a.setEarrings);
-  c->SetDownClothes(a.setDownClothes);
-  c->SetUpClothes(a.setUpClothes);
-  c->SetBody(a.setBody);
-  c->SetBackOrnament(a.setBackOrnament);
-  c->SetVest(a.setVest);
-  c->SetSock(a.setSock);
-  c->SetBags(a.setBags);
-  c->SetEyebrow(a.setEyebrow);
-  c->SetBlush(a.setBlush);
-  c->SetMouth(a.setMouth);
-  c->SetEye(a.setEye);
-  c->SetGlasses(a.setGlasses);
-  c->SetLegAccessories(a.setLegAccessories);
+  c->SetHair(a.Label(CharacterSlot::Hair), a.hairIndex);
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    if (row.slot != CharacterSlot::Hair) c->SetSlotLabel(row.slot, a.Label(row.slot));
   c->SetEyebrowColor(a.setEyebrowColor);
   c->SetHandColor(a.setHandColor);
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle);

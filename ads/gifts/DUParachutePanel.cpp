@@ -11,31 +11,21 @@
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "model/character/CharacterSlots.h"
 
 using Nimbra::DelegateDef;
 using Nimbra::MessagerCenter;
 namespace Messages = Nimbra::Messages;
 
 const std::map<std::string, PlayerEvent>& DUParachutePanel::Events() {
-  static const std::map<std::string, PlayerEvent> events{
-      {"EyebrowItems", PlayerEvent::SetEyebrow},
-      {"EyeItems", PlayerEvent::SetEye},
-      {"MouthItems", PlayerEvent::SetMouth},
-      {"BlushItems", PlayerEvent::SetBlush},
-      {"BodyItems", PlayerEvent::SetBodyAndHandColor},
-      {"VestItems", PlayerEvent::SetVest},
-      {"DownClothesItems", PlayerEvent::SetDownClothes},
-      {"CoatItems", PlayerEvent::SetUpClothes},
-      {"DressItems", PlayerEvent::SetUpClothes},
-      {"SockItems", PlayerEvent::SetSock},
-      {"ShoeItems", PlayerEvent::SetShoe},
-      {"HeadgearItems", PlayerEvent::SetHeadgear},
-      {"EarringsItems", PlayerEvent::SetEarrings},
-      {"FaceAccessoriesItems", PlayerEvent::SetFaceAccessories},
-      {"NecklaceItems", PlayerEvent::SetNecklace},
-      {"BagsItems", PlayerEvent::SetBags},
-      {"WingsItems", PlayerEvent::SetBackOrnament},
-  };
+  static const std::map<std::string, PlayerEvent> events = [] {
+    std::map<std::string, PlayerEvent> byCatalogue;
+    for (const CharacterSlotInfo& row : kCharacterSlots)
+      if (row.giftable)
+        for (const char* catalogue : row.catalogues)
+          if (catalogue) byCatalogue[catalogue] = row.event;
+    return byCatalogue;
+  }();
   return events;
 }
 

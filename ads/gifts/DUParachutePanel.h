@@ -14,13 +14,13 @@
 
 #include "ads/gifts/ParachuteItem.h"
 #include "ads/locks/IDUAdsLock.h"
-#include "creator/character/PlayerEvent.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "model/character/PlayerEvent.h"
 #include "widgets/panels/DUSelectPanelInterface.h"
 
 class DUAdsController;

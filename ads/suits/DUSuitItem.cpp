@@ -14,6 +14,7 @@
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "model/character/CharacterSlots.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
@@ -38,26 +39,6 @@ void PlaySound(const Engine::AudioClipPtr& clip) {
 
 void DUSuitItem::ApplySuit(IDUSuitTarget& c, const std::vector<std::pair<std::string, std::string>>& clothes,
                            const std::vector<std::pair<std::string, Engine::Color>>& colors) {
-  using Setter = void (IDUSuitTarget::*)(const std::string&);
-  static const std::vector<std::pair<std::string, Setter>> setters{
-      {"SetEyebrow", &IDUSuitTarget::SetEyebrow},
-      {"SetEye", &IDUSuitTarget::SetEye},
-      {"SetMouth", &IDUSuitTarget::SetMouth},
-      {"SetBlush", &IDUSuitTarget::SetBlush},
-      {"SetBody", &IDUSuitTarget::SetBody},
-      {"SetVest", &IDUSuitTarget::SetVest},
-      {"SetUpClothes", &IDUSuitTarget::SetUpClothes},
-      {"SetDownClothes", &IDUSuitTarget::SetDownClothes},
-      {"SetSock", &IDUSuitTarget::SetSock},
-      {"SetShoe", &IDUSuitTarget::SetShoe},
-      {"SetHeadgear", &IDUSuitTarget::SetHeadgear},
-      {"SetEarrings", &IDUSuitTarget::SetEarrings},
-      {"SetFaceAccessories", &IDUSuitTarget::SetFaceAccessories},
-      {"SetNecklace", &IDUSuitTarget::SetNecklace},
-      {"SetBags", &IDUSuitTarget::SetBags},
-      {"SetBackOrnament", &IDUSuitTarget::SetBackOrnament},
-      {"SetGlasses", &IDUSuitTarget::SetGlasses},
-  };
   for (const auto& [op, value] : clothes) {
     if (op == "SetHair") {
       // "label|variant": a value without both parts is a content error, reported and skipped.
@@ -73,14 +54,11 @@ void DUSuitItem::ApplySuit(IDUSuitTarget& c, const std::vector<std::pair<std::st
       c.SetHair(value.substr(0, bar), variant);
       continue;
     }
-    bool known = false;
-    for (const auto& [name, setter] : setters)
-      if (name == op) {
-        (c.*setter)(value);
-        known = true;
-        break;
-      }
-    if (!known) Nimbra::Log::DebugFormat("Suit operation {0} is not one a suit applies; skipped", op);
+    const auto slot = SlotOfSetter(op);
+    if (slot && SlotInfo(*slot).setBySuits)
+      c.SetSlotLabel(*slot, value);
+    else
+      Nimbra::Log::DebugFormat("Suit operation {0} is not one a suit applies; skipped", op);
   }
   for (const auto& [op, color] : colors) {
     if (op == "SetEyebrowColor")

@@ -1,11 +1,14 @@
 #pragma once
-// DUSelectPlayer: the dressed character of the character creator. One scene object made of
-// layered sprite parts (hair, face, body, clothing, accessories) whose looks are chosen by text
-// labels of the sprite library, plus a skin colour, an eyebrow colour and two draw-order
-// switches. Every change the player makes goes through SetClothEvent, which records one undo
-// step on the creator's undo stack; the plain setters apply without recording (loading, suits,
-// random outfits and undo itself use them). Saved as the character record under the
-// character's ID, listed in "PlayerDictionary". Main thread only.
+// DUSelectPlayer: the dressed character of the character creator, the view of a CharacterLook.
+// One scene object made of layered sprite parts (hair, face, body, clothing, accessories) whose
+// looks are chosen by text labels of the sprite library, plus a skin colour, an eyebrow colour
+// and two draw-order switches. The look is held in the model (look); every setter changes the
+// model and then draws what changed on the parts, and the record is written from the model.
+// Every change the player makes goes through SetClothEvent, which records one undo step on the
+// creator's undo stack; the plain setters apply without recording (loading, suits, random
+// outfits and undo itself use them). Saved as the character record under the character's ID,
+// listed in "PlayerDictionary". Main thread only.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,11 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "creator/character/PlayerEvent.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
+#include "model/character/CharacterLook.h"
+#include "model/character/CharacterSlots.h"
+#include "model/character/PlayerEvent.h"
 #include "save/DUTransform.h"
 #include "undo/IDURevocation.h"
 #include "undo/RevocationAttributes.h"
@@ -32,97 +37,66 @@ class DUSelectPlayer : public DUTransform,
   /// by the template, the game only reads and sets the label.
   using SpritePart = Engine::Ref<Engine::SpriteResolver>;
 
-  // ---- label keys (playerLableData and the record) ----
-  static constexpr const char* kHairLabel = "hairLabel";
-  static constexpr const char* kHairIndex = "hairIndex";
-  static constexpr const char* kHeadgearLabel = "headgearLabel";
-  static constexpr const char* kEarringsLabel = "earringsLabel";
-  static constexpr const char* kFaceAccessoriesLabel = "faceAccessoriesLabel";
-  static constexpr const char* kBagsLabel = "bagsLabel";
-  static constexpr const char* kUpClothesLabel = "upClothesLabel";
-  static constexpr const char* kNecklaceLabel = "necklaceLabel";
-  static constexpr const char* kVestLabel = "vestLabel";
-  static constexpr const char* kDownClothesLabel = "downClothesLabel";
-  static constexpr const char* kShoeLabel = "shoeLabel";
-  static constexpr const char* kSockLabel = "sockLabel";
-  static constexpr const char* kBodyLabel = "bodyLabel";
-  static constexpr const char* kBackOrnamentLabel = "backOrnamentLabel";
-  static constexpr const char* kEyebrowLabel = "eyebrowLabel";
-  static constexpr const char* kMouthLabel = "mouthLabel";
-  static constexpr const char* kEyeLabel = "eyeLabel";
-  static constexpr const char* kBlushLabel = "blushLabel";
-  static constexpr const char* kGlassesLabel = "glassesLabel";
-  static constexpr const char* kLegAccessoriesLabel = "legAccessoriesLabel";
-  // ---- other record keys ----
-  static constexpr const char* kHandColor = "handColor";
-  static constexpr const char* kEyebrowColor = "eyebrowColor";
-  static constexpr const char* kVestSort = "vestSort";
-  static constexpr const char* kShoeSort = "shoeSort";
-  static constexpr const char* kSpritePath = "spritePath";
-
-  // ---- defaults of a new character ----
-  static constexpr Engine::Color kDefaultHandColor{0.973f, 0.92f, 0.914f, 1.0f};
-  static constexpr Engine::Color kDefaultEyebrowColor{0.0f, 0.0f, 0.0f, 1.0f};
-  static constexpr int kDefaultShoeSort = 66;
-  static constexpr int kDefaultVestSort = 64;
+  static constexpr Engine::Color kDefaultHandColor = CharacterDefaults::kHandColor;
   /// Where the character stands under its parent once started.
   static constexpr Engine::Vector3 kStartLocalPosition{0.0f, 5.67f, 0.0f};
-  /// Two colours differ when the sum of their squared channel differences reaches this.
-  static constexpr float kColorEpsilonSq = 9.9999994e-11f;
+
+  DUSelectPlayer() = default;
+  DUSelectPlayer(const DUSelectPlayer&) = delete;
+  DUSelectPlayer& operator=(const DUSelectPlayer&) = delete;
 
   // ---- sprite parts, set by the "PlayerBase" template ----
-  SpritePart headgear;
+  /// The parts of every slot but hair (upClothes: front and back, which always show the same
+  /// label; eye: the label is set and read on the first part only).
+  std::array<std::vector<SpritePart>, kCharacterSlotCount> slotParts;
   /// Front hair, one part per hair colour (its category holds the styles in that colour).
   std::vector<SpritePart> forntHairs;
   /// Back hair, same length and order as forntHairs.
   std::vector<SpritePart> backHairs;
-  SpritePart earrings, faceAccessories, bags;
   /// Tinted with the skin colour, all but the last element.
   std::vector<SpritePart> handAndEyeshadow;
-  /// Coat or dress; every element always shows the same label.
-  std::vector<SpritePart> upClothes;
-  SpritePart necklace, vest, downClothes, shoe, sock, body, backOrnament, mouth;
-  /// Eyes; the label is set and read on the first element only.
-  std::vector<SpritePart> eye;
-  SpritePart blush, eyebrow, glasses, legAccessories;
   /// Present in the template; nothing changes or saves it.
   SpritePart tattoo;
+  /// The first part of a slot (an empty handle when it has none).
+  const SpritePart& PartOf(CharacterSlot slot) const;
 
-  // ---- state ----
+  // ---- state: the model, and the names the rest of the game reads it by ----
+  CharacterLook look;
   /// The snapshot picture as its record names it (see SavedPicturePath); empty until the first
   /// snapshot.
-  std::string spritePath;
-  Engine::Color eyebrowColor = Engine::Color::white();
-  Engine::Color handColor = Engine::Color::white();
-  /// The current label of every slot by label key, plus "hairIndex" as decimal text.
-  std::map<std::string, std::string> playerLableData;
+  std::string& spritePath = look.spritePath;
+  const Engine::Color& eyebrowColor = look.eyebrowColor;
+  const Engine::Color& handColor = look.handColor;
   /// The active hair colour: index into forntHairs and backHairs.
-  std::int32_t hairIndex = 0;
+  const std::int32_t& hairIndex = look.hairIndex;
+  /// The current label of every slot by label key, plus "hairIndex" as decimal text (only the
+  /// slots set since the character was made).
+  std::map<std::string, std::string> playerLableData;
 
   // ---- plain setters: apply and remember in playerLableData; no undo record, no message ----
+  /// Shows label in the slot (hair: in the current colour).
+  void SetSlotLabel(CharacterSlot slot, const std::string& label) override;
   /// Shows hair label in colour index (the parts of other colours are hidden). An index
   /// outside the hair arrays is refused with a logged error.
   void SetHair(const std::string& label, std::int32_t index) override;
-  void SetHeadgear(const std::string& label) override;
-  void SetEyebrow(const std::string& label) override;
-  /// Sets the first element of eye.
-  void SetEye(const std::string& label) override;
-  void SetMouth(const std::string& label) override;
-  void SetBlush(const std::string& label) override;
-  void SetBody(const std::string& label) override;
-  void SetVest(const std::string& label) override;
-  void SetDownClothes(const std::string& label) override;
-  /// Sets every element of upClothes.
-  void SetUpClothes(const std::string& label) override;
-  void SetSock(const std::string& label) override;
-  void SetShoe(const std::string& label) override;
-  void SetEarrings(const std::string& label) override;
-  void SetFaceAccessories(const std::string& label) override;
-  void SetNecklace(const std::string& label) override;
-  void SetBags(const std::string& label) override;
-  void SetBackOrnament(const std::string& label) override;
-  void SetGlasses(const std::string& label) override;
-  void SetLegAccessories(const std::string& label) override;
+  void SetHeadgear(const std::string& l) { SetSlotLabel(CharacterSlot::Headgear, l); }
+  void SetEyebrow(const std::string& l) { SetSlotLabel(CharacterSlot::Eyebrow, l); }
+  void SetEye(const std::string& l) { SetSlotLabel(CharacterSlot::Eye, l); }
+  void SetMouth(const std::string& l) { SetSlotLabel(CharacterSlot::Mouth, l); }
+  void SetBlush(const std::string& l) { SetSlotLabel(CharacterSlot::Blush, l); }
+  void SetBody(const std::string& l) { SetSlotLabel(CharacterSlot::Body, l); }
+  void SetVest(const std::string& l) { SetSlotLabel(CharacterSlot::Vest, l); }
+  void SetDownClothes(const std::string& l) { SetSlotLabel(CharacterSlot::DownClothes, l); }
+  void SetUpClothes(const std::string& l) { SetSlotLabel(CharacterSlot::UpClothes, l); }
+  void SetSock(const std::string& l) { SetSlotLabel(CharacterSlot::Sock, l); }
+  void SetShoe(const std::string& l) { SetSlotLabel(CharacterSlot::Shoe, l); }
+  void SetEarrings(const std::string& l) { SetSlotLabel(CharacterSlot::Earrings, l); }
+  void SetFaceAccessories(const std::string& l) { SetSlotLabel(CharacterSlot::FaceAccessories, l); }
+  void SetNecklace(const std::string& l) { SetSlotLabel(CharacterSlot::Necklace, l); }
+  void SetBags(const std::string& l) { SetSlotLabel(CharacterSlot::Bags, l); }
+  void SetBackOrnament(const std::string& l) { SetSlotLabel(CharacterSlot::BackOrnament, l); }
+  void SetGlasses(const std::string& l) { SetSlotLabel(CharacterSlot::Glasses, l); }
+  void SetLegAccessories(const std::string& l) { SetSlotLabel(CharacterSlot::LegAccessories, l); }
   /// Tints every element of handAndEyeshadow but the last, and remembers the colour.
   void SetHandColor(Engine::Color color) override;
   /// Tints the eyebrow and remembers the colour.
@@ -133,27 +107,12 @@ class DUSelectPlayer : public DUTransform,
   void SetUpClothesSort(const std::string& order);
 
   // ---- undoable setters: compare, record the previous value, apply ----
+  /// A label slot other than hair and body: a new label records (undo name, previous label).
+  void RevSetSlot(CharacterSlot slot, const std::string& label);
   /// A change of label or colour index records ("SetHair", previous label, white, previous index).
   void RevSetHair(const std::string& label, std::int32_t index);
-  void RevSetHeadgear(const std::string& label);
-  void RevSetEyebrow(const std::string& label);
-  void RevSetEye(const std::string& label);
-  void RevSetMouth(const std::string& label);
-  void RevSetBlush(const std::string& label);
   /// Only a new body label counts: records the previous label and skin colour, then sets both.
   void RevSetBodyAndHandColor(const std::string& label, Engine::Color color);
-  void RevSetVest(const std::string& label);
-  void RevSetDownClothes(const std::string& label);
-  void RevSetUpClothes(const std::string& label);
-  void RevSetSock(const std::string& label);
-  void RevSetShoe(const std::string& label);
-  void RevSetEarrings(const std::string& label);
-  void RevSetFaceAccessories(const std::string& label);
-  void RevSetNecklace(const std::string& label);
-  void RevSetBags(const std::string& label);
-  void RevSetBackOrnament(const std::string& label);
-  void RevSetGlasses(const std::string& label);
-  void RevSetLegAccessories(const std::string& label);
   /// Always records the previous order, then sets the new one.
   void RevSetShoeSort(const std::string& order);
   void RevSetUpClothesSort(const std::string& order);
@@ -184,6 +143,8 @@ class DUSelectPlayer : public DUTransform,
   /// A whole look without undo: the clothing slots (and hair in colour index) to clothesLabel,
   /// the face to faceLabel.
   void SetSuit(const std::string& clothesLabel, const std::string& faceLabel, std::int32_t index);
+  /// Puts on a whole look (every slot, both colours, draw orders, picture path) without undo.
+  void ApplyLook(const CharacterLook& look);
   /// Starts decoding, on the engine's worker, the pictures the slot of event would show for
   /// label (hair: in the current colour), so that choosing it later shows it at once. Events
   /// without a label slot (draw orders, tattoo) preload nothing.
@@ -192,7 +153,7 @@ class DUSelectPlayer : public DUTransform,
   // ---- saving ----
   /// Lists the character in "PlayerDictionary" as "PlayerBase", then stores its record.
   void Save() override;
-  /// Colours, labels (read from the parts), draw orders, "spritePath", then the transform keys.
+  /// The character keys written from the model, then the transform keys.
   void Serialize(Engine::SaveRecord& dict) override;
   void Deserialize(const Engine::SaveRecord& dict) override;
   /// Marks the character changed and puts on the look of a new character.
@@ -205,7 +166,7 @@ class DUSelectPlayer : public DUTransform,
   /// The tint of a part's renderer (white for a missing part).
   static Engine::Color TintOf(const SpritePart& part);
   /// True when the two colours differ by the game's colour tolerance.
-  static bool ColorsDiffer(Engine::Color a, Engine::Color b);
+  static bool ColorsDiffer(Engine::Color a, Engine::Color b) { return CharacterColorsDiffer(a, b); }
 
  protected:
   /// Names the object with the current character ID, loads its record (or the defaults) and
@@ -213,18 +174,10 @@ class DUSelectPlayer : public DUTransform,
   void Start() override;
 
  private:
-  /// One label slot of the character (everything but hair): its event, undo name, label key,
-  /// default, parts and place in the outfit snapshot. The table in DUSelectPlayer.cpp lists
-  /// the 18 slots in record order; setters, undo, record, snapshot and defaults all read it.
-  struct LabelSlot;
-  static const LabelSlot kLabelSlots[];
-  static const LabelSlot& SlotOf(PlayerEvent event);
-  /// The label the slot's part shows now (the first element for arrays).
-  std::string SlotLabel(const LabelSlot& slot) const;
-  /// Plain setter of a slot: the label on its part(s), remembered in playerLableData.
-  void SetSlotLabel(const LabelSlot& slot, const std::string& label);
-  /// Compare-record-apply for a label slot (everything but hair and body).
-  void RevSetSlot(const LabelSlot& slot, const std::string& label);
-  static bool SetSortFromText(const SpritePart& part, const std::string& order, const char* what);
+  void SetShoeSortOrder(std::int32_t order);
+  void SetVestSortOrder(std::int32_t order);
+  /// The undoable setter of a draw order: records the previous order, then sets the new one.
+  void RevSetSort(const char* undoName, const std::string& order, std::int32_t current,
+                  void (DUSelectPlayer::*apply)(const std::string&));
   static void MarkAltered();
 };

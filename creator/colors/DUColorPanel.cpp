@@ -47,14 +47,14 @@ void DUColorPanel::OnEnable() {
       Engine::SpritePtr sprite;
       if (PlayerCreatorScene* scene = PlayerCreatorScene::instance(); scene && scene->settingDataManager) {
         SettingDataManager* data = scene->settingDataManager.Get();
-        const std::string worn = Creator::WornLabel(DUSelectPlayer::kEyebrowLabel);
+        const std::string worn = Creator::WornLabel(LabelKey(CharacterSlot::Eyebrow));
         if (Nimbra::Scriptables::DressUpItems* brows = data->Items("EyebrowItems")) {
           for (int i = 0; i < brows->Count(); ++i)
             if (brows->GetKey(i) == worn && brows->Get(i)) sprite = brows->Get(i)->GetSprite(0);
         }
       }
       if (!sprite) {
-        if (Engine::SpriteResolver* part = player->eyebrow.Get())
+        if (Engine::SpriteResolver* part = player->PartOf(CharacterSlot::Eyebrow).Get())
           if (auto* r = part->GetComponent<Engine::SpriteRenderer>()) sprite = r->GetSprite();
       }
       if (sprite) preview->SetSprite(sprite);

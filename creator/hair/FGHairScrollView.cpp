@@ -112,7 +112,7 @@ bool FGHairItem::IsColorLocked(int colour) const {
 void FGHairItem::UnlockColor(int colour) { Nimbra::Ads::AdsLockKeys::UnlockHairColor(Key, m_dataName, colour); }
 
 bool FGHairItem::IsWorn() const {
-  const std::string worn = Creator::WornLabel(m_type.empty() ? DUSelectPlayer::kHairLabel : m_type);
+  const std::string worn = Creator::WornLabel(m_type.empty() ? LabelKey(CharacterSlot::Hair) : m_type);
   return !worn.empty() && worn == Key;
 }
 

@@ -12,12 +12,12 @@
 
 #include "ads/locks/IFGAdsLock.h"
 #include "core/config/DressUpItem.h"
-#include "creator/character/PlayerEvent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "model/character/PlayerEvent.h"
 #include "widgets/IScrollView.h"
 #include "widgets/toggles/DUClickCheck.h"
 

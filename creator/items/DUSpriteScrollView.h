@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/config/ScriptableDictionaries.h"
-#include "creator/character/PlayerEvent.h"
 #include "creator/items/IDUSpriteScrollView.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "model/character/PlayerEvent.h"
 #include "widgets/IScrollView.h"
 
 class DUAdsLock;

@@ -273,17 +273,10 @@ bool DUEmptyPlayerButton::IsAtDefaults(const DUSelectPlayer& player) {
     auto it = player.playerLableData.find(key);
     return it != player.playerLableData.end() && it->second == value;
   };
-  for (const char* key :
-       {DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel, DUSelectPlayer::kFaceAccessoriesLabel,
-        DUSelectPlayer::kBagsLabel, DUSelectPlayer::kUpClothesLabel, DUSelectPlayer::kNecklaceLabel,
-        DUSelectPlayer::kVestLabel, DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
-        DUSelectPlayer::kSockLabel, DUSelectPlayer::kGlassesLabel, DUSelectPlayer::kBackOrnamentLabel})
-    if (!is(key, "clothes0")) return false;
-  if (!is(DUSelectPlayer::kHairLabel, "clothes1") || !is(DUSelectPlayer::kHairIndex, "0")) return false;
-  if (!is(DUSelectPlayer::kBodyLabel, "clothes2") || !is(DUSelectPlayer::kEyebrowLabel, "clothes2")) return false;
-  for (const char* key : {DUSelectPlayer::kMouthLabel, DUSelectPlayer::kEyeLabel, DUSelectPlayer::kBlushLabel})
-    if (!is(key, "clothes1")) return false;
-  return !DUSelectPlayer::ColorsDiffer(player.eyebrowColor, {0, 0, 0, 1});
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    if (row.checkedByReset && !is(row.labelKey, row.defaultLabel)) return false;
+  if (!is(CharacterKeys::kHairIndex, "0")) return false;
+  return !DUSelectPlayer::ColorsDiffer(player.eyebrowColor, CharacterDefaults::kEyebrowColor);
 }
 
 void DUEmptyPlayerButton::UpdateEmptyBtn() {

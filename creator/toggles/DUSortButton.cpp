@@ -36,8 +36,9 @@ void DUSortButton::Init(const std::string& type) {
 bool DUSortButton::DeriveState() {
   DUSelectPlayer* player = Creator::Player();
   if (!player || type_.empty()) return false;
-  const auto& part = type_ == kShoe ? player->shoe : player->vest;
-  state_ = DUSelectPlayer::SortingOrderOf(player->downClothes) < DUSelectPlayer::SortingOrderOf(part);
+  const auto& part = player->PartOf(type_ == kShoe ? CharacterSlot::Shoe : CharacterSlot::Vest);
+  state_ =
+      DUSelectPlayer::SortingOrderOf(player->PartOf(CharacterSlot::DownClothes)) < DUSelectPlayer::SortingOrderOf(part);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tasks/Worker.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -13,6 +14,7 @@ struct Pool {
   static constexpr int kMaxThreads = 4;
   std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable settled;  // a thread has become idle
   std::deque<std::function<void()>> jobs;
   int threads = 0;
   int idle = 0;
@@ -21,6 +23,7 @@ struct Pool {
     std::unique_lock lock(mutex);
     for (;;) {
       ++idle;
+      if (Idle()) settled.notify_all();
       wake.wait(lock, [this] { return !jobs.empty(); });
       --idle;
       auto job = std::move(jobs.front());
@@ -31,6 +34,7 @@ struct Pool {
       lock.lock();
     }
   }
+  bool Idle() const { return jobs.empty() && idle == threads; }
 };
 
 Pool& P() {
@@ -52,3 +56,13 @@ void SubmitToWorker(std::function<void()> job) {
 }
 
 }  // namespace Engine::Detail
+
+namespace Engine {
+
+bool WaitForWorkers(double seconds) {
+  auto& p = Detail::P();
+  std::unique_lock lock(p.mutex);
+  return p.settled.wait_for(lock, std::chrono::duration<double>(seconds), [&p] { return p.Idle(); });
+}
+
+}  // namespace Engine

@@ -16,6 +16,11 @@ namespace Detail {
 void SubmitToWorker(std::function<void()> job);
 }  // namespace Detail
 
+/// Blocks until no worker job is queued or running, or seconds of real time have passed (then
+/// false). Results the jobs posted arrive in the next frame, as always. For scripted runs, which
+/// must see the same frames however fast the machine is.
+bool WaitForWorkers(double seconds);
+
 /// Runs job() on a worker; the task ends on the main thread with its result or exception. A job
 /// that takes a CancellationToken gets token, to stop early; cancelling token cancels the task
 /// at once and drops the job's result. job and its captures are destroyed on the worker.

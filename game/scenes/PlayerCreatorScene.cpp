@@ -74,9 +74,7 @@ enum class ListKind { Items, Eyebrows, Bodies, HairStyles };
 
 struct Category {
   const char* tabKey;      // localisation key of the tab
-  const char* dataName;    // catalogue
-  PlayerEvent event;       // the change an item makes
-  const char* type;        // the slot's label key
+  const char* dataName;    // catalogue; the slot it dresses comes from the slot table
   const char* selectType;  // told to the colour panels and the draw-order button
   ListKind kind;
   bool allowSwitchOff;  // pressing the chosen item again takes it off
@@ -87,46 +85,30 @@ struct Category {
 // In the order of the tab row: the face and hair first, then clothes from top to toe, then the
 // accessories.
 const Category kCategories[] = {
-    {"TabHair", "HairItems", PlayerEvent::SetHair, DUSelectPlayer::kHairLabel, "hair", ListKind::HairStyles, false,
-     false, false},
-    {"TabEyebrow", "EyebrowItems", PlayerEvent::SetEyebrow, DUSelectPlayer::kEyebrowLabel, "eyebrow",
-     ListKind::Eyebrows, false, true, false},
-    {"TabEye", "EyeItems", PlayerEvent::SetEye, DUSelectPlayer::kEyeLabel, "eye", ListKind::Items, false, true, false},
-    {"TabMouth", "MouthItems", PlayerEvent::SetMouth, DUSelectPlayer::kMouthLabel, "mouth", ListKind::Items, false,
-     true, false},
-    {"TabBlush", "BlushItems", PlayerEvent::SetBlush, DUSelectPlayer::kBlushLabel, "blush", ListKind::Items, true, true,
-     false},
-    {"TabBody", "BodyItems", PlayerEvent::SetBodyAndHandColor, DUSelectPlayer::kBodyLabel, "body", ListKind::Bodies,
-     false, false, false},
-    {"TabVest", "VestItems", PlayerEvent::SetVest, DUSelectPlayer::kVestLabel, DUSortButton::kUpClothes,
-     ListKind::Items, true, false, true},
-    {"TabDownClothes", "DownClothesItems", PlayerEvent::SetDownClothes, DUSelectPlayer::kDownClothesLabel,
-     "downClothes", ListKind::Items, true, false, false},
-    {"TabCoat", "CoatItems", PlayerEvent::SetUpClothes, DUSelectPlayer::kUpClothesLabel, "coat", ListKind::Items, true,
-     false, false},
-    {"TabDress", "DressItems", PlayerEvent::SetUpClothes, DUSelectPlayer::kUpClothesLabel, "dress", ListKind::Items,
-     true, false, false},
-    {"TabSock", "SockItems", PlayerEvent::SetSock, DUSelectPlayer::kSockLabel, "sock", ListKind::Items, true, false,
-     false},
-    {"TabShoe", "ShoeItems", PlayerEvent::SetShoe, DUSelectPlayer::kShoeLabel, DUSortButton::kShoe, ListKind::Items,
-     true, false, true},
-    {"TabHeadgear", "HeadgearItems", PlayerEvent::SetHeadgear, DUSelectPlayer::kHeadgearLabel, "headgear",
-     ListKind::Items, true, false, false},
-    {"TabEarrings", "EarringsItems", PlayerEvent::SetEarrings, DUSelectPlayer::kEarringsLabel, "earrings",
-     ListKind::Items, true, true, false},
-    {"TabFaceAccessories", "FaceAccessoriesItems", PlayerEvent::SetFaceAccessories,
-     DUSelectPlayer::kFaceAccessoriesLabel, "faceAccessories", ListKind::Items, true, true, false},
-    {"TabGlasses", "GlassesItems", PlayerEvent::SetGlasses, DUSelectPlayer::kGlassesLabel, "glasses", ListKind::Items,
-     true, true, false},
-    {"TabNecklace", "NecklaceItems", PlayerEvent::SetNecklace, DUSelectPlayer::kNecklaceLabel, "necklace",
-     ListKind::Items, true, false, false},
-    {"TabBags", "BagsItems", PlayerEvent::SetBags, DUSelectPlayer::kBagsLabel, "bags", ListKind::Items, true, false,
-     false},
-    {"TabWings", "WingsItems", PlayerEvent::SetBackOrnament, DUSelectPlayer::kBackOrnamentLabel, "wings",
-     ListKind::Items, true, false, false},
-    {"TabLegAccessories", "LegAccessoriesItems", PlayerEvent::SetLegAccessories, DUSelectPlayer::kLegAccessoriesLabel,
-     "legAccessories", ListKind::Items, true, false, false},
+    {"TabHair", "HairItems", "hair", ListKind::HairStyles, false, false, false},
+    {"TabEyebrow", "EyebrowItems", "eyebrow", ListKind::Eyebrows, false, true, false},
+    {"TabEye", "EyeItems", "eye", ListKind::Items, false, true, false},
+    {"TabMouth", "MouthItems", "mouth", ListKind::Items, false, true, false},
+    {"TabBlush", "BlushItems", "blush", ListKind::Items, true, true, false},
+    {"TabBody", "BodyItems", "body", ListKind::Bodies, false, false, false},
+    {"TabVest", "VestItems", DUSortButton::kUpClothes, ListKind::Items, true, false, true},
+    {"TabDownClothes", "DownClothesItems", "downClothes", ListKind::Items, true, false, false},
+    {"TabCoat", "CoatItems", "coat", ListKind::Items, true, false, false},
+    {"TabDress", "DressItems", "dress", ListKind::Items, true, false, false},
+    {"TabSock", "SockItems", "sock", ListKind::Items, true, false, false},
+    {"TabShoe", "ShoeItems", DUSortButton::kShoe, ListKind::Items, true, false, true},
+    {"TabHeadgear", "HeadgearItems", "headgear", ListKind::Items, true, false, false},
+    {"TabEarrings", "EarringsItems", "earrings", ListKind::Items, true, true, false},
+    {"TabFaceAccessories", "FaceAccessoriesItems", "faceAccessories", ListKind::Items, true, true, false},
+    {"TabGlasses", "GlassesItems", "glasses", ListKind::Items, true, true, false},
+    {"TabNecklace", "NecklaceItems", "necklace", ListKind::Items, true, false, false},
+    {"TabBags", "BagsItems", "bags", ListKind::Items, true, false, false},
+    {"TabWings", "WingsItems", "wings", ListKind::Items, true, false, false},
+    {"TabLegAccessories", "LegAccessoriesItems", "legAccessories", ListKind::Items, true, false, false},
 };
+
+/// The character slot a tab's catalogue dresses (every tab's catalogue is in the slot table).
+CharacterSlot SlotOf(const Category& c) { return SlotOfCatalogue(c.dataName).value_or(CharacterSlot::Hair); }
 
 // ---- the world: camera, garden, character ----
 
@@ -205,8 +187,8 @@ SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
     content->GetSceneObject()->AddComponent<FGToggleGroup>()->SetAllowSwitchOff(true);
     auto* hair = rt->GetSceneObject()->AddComponent<FGHairScrollView>();
     hair->m_dataName = c.dataName;
-    hair->playerEvent = c.event;
-    hair->m_type = c.type;
+    hair->playerEvent = SlotInfo(SlotOf(c)).event;
+    hair->m_type = LabelKey(SlotOf(c));
   } else {
     list->itemTemplate = c.kind == ListKind::Eyebrows ? kCreatorEyebrowItemTemplate : kCreatorItemTemplate;
     content->GetSceneObject()->AddComponent<DUToggleGroupCache>()->allowSwitchOff = c.allowSwitchOff;
@@ -219,8 +201,8 @@ SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
       items = rt->GetSceneObject()->AddComponent<DUSpriteScrollView>();
     }
     items->dataName = c.dataName;
-    items->playerEvent = c.event;
-    items->type = c.type;
+    items->playerEvent = SlotInfo(SlotOf(c)).event;
+    items->type = LabelKey(SlotOf(c));
     std::string suffix = c.dataName;
     items->analyticsString = suffix.substr(0, suffix.size() - 5);  // "EyeItems" -> "Eye"
   }
@@ -524,7 +506,7 @@ void BuildCreator(Scene&) {
                                      if (!item || !data || !player) return;
                                      data->Merge("HairItems");
                                      Nimbra::Scriptables::DressUpItems* styles = data->Items("HairItems");
-                                     const std::string worn = player->playerLableData[DUSelectPlayer::kHairLabel];
+                                     const std::string worn = player->playerLableData[LabelKey(CharacterSlot::Hair)];
                                      for (int i = 0; styles && i < styles->Count(); ++i) {
                                        if (styles->GetKey(i) != worn) continue;
                                        item->adsKey = "HairItems";

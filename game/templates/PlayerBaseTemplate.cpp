@@ -1,12 +1,17 @@
 #include "game/templates/PlayerBaseTemplate.h"
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "model/character/CharacterSlots.h"
 
 namespace Tinselle {
 namespace {
@@ -28,40 +33,61 @@ Part AddPart(Engine::SceneObject& root, const std::string& name, const std::stri
   return Part(resolver);
 }
 
+/// A part to make, and where it goes on the character once made.
+struct PartToMake {
+  std::string name;
+  std::string category;
+  int sortingOrder = 0;
+  const char* label = kEmptyLook;
+  std::function<void(DUSelectPlayer&, Part)> place;
+};
+
+PartToMake Make(const CharacterPartSpec& spec, std::function<void(DUSelectPlayer&, Part)> place,
+                const std::string& suffix = "", const char* label = kEmptyLook) {
+  return {spec.name + suffix, spec.category + suffix, spec.sortingOrder, label, std::move(place)};
+}
+
+/// Every part of the character: the slots' parts from the slot table (hair once per colour)
+/// and the parts no slot owns, the hands and eyeshadow (tinted with the skin) and the tattoo.
+std::vector<PartToMake> PartsToMake() {
+  std::vector<PartToMake> parts{
+      // The hands take the skin colour; the eyeshadow, last, keeps its own.
+      Make(
+          {"eyeshadow", "eyeshadow", 41}, [](DUSelectPlayer& p, Part part) { p.handAndEyeshadow.push_back(part); }, "",
+          kDrawnOnce),
+      Make({"tattoo", "tattoo", 46}, [](DUSelectPlayer& p, Part part) { p.tattoo = part; }),
+      Make(
+          {"hand", "hand", 76},
+          [](DUSelectPlayer& p, Part part) { p.handAndEyeshadow.insert(p.handAndEyeshadow.begin(), part); }, "",
+          kDrawnOnce),
+  };
+  for (const CharacterSlotInfo& row : kCharacterSlots) {
+    if (row.reach == SlotReach::HairColour) {
+      for (int i = 0; i < kHairColorCount; ++i) {
+        parts.push_back(Make(
+            row.part, [](DUSelectPlayer& p, Part part) { p.forntHairs.push_back(part); }, std::to_string(i)));
+        parts.push_back(Make(
+            row.secondPart, [](DUSelectPlayer& p, Part part) { p.backHairs.push_back(part); }, std::to_string(i)));
+      }
+      continue;
+    }
+    // A two-sided piece (a coat or dress) lists its front part first.
+    const std::size_t at = SlotIndex(row.slot);
+    parts.push_back(
+        Make(row.part, [at](DUSelectPlayer& p, Part part) { p.slotParts[at].insert(p.slotParts[at].begin(), part); }));
+    if (row.secondPart.name)
+      parts.push_back(Make(row.secondPart, [at](DUSelectPlayer& p, Part part) { p.slotParts[at].push_back(part); }));
+  }
+  // Made back to front; parts that share an order keep the order they were listed in.
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const PartToMake& a, const PartToMake& b) { return a.sortingOrder < b.sortingOrder; });
+  return parts;
+}
+
 void BuildPlayerBase(Engine::SceneObject& root) {
   auto* p = root.AddComponent<DUSelectPlayer>();
-  // Back to front.
-  p->backOrnament = AddPart(root, "backOrnament", "backOrnament", 5);
-  Part upClothesBack = AddPart(root, "upClothesBack", "upClothesBack", 8);
-  for (int i = 0; i < kHairColorCount; ++i)
-    p->backHairs.push_back(AddPart(root, "backHair" + std::to_string(i), "hairBack" + std::to_string(i), 10));
-  p->body = AddPart(root, "body", "body", 20);
-  p->sock = AddPart(root, "sock", "sock", 30);
-  p->legAccessories = AddPart(root, "legAccessories", "legAccessories", 32);
-  p->blush = AddPart(root, "blush", "blush", 40);
-  Part eyeshadow = AddPart(root, "eyeshadow", "eyeshadow", 41, kDrawnOnce);
-  p->mouth = AddPart(root, "mouth", "mouth", 42);
-  p->eye.push_back(AddPart(root, "eye", "eye", 43));
-  p->eyebrow = AddPart(root, "eyebrow", "eyebrow", 44);
-  p->faceAccessories = AddPart(root, "faceAccessories", "faceAccessories", 45);
-  p->tattoo = AddPart(root, "tattoo", "tattoo", 46);
-  p->vest = AddPart(root, "vest", "vest", kVestSortingOrder);
-  p->downClothes = AddPart(root, "downClothes", "downClothes", kDownClothesSortingOrder);
-  p->shoe = AddPart(root, "shoe", "shoe", kShoeSortingOrder);
-  p->necklace = AddPart(root, "necklace", "necklace", 68);
-  Part upClothesFront = AddPart(root, "upClothes", "upClothes", 70);
-  p->bags = AddPart(root, "bags", "bags", 74);
-  Part hand = AddPart(root, "hand", "hand", 76, kDrawnOnce);
-  for (int i = 0; i < kHairColorCount; ++i)
-    p->forntHairs.push_back(AddPart(root, "frontHair" + std::to_string(i), "hairFront" + std::to_string(i), 80));
-  p->earrings = AddPart(root, "earrings", "earrings", 82);
-  p->glasses = AddPart(root, "glasses", "glasses", 84);
-  p->headgear = AddPart(root, "headgear", "headgear", 90);
-
-  // A coat or dress has a front and a back part that always show the same label.
-  p->upClothes = {upClothesFront, upClothesBack};
-  // The hands take the skin colour; the eyeshadow, last, keeps its own.
-  p->handAndEyeshadow = {hand, eyeshadow};
+  for (const PartToMake& part : PartsToMake())
+    part.place(*p, AddPart(root, part.name, part.category, part.sortingOrder, part.label));
 }
 
 }  // namespace

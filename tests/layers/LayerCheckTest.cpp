@@ -3,7 +3,7 @@
 //
 //   engine
 //   core
-//   input, widgets, save, undo
+//   input, widgets, save, model, undo
 //   ads (all of ads/ but ads/gifts and ads/suits)
 //   creator
 //   ads/gifts, ads/suits, composition
@@ -37,7 +37,7 @@ std::optional<int> LayerOf(const std::string& path) {
   const std::string top = path.substr(0, path.find('/'));
   if (top == "engine") return 0;
   if (top == "core") return 1;
-  if (top == "input" || top == "widgets" || top == "save" || top == "undo") return 2;
+  if (top == "input" || top == "widgets" || top == "save" || top == "model" || top == "undo") return 2;
   if (top == "ads") {
     if (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")) return 5;
     return 3;
@@ -102,6 +102,8 @@ TEST(LayerCheck, TheRuleItself) {
       {"engine/a.cpp", "#include \"core/app/Log.h\"", false},
       {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", true},  // one layer
       {"undo/a.cpp", "#include \"input/NimTouch2D.h\"", true},
+      {"undo/a.cpp", "#include \"model/character/CharacterSlots.h\"", true},
+      {"model/character/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", false},
       {"ads/facade/a.cpp", "#include \"creator/x.h\"", false},
       {"creator/a.cpp", "#include \"ads/facade/x.h\"", true},
       {"creator/a.cpp", "#include \"ads/gifts/x.h\"", false},

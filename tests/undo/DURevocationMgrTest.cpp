@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,27 +68,9 @@ class FakeCharacter : public Engine::Object, public IDUSuitTarget, public IDUCha
   void Revocation(const std::string& e, const std::string& key, Engine::Color c, std::int32_t i) override {
     calls.push_back(e + ":" + key + ":" + std::to_string(c.r) + ":" + std::to_string(i));
   }
-#define FAKE_SET(Name) \
-  void Name(const std::string& l) override { calls.push_back(#Name ":" + l); }
-  FAKE_SET(SetHeadgear)
-  FAKE_SET(SetNecklace)
-  FAKE_SET(SetFaceAccessories)
-  FAKE_SET(SetShoe)
-  FAKE_SET(SetEarrings)
-  FAKE_SET(SetDownClothes)
-  FAKE_SET(SetUpClothes)
-  FAKE_SET(SetBody)
-  FAKE_SET(SetBackOrnament)
-  FAKE_SET(SetVest)
-  FAKE_SET(SetSock)
-  FAKE_SET(SetBags)
-  FAKE_SET(SetEyebrow)
-  FAKE_SET(SetBlush)
-  FAKE_SET(SetMouth)
-  FAKE_SET(SetEye)
-  FAKE_SET(SetGlasses)
-  FAKE_SET(SetLegAccessories)
-#undef FAKE_SET
+  void SetSlotLabel(CharacterSlot slot, const std::string& l) override {
+    calls.push_back(std::string(SlotInfo(slot).setterName) + ":" + l);
+  }
   void SetHair(const std::string& l, std::int32_t i) override {
     calls.push_back("SetHair:" + l + ":" + std::to_string(i));
   }
@@ -194,14 +177,14 @@ TEST_F(DURevocationMgrTest, RecordsPassTheirPayloadToTheirItem) {
   EXPECT_FALSE(plain.ChildFlipX());
 }
 
-TEST_F(DURevocationMgrTest, SuitUndoDressesTheCurrentCharacterInOrderThenRefreshes) {
+TEST_F(DURevocationMgrTest, SuitUndoDressesEverySlotOfTheCurrentCharacterThenItsColoursThenRefreshes) {
   FakeCharacter character;
   DUSuitRevocation::SetCurrentCharacterProvider([&] { return Engine::Ref<IDUSuitTarget>(&character); });
   DuSuitAttributes outfit;
-  outfit.setHeadgear = "hat";
-  outfit.setHair = "bob";
+  outfit.Label(CharacterSlot::Headgear) = "hat";
+  outfit.Label(CharacterSlot::Hair) = "bob";
   outfit.hairIndex = 3;
-  outfit.setLegAccessories = "anklet";
+  outfit.Label(CharacterSlot::LegAccessories) = "anklet";
   outfit.setEyebrowColor = Engine::Color(0, 0.25f, 0);
   outfit.setHandColor = Engine::Color(0, 0.5f, 0);
   struct Ears : Engine::Object {
@@ -215,27 +198,14 @@ TEST_F(DURevocationMgrTest, SuitUndoDressesTheCurrentCharacterInOrderThenRefresh
   Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
   Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
 
-  const std::vector<std::string> expected{"SetHeadgear:hat",
-                                          "SetHair:bob:3",
-                                          "SetNecklace:",
-                                          "SetFaceAccessories:",
-                                          "SetShoe:",
-                                          "SetEarrings:",
-                                          "SetDownClothes:",
-                                          "SetUpClothes:",
-                                          "SetBody:",
-                                          "SetBackOrnament:",
-                                          "SetVest:",
-                                          "SetSock:",
-                                          "SetBags:",
-                                          "SetEyebrow:",
-                                          "SetBlush:",
-                                          "SetMouth:",
-                                          "SetEye:",
-                                          "SetGlasses:",
-                                          "SetLegAccessories:anklet",
-                                          "SetEyebrowColor:0.250000",
-                                          "SetHandColor:0.500000"};
+  // Hair with its colour first, then every other slot once in the order of the slot table.
+  std::vector<std::string> expected{"SetHair:bob:3"};
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    if (row.slot != CharacterSlot::Hair) expected.push_back(std::string(row.setterName) + ":" + outfit.Label(row.slot));
+  expected.insert(expected.end(), {"SetEyebrowColor:0.250000", "SetHandColor:0.500000"});
+  ASSERT_EQ(expected.size(), kCharacterSlotCount + 2);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "SetHeadgear:hat"), expected.end());
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "SetLegAccessories:anklet"), expected.end());
   EXPECT_EQ(character.calls, expected);
   EXPECT_EQ(ears.heard, (std::vector<std::string>{"UpdateToggle", "UpdateColor"}));
 }

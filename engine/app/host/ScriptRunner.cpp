@@ -10,8 +10,16 @@
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/tasks/Worker.h"
 
 namespace Engine {
+
+namespace {
+// Background work a line started (decodes, encodes, file writes, requests) ends before the
+// next line starts, so that a script sees the same results however fast or busy the machine
+// is. The limit only stops a run that would otherwise hang.
+constexpr double kBackgroundWorkLimitSeconds = 120;
+}  // namespace
 
 std::vector<std::string> SplitScriptWords(const std::string& line) {
   std::vector<std::string> words;
@@ -83,6 +91,11 @@ bool ScriptRunner::Tick() {
       return false;
     }
     currentLine_ = &lines_[next_++];
+    if (!WaitForWorkers(kBackgroundWorkLimitSeconds)) {
+      Fail(*currentLine_, "the background work of the lines before did not end within " +
+                              std::to_string(static_cast<int>(kBackgroundWorkLimitSeconds)) + " s");
+      return false;
+    }
     const std::string& command = currentLine_->words[0];
     const ScriptCommands::Entry* entry = ScriptCommands::Find(command);
     if (!entry) {

@@ -162,9 +162,9 @@ TEST_F(ParachuteTest, OneVideoUnlocksTheThreeItemsWhichGoOnOneByOne) {
   auto labelOf = [this](const ParachuteItem& item) {
     const auto& ops = DUParachutePanel::Events();
     const PlayerEvent e = ops.at(item.adsKey);
-    const char* key = e == PlayerEvent::SetUpClothes  ? DUSelectPlayer::kUpClothesLabel
-                      : e == PlayerEvent::SetEarrings ? DUSelectPlayer::kEarringsLabel
-                                                      : DUSelectPlayer::kShoeLabel;
+    const char* key = e == PlayerEvent::SetUpClothes  ? LabelKey(CharacterSlot::UpClothes)
+                      : e == PlayerEvent::SetEarrings ? LabelKey(CharacterSlot::Earrings)
+                                                      : LabelKey(CharacterSlot::Shoe);
     return player->playerLableData[key];
   };
   ASSERT_TRUE(GiftSuccess()->GetSceneObject()->ActiveSelf());

@@ -114,11 +114,11 @@ TEST_F(SuitTest, UsingASuitDressesTheCharacterAsOneUndoStep) {
   const int records = Records();
 
   Entry(0)->useBtn->Press();
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kHairLabel], "clothes3");
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Hair)], "clothes3");
   EXPECT_EQ(player->hairIndex, 3);
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kUpClothesLabel], "clothes11");
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kHeadgearLabel], "clothes4");
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kGlassesLabel], "clothes2") << "a suit leaves what it lacks";
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::UpClothes)], "clothes11");
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Headgear)], "clothes4");
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Glasses)], "clothes2") << "a suit leaves what it lacks";
   EXPECT_EQ(player->eyebrowColor, Engine::Color(0.42f, 0.29f, 0.23f, 1));
   EXPECT_TRUE(scene->alterPlayer);
   EXPECT_EQ(Records(), records + 1);
@@ -132,29 +132,29 @@ TEST_F(SuitTest, UsingASuitDressesTheCharacterAsOneUndoStep) {
 
   DURevocationMgr::RemovePlayerList();
   const DuSuitAttributes after = player->GetSuitBeforeClothes();
-  EXPECT_EQ(after.setHair, before.setHair);
+  EXPECT_EQ(after.Label(CharacterSlot::Hair), before.Label(CharacterSlot::Hair));
   EXPECT_EQ(after.hairIndex, before.hairIndex);
-  EXPECT_EQ(after.setUpClothes, before.setUpClothes);
-  EXPECT_EQ(after.setHeadgear, before.setHeadgear);
-  EXPECT_EQ(after.setGlasses, "clothes2");
+  EXPECT_EQ(after.Label(CharacterSlot::UpClothes), before.Label(CharacterSlot::UpClothes));
+  EXPECT_EQ(after.Label(CharacterSlot::Headgear), before.Label(CharacterSlot::Headgear));
+  EXPECT_EQ(after.Label(CharacterSlot::Glasses), "clothes2");
   EXPECT_EQ(after.setEyebrowColor, before.setEyebrowColor);
 }
 
 TEST_F(SuitTest, EachApplicationHasItsOwnStepSoAnOlderUndoRestoresTheOlderLook) {
   scene->suitDic["SweetStrawberry"] = true;
   Entry(0)->Refresh();
-  const std::string firstHeadgear = player->playerLableData[DUSelectPlayer::kHeadgearLabel];
+  const std::string firstHeadgear = player->playerLableData[LabelKey(CharacterSlot::Headgear)];
   Entry(0)->useBtn->Press();                                    // step 1: the suit
   player->SetClothEvent(PlayerEvent::SetHeadgear, "clothes6");  // step 2: a hat
   panel->Open();
   Entry(0)->useBtn->Press();  // step 3: the suit again, over the hat
 
   DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kHeadgearLabel], "clothes6") << "back to the hat";
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Headgear)], "clothes6") << "back to the hat";
   DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kHeadgearLabel], "clothes4") << "back to the first suit";
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Headgear)], "clothes4") << "back to the first suit";
   DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(player->playerLableData[DUSelectPlayer::kHeadgearLabel], firstHeadgear)
+  EXPECT_EQ(player->playerLableData[LabelKey(CharacterSlot::Headgear)], firstHeadgear)
       << "the first step restores the look before the first suit, not a later one";
 }
 

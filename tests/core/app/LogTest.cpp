@@ -4,6 +4,7 @@
 #include "core/app/Log.h"
 #include "engine/app/Application.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/OpenGameLog.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ class LogTest : public ::testing::Test {
 };
 
 TEST_F(LogTest, StartsAtDebugInDevelopmentBuildsElseError) {
-  EXPECT_EQ(saved, Engine::Application::IsDevelopmentBuild() ? Log::Level::Debug : Log::Level::Error);
+  EXPECT_EQ(Testing::GameLogLevelAtStart(),
+            Engine::Application::IsDevelopmentBuild() ? Log::Level::Debug : Log::Level::Error);
 }
 
 TEST_F(LogTest, EachLevelPrintsTheChannelsAtOrAboveIt) {

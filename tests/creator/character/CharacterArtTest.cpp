@@ -53,51 +53,25 @@ class CharacterArtTest : public Testing::RenderFixture {
   }
 };
 
-/// A creator catalogue: how its key is put on and which parts must then show a picture.
-struct Catalogue {
-  const char* name;
-  std::function<void(DUSelectPlayer&, const std::string&)> put;
-  std::function<std::vector<Part>(DUSelectPlayer&)> parts;
-};
-
-template <Part DUSelectPlayer::*Member>
-std::vector<Part> One(DUSelectPlayer& p) {
-  return {p.*Member};
-}
-
 TEST_F(CharacterArtTest, EveryCatalogueKeyShowsAPictureOnItsParts) {
   DUSelectPlayer* p = MakePlayer();
-  using P = DUSelectPlayer;
-  const std::vector<Catalogue> catalogues = {
-      {"EyebrowItems", [](P& c, const std::string& k) { c.SetEyebrow(k); }, One<&P::eyebrow>},
-      {"EyeItems", [](P& c, const std::string& k) { c.SetEye(k); }, [](P& c) { return c.eye; }},
-      {"MouthItems", [](P& c, const std::string& k) { c.SetMouth(k); }, One<&P::mouth>},
-      {"BlushItems", [](P& c, const std::string& k) { c.SetBlush(k); }, One<&P::blush>},
-      {"BodyItems", [](P& c, const std::string& k) { c.SetBody(k); }, One<&P::body>},
-      {"VestItems", [](P& c, const std::string& k) { c.SetVest(k); }, One<&P::vest>},
-      {"DownClothesItems", [](P& c, const std::string& k) { c.SetDownClothes(k); }, One<&P::downClothes>},
-      {"CoatItems", [](P& c, const std::string& k) { c.SetUpClothes(k); }, [](P& c) { return c.upClothes; }},
-      {"DressItems", [](P& c, const std::string& k) { c.SetUpClothes(k); }, [](P& c) { return c.upClothes; }},
-      {"SockItems", [](P& c, const std::string& k) { c.SetSock(k); }, One<&P::sock>},
-      {"ShoeItems", [](P& c, const std::string& k) { c.SetShoe(k); }, One<&P::shoe>},
-      {"HeadgearItems", [](P& c, const std::string& k) { c.SetHeadgear(k); }, One<&P::headgear>},
-      {"EarringsItems", [](P& c, const std::string& k) { c.SetEarrings(k); }, One<&P::earrings>},
-      {"FaceAccessoriesItems", [](P& c, const std::string& k) { c.SetFaceAccessories(k); }, One<&P::faceAccessories>},
-      {"NecklaceItems", [](P& c, const std::string& k) { c.SetNecklace(k); }, One<&P::necklace>},
-      {"BagsItems", [](P& c, const std::string& k) { c.SetBags(k); }, One<&P::bags>},
-      {"WingsItems", [](P& c, const std::string& k) { c.SetBackOrnament(k); }, One<&P::backOrnament>},
-      {"GlassesItems", [](P& c, const std::string& k) { c.SetGlasses(k); }, One<&P::glasses>},
-      {"LegAccessoriesItems", [](P& c, const std::string& k) { c.SetLegAccessories(k); }, One<&P::legAccessories>},
-  };
-  for (const auto& cat : catalogues) {
-    auto json = Engine::Resources::LoadJson(std::string("catalogues/") + cat.name);
-    ASSERT_TRUE(json) << cat.name;
-    ASSERT_FALSE((*json)["objects"].empty()) << cat.name;
-    for (const auto& item : (*json)["objects"]) {
-      const std::string key = item["key"].get<std::string>();
-      cat.put(*p, key);
-      for (const Part& part : cat.parts(*p))
-        EXPECT_TRUE(ShowsSprite(part)) << cat.name << " " << key << " on " << part->GetCategory();
+  for (const CharacterSlotInfo& row : kCharacterSlots) {
+    if (row.slot == CharacterSlot::Hair) continue;  // below, in every colour
+    for (const char* name : row.catalogues) {
+      if (!name) continue;
+      auto json = Engine::Resources::LoadJson(std::string("catalogues/") + name);
+      ASSERT_TRUE(json) << name;
+      ASSERT_FALSE((*json)["objects"].empty()) << name;
+      for (const auto& item : (*json)["objects"]) {
+        const std::string key = item["key"].get<std::string>();
+        p->SetSlotLabel(row.slot, key);
+        const auto& parts = p->slotParts[SlotIndex(row.slot)];
+        const std::size_t shown =
+            row.reach == SlotReach::EveryPart ? parts.size() : std::min<std::size_t>(1, parts.size());
+        ASSERT_GT(shown, 0u) << name << " has no part";
+        for (std::size_t i = 0; i < shown; ++i)
+          EXPECT_TRUE(ShowsSprite(parts[i])) << name << " " << key << " on " << parts[i]->GetCategory();
+      }
     }
   }
   // Hair: every style in every colour, front and back.

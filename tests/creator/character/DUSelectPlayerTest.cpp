@@ -30,27 +30,36 @@ struct LabelSlot {
 
 const std::vector<LabelSlot>& LabelSlots() {
   static const std::vector<LabelSlot> slots = {
-      {PlayerEvent::SetEyebrow, "SetEyebrow", "eyebrowLabel", [](DUSelectPlayer& p) { return p.eyebrow; }},
-      {PlayerEvent::SetEye, "SetEye", "eyeLabel", [](DUSelectPlayer& p) { return p.eye.front(); }},
-      {PlayerEvent::SetMouth, "SetMouth", "mouthLabel", [](DUSelectPlayer& p) { return p.mouth; }},
-      {PlayerEvent::SetBlush, "SetBlush", "blushLabel", [](DUSelectPlayer& p) { return p.blush; }},
-      {PlayerEvent::SetVest, "SetVest", "vestLabel", [](DUSelectPlayer& p) { return p.vest; }},
+      {PlayerEvent::SetEyebrow, "SetEyebrow", "eyebrowLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Eyebrow); }},
+      {PlayerEvent::SetEye, "SetEye", "eyeLabel",
+       [](DUSelectPlayer& p) { return p.slotParts[SlotIndex(CharacterSlot::Eye)].front(); }},
+      {PlayerEvent::SetMouth, "SetMouth", "mouthLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Mouth); }},
+      {PlayerEvent::SetBlush, "SetBlush", "blushLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Blush); }},
+      {PlayerEvent::SetVest, "SetVest", "vestLabel", [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Vest); }},
       {PlayerEvent::SetDownClothes, "SetDownClothes", "downClothesLabel",
-       [](DUSelectPlayer& p) { return p.downClothes; }},
-      {PlayerEvent::SetUpClothes, "SetUpClothes", "upClothesLabel", [](DUSelectPlayer& p) { return p.upClothes[1]; }},
-      {PlayerEvent::SetSock, "SetSock", "sockLabel", [](DUSelectPlayer& p) { return p.sock; }},
-      {PlayerEvent::SetShoe, "SetShoe", "shoeLabel", [](DUSelectPlayer& p) { return p.shoe; }},
-      {PlayerEvent::SetHeadgear, "SetHeadgear", "headgearLabel", [](DUSelectPlayer& p) { return p.headgear; }},
-      {PlayerEvent::SetEarrings, "SetEarrings", "earringsLabel", [](DUSelectPlayer& p) { return p.earrings; }},
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::DownClothes); }},
+      {PlayerEvent::SetUpClothes, "SetUpClothes", "upClothesLabel",
+       [](DUSelectPlayer& p) { return p.slotParts[SlotIndex(CharacterSlot::UpClothes)][1]; }},
+      {PlayerEvent::SetSock, "SetSock", "sockLabel", [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Sock); }},
+      {PlayerEvent::SetShoe, "SetShoe", "shoeLabel", [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Shoe); }},
+      {PlayerEvent::SetHeadgear, "SetHeadgear", "headgearLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Headgear); }},
+      {PlayerEvent::SetEarrings, "SetEarrings", "earringsLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Earrings); }},
       {PlayerEvent::SetFaceAccessories, "SetFaceAccessories", "faceAccessoriesLabel",
-       [](DUSelectPlayer& p) { return p.faceAccessories; }},
-      {PlayerEvent::SetNecklace, "SetNecklace", "necklaceLabel", [](DUSelectPlayer& p) { return p.necklace; }},
-      {PlayerEvent::SetBags, "SetBags", "bagsLabel", [](DUSelectPlayer& p) { return p.bags; }},
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::FaceAccessories); }},
+      {PlayerEvent::SetNecklace, "SetNecklace", "necklaceLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Necklace); }},
+      {PlayerEvent::SetBags, "SetBags", "bagsLabel", [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Bags); }},
       {PlayerEvent::SetBackOrnament, "SetBackOrnament", "backOrnamentLabel",
-       [](DUSelectPlayer& p) { return p.backOrnament; }},
-      {PlayerEvent::SetGlasses, "SetGlasses", "glassesLabel", [](DUSelectPlayer& p) { return p.glasses; }},
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::BackOrnament); }},
+      {PlayerEvent::SetGlasses, "SetGlasses", "glassesLabel",
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::Glasses); }},
       {PlayerEvent::SetLegAccessories, "SetLegAccessories", "legAccessoriesLabel",
-       [](DUSelectPlayer& p) { return p.legAccessories; }},
+       [](DUSelectPlayer& p) { return p.PartOf(CharacterSlot::LegAccessories); }},
   };
   return slots;
 }
@@ -88,7 +97,7 @@ TEST_F(DUSelectPlayerTest, NewCharacterWearsTheDefaultsAndCountsAsChanged) {
   EXPECT_EQ(p->playerLableData, expected);
   for (const auto& slot : LabelSlots())
     EXPECT_EQ(DUSelectPlayer::LabelOf(slot.part(*p)), expected.at(slot.key)) << slot.key;
-  EXPECT_EQ(DUSelectPlayer::LabelOf(p->body), "clothes2");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->PartOf(CharacterSlot::Body)), "clothes2");
   EXPECT_EQ(DUSelectPlayer::LabelOf(p->forntHairs[0]), "clothes1");
   EXPECT_EQ(DUSelectPlayer::LabelOf(p->backHairs[0]), "clothes1");
   for (std::size_t i = 0; i < p->forntHairs.size(); ++i) {
@@ -96,9 +105,9 @@ TEST_F(DUSelectPlayerTest, NewCharacterWearsTheDefaultsAndCountsAsChanged) {
     EXPECT_EQ(Active(p->backHairs[i]), i == 0) << i;
   }
   EXPECT_EQ(Tint(p->handAndEyeshadow[0]), DUSelectPlayer::kDefaultHandColor);
-  EXPECT_EQ(Tint(p->eyebrow), Color::black());
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), 66);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->vest), 64);
+  EXPECT_EQ(Tint(p->PartOf(CharacterSlot::Eyebrow)), Color::black());
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Shoe)), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Vest)), 64);
   // Stood at its place under the parent it was made under.
   EXPECT_EQ(p->GetTransform()->Parent(), stage);
   EXPECT_EQ(p->GetTransform()->LocalPosition(), DUSelectPlayer::kStartLocalPosition);
@@ -148,7 +157,7 @@ TEST_F(DUSelectPlayerTest, ChoosingWhatIsWornRecordsNothingButStillCountsAsAChoi
     EXPECT_TRUE(scene->alterPlayer);
     EXPECT_EQ(emptyBtn.count, 1);
   }
-  EXPECT_EQ(DUSelectPlayer::LabelOf(p->body), "clothes2");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->PartOf(CharacterSlot::Body)), "clothes2");
   EXPECT_EQ(Tint(p->handAndEyeshadow[0]), DUSelectPlayer::kDefaultHandColor);
   EXPECT_EQ(DUSelectPlayer::LabelOf(p->tattoo), "clothes0");
 }
@@ -195,7 +204,7 @@ TEST_F(DUSelectPlayerTest, UndoOfABodyChangeBringsBackTheBodyAndTheSkinColour) {
   DUSelectPlayer* p = MakePlayer();
   const Color tan{0.8f, 0.6f, 0.45f, 1};
   p->SetClothEvent(PlayerEvent::SetBodyAndHandColor, "clothes4", tan);
-  EXPECT_EQ(DUSelectPlayer::LabelOf(p->body), "clothes4");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->PartOf(CharacterSlot::Body)), "clothes4");
   EXPECT_EQ(Tint(p->handAndEyeshadow[0]), tan);
   ASSERT_EQ(Records(), 1);
   EXPECT_EQ(LastChange()->Attributes()._color, DUSelectPlayer::kDefaultHandColor);
@@ -206,7 +215,7 @@ TEST_F(DUSelectPlayerTest, UndoOfABodyChangeBringsBackTheBodyAndTheSkinColour) {
 
   DURevocationMgr::RemovePlayerList();
   DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(DUSelectPlayer::LabelOf(p->body), "clothes2");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->PartOf(CharacterSlot::Body)), "clothes2");
   EXPECT_EQ(p->handColor, DUSelectPlayer::kDefaultHandColor);
   EXPECT_EQ(Tint(p->handAndEyeshadow[0]), DUSelectPlayer::kDefaultHandColor);
 }
@@ -228,7 +237,7 @@ TEST_F(DUSelectPlayerTest, EyebrowColourRecordsOnlyARealChangeButAlwaysApplies) 
   p->RevSetEyebrowColor(nearlyBlack);
   EXPECT_EQ(Records(), 0);
   EXPECT_EQ(p->eyebrowColor, nearlyBlack);
-  EXPECT_EQ(Tint(p->eyebrow), nearlyBlack);
+  EXPECT_EQ(Tint(p->PartOf(CharacterSlot::Eyebrow)), nearlyBlack);
 
   const Color brown{0.4f, 0.25f, 0.1f, 1};
   p->RevSetEyebrowColor(brown);
@@ -237,7 +246,7 @@ TEST_F(DUSelectPlayerTest, EyebrowColourRecordsOnlyARealChangeButAlwaysApplies) 
   EXPECT_EQ(LastChange()->Attributes()._key, "");
   EXPECT_EQ(LastChange()->Attributes()._color, nearlyBlack);
   DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(Tint(p->eyebrow), nearlyBlack);
+  EXPECT_EQ(Tint(p->PartOf(CharacterSlot::Eyebrow)), nearlyBlack);
 }
 
 TEST_F(DUSelectPlayerTest, DrawOrderSwitchesAlwaysRecordAndRefuseNonNumbers) {
@@ -247,18 +256,18 @@ TEST_F(DUSelectPlayerTest, DrawOrderSwitchesAlwaysRecordAndRefuseNonNumbers) {
   p->SetClothEvent(PlayerEvent::SetUpClothesSort, "66");
   ASSERT_EQ(Records(), 3);
   EXPECT_EQ(LastChange()->Attributes()._key, "64");
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), 64);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->vest), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Shoe)), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Vest)), 66);
 
   Testing::LogCapture log;
   for (const char* bad : {"", "6x", "sixty"}) p->SetClothEvent(PlayerEvent::SetShoeSort, bad);
   EXPECT_EQ(Records(), 3);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Shoe)), 64);
   EXPECT_TRUE(log.Contains(Engine::LogType::Error, "draw order"));
 
   for (int i = 0; i < 3; ++i) DURevocationMgr::RemovePlayerList();
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), 66);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->vest), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Shoe)), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Vest)), 64);
 }
 
 TEST_F(DUSelectPlayerTest, UndoOfAnUnknownEventChangesNothingButRefreshesTheResetButton) {
@@ -277,11 +286,11 @@ TEST_F(DUSelectPlayerTest, SuitSnapshotAndWholeLookUndo) {
   p->SetClothEvent(PlayerEvent::SetGlasses, "clothes2");
   p->RevSetEyebrowColor(Color::blue());
   const DuSuitAttributes before = p->GetSuitBeforeClothes();
-  EXPECT_EQ(before.setHair, "clothes5");
+  EXPECT_EQ(before.Label(CharacterSlot::Hair), "clothes5");
   EXPECT_EQ(before.hairIndex, 3);
-  EXPECT_EQ(before.setGlasses, "clothes2");
-  EXPECT_EQ(before.setBody, "clothes2");
-  EXPECT_EQ(before.setEye, "clothes1");
+  EXPECT_EQ(before.Label(CharacterSlot::Glasses), "clothes2");
+  EXPECT_EQ(before.Label(CharacterSlot::Body), "clothes2");
+  EXPECT_EQ(before.Label(CharacterSlot::Eye), "clothes1");
   EXPECT_EQ(before.setEyebrowColor, Color::blue());
   EXPECT_EQ(before.setHandColor, DUSelectPlayer::kDefaultHandColor);
 
@@ -296,13 +305,13 @@ TEST_F(DUSelectPlayerTest, SuitSnapshotAndWholeLookUndo) {
 
   DURevocationMgr::RemovePlayerList();
   const DuSuitAttributes after = p->GetSuitBeforeClothes();
-  EXPECT_EQ(after.setHair, "clothes5");
+  EXPECT_EQ(after.Label(CharacterSlot::Hair), "clothes5");
   EXPECT_EQ(after.hairIndex, 3);
-  EXPECT_EQ(after.setGlasses, "clothes2");
-  EXPECT_EQ(after.setMouth, "clothes1");
-  EXPECT_EQ(after.setBody, "clothes2");
+  EXPECT_EQ(after.Label(CharacterSlot::Glasses), "clothes2");
+  EXPECT_EQ(after.Label(CharacterSlot::Mouth), "clothes1");
+  EXPECT_EQ(after.Label(CharacterSlot::Body), "clothes2");
   EXPECT_EQ(p->handColor, DUSelectPlayer::kDefaultHandColor);
-  EXPECT_EQ(Tint(p->eyebrow), Color::blue());
+  EXPECT_EQ(Tint(p->PartOf(CharacterSlot::Eyebrow)), Color::blue());
 }
 
 // The record's keys in the order the save file keeps them.
@@ -343,7 +352,8 @@ TEST_F(DUSelectPlayerTest, SavedRecordHasItsKeysInOrderAndReadsTheParts) {
   p->SetClothEvent(PlayerEvent::SetUpClothes, "clothes9");
   p->SetClothEvent(PlayerEvent::SetEye, "clothes6");
   // The record reads labels from the first element of each array, not from playerLableData.
-  p->upClothes[1]->SetCategoryAndLabel(p->upClothes[1]->GetCategory(), "clothes3");
+  p->slotParts[SlotIndex(CharacterSlot::UpClothes)][1]->SetCategoryAndLabel(
+      p->slotParts[SlotIndex(CharacterSlot::UpClothes)][1]->GetCategory(), "clothes3");
   p->playerLableData["eyeLabel"] = "clothes7";
   p->spritePath = "/data/SaveSprite/picture.png";
   p->Save();
@@ -383,15 +393,15 @@ TEST_F(DUSelectPlayerTest, ASavedCharacterComesBackAsItWasSaved) {
   EXPECT_FALSE(scene->alterPlayer) << "a loaded character starts unchanged";
   EXPECT_EQ(q->playerLableData, saved);
   for (const auto& slot : LabelSlots()) EXPECT_EQ(DUSelectPlayer::LabelOf(slot.part(*q)), "clothes2") << slot.key;
-  EXPECT_EQ(DUSelectPlayer::LabelOf(q->upClothes[1]), "clothes2");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(q->slotParts[SlotIndex(CharacterSlot::UpClothes)][1]), "clothes2");
   EXPECT_EQ(q->hairIndex, 4);
   EXPECT_TRUE(Active(q->forntHairs[4]));
   EXPECT_FALSE(Active(q->forntHairs[0]));
-  EXPECT_EQ(DUSelectPlayer::LabelOf(q->body), "clothes5");
+  EXPECT_EQ(DUSelectPlayer::LabelOf(q->PartOf(CharacterSlot::Body)), "clothes5");
   EXPECT_EQ(Tint(q->handAndEyeshadow[0]), skin);
-  EXPECT_EQ(Tint(q->eyebrow), brows);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(q->shoe), 64);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(q->vest), 66);
+  EXPECT_EQ(Tint(q->PartOf(CharacterSlot::Eyebrow)), brows);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(q->PartOf(CharacterSlot::Shoe)), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(q->PartOf(CharacterSlot::Vest)), 66);
   EXPECT_EQ(q->spritePath, "/data/SaveSprite/a.png");
   // The saved place is not used: a started character always stands at its place.
   EXPECT_EQ(q->GetTransform()->LocalPosition(), DUSelectPlayer::kStartLocalPosition);
@@ -419,10 +429,11 @@ TEST_F(DUSelectPlayerTest, ADamagedRecordIsLoggedAndTheRestStillApplies) {
   scene->alterPlayer = false;
   DUSelectPlayer* p = MakePlayer();
   EXPECT_FALSE(scene->alterPlayer);
-  EXPECT_EQ(Tint(p->eyebrow), Color::blue());
-  EXPECT_EQ(DUSelectPlayer::LabelOf(p->eye.front()), "clothes5");
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->vest), 66);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->shoe), Tinselle::kShoeSortingOrder);
+  EXPECT_EQ(Tint(p->PartOf(CharacterSlot::Eyebrow)), Color::blue());
+  EXPECT_EQ(DUSelectPlayer::LabelOf(p->slotParts[SlotIndex(CharacterSlot::Eye)].front()), "clothes5");
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Vest)), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(p->PartOf(CharacterSlot::Shoe)),
+            SlotInfo(CharacterSlot::Shoe).part.sortingOrder);
   EXPECT_EQ(p->hairIndex, 0);
   for (const char* text : {"lacks handColor", "lacks mouthLabel", "hair colour 99", "\"high\""})
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, text)) << text;

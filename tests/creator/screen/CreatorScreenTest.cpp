@@ -36,11 +36,11 @@ TEST_F(CreatorScreenTest, ATapWearsTheItemAndMovesTheMarkButAPressThatDraggedThe
   OpenTab("EyeItems");
   Engine::SceneObject* blue = Tile("EyeItems", 2);
   Press(blue, 0.5f);  // the list scrolled under the finger
-  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), "clothes1");
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Eye)), "clothes1");
   EXPECT_EQ(Records(), 0);
 
   Press(blue, 0.2f);  // a little wobble is still a tap
-  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), ItemOf(blue)->key);
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Eye)), ItemOf(blue)->key);
   EXPECT_TRUE(Marked(blue));
   EXPECT_FALSE(Marked(Tile("EyeItems", 1)));
   EXPECT_EQ(Records(), 1);
@@ -52,9 +52,9 @@ TEST_F(CreatorScreenTest, InAListThatLetsTheChoiceGoPressingTheChosenItemAgainTa
   OpenTab("HeadgearItems");
   Engine::SceneObject* crown = Tile("HeadgearItems", 1);
   Press(crown);
-  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), ItemOf(crown)->key);
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), ItemOf(crown)->key);
   Press(crown);
-  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0");
   EXPECT_FALSE(Marked(crown));
   EXPECT_EQ(Records(), 2);
 }
@@ -65,8 +65,9 @@ TEST_F(CreatorScreenTest, ThePicturesOfTheShownItemsAreDecodedAheadSoChoosingOne
   Engine::TextureCache::ResetStats();
   Engine::SceneObject* crown = Tile("HeadgearItems", 1);
   Press(crown);
-  EXPECT_FALSE(Player().headgear->IsWaitingForPicture()) << "the picture was ready before the tap";
-  auto* shown = Player().headgear->GetComponent<Engine::SpriteRenderer>()->GetSprite().get();
+  EXPECT_FALSE(Player().PartOf(CharacterSlot::Headgear)->IsWaitingForPicture())
+      << "the picture was ready before the tap";
+  auto* shown = Player().PartOf(CharacterSlot::Headgear)->GetComponent<Engine::SpriteRenderer>()->GetSprite().get();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->HasVisiblePixels());
   EXPECT_EQ(Engine::TextureCache::GetStats().mainThreadDecodes, 0);
@@ -97,19 +98,19 @@ TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterT
   ASSERT_TRUE(Badged(locked));
   Press(locked);
   ASSERT_NE(network.CurrentShow(), nullptr) << "the tap starts a rewarded video";
-  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0");
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0");
   EXPECT_TRUE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true)) << "nothing is unlocked before the grant";
 
   WatchToTheEndAndClose();
   EXPECT_FALSE(Prefs::GetBool("clothes3HeadgearItemsIsLockAds", true));
-  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes0") << "the unlock alone dresses nothing";
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0") << "the unlock alone dresses nothing";
   Seconds(1.2);
   EXPECT_FALSE(Badged(locked));
   DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->GetSceneObject()->ActiveInHierarchy());
   panel->OnClick();  // "Wear it"
-  EXPECT_EQ(Worn(DUSelectPlayer::kHeadgearLabel), "clothes3");
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes3");
   EXPECT_TRUE(Marked(locked));
 }
 
@@ -125,7 +126,7 @@ TEST_F(CreatorScreenTest, TheUndoButtonIsGreyedOutWheneverThereIsNothingToUndo) 
   EXPECT_TRUE(undo->Interactable());
   EXPECT_FLOAT_EQ(icon->GetColor().a, 1.0f);
   Controls().RevocationOnClick();
-  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), "clothes1");
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Eye)), "clothes1");
   EXPECT_FALSE(undo->Interactable()) << "right after the last record is undone";
   EXPECT_FLOAT_EQ(icon->GetColor().a, 0.5f);
 }
@@ -177,18 +178,18 @@ TEST_F(CreatorScreenTest, RandomOutfitsKeepToTheirRangesAndOneUndoRestoresTheLoo
   for (int run = 0; run < 120; ++run) {
     Engine::Random::InitState(1000 + run);
     Controls().RandCloth();
-    EXPECT_NE(Worn(DUSelectPlayer::kHairLabel), firstHair);
-    EXPECT_NE(Worn(DUSelectPlayer::kHairLabel), last("HairItems"));
+    EXPECT_NE(Worn(LabelKey(CharacterSlot::Hair)), firstHair);
+    EXPECT_NE(Worn(LabelKey(CharacterSlot::Hair)), last("HairItems"));
     EXPECT_LT(Player().hairIndex, 5) << "never the last colour";
-    EXPECT_NE(Worn(DUSelectPlayer::kEyeLabel), last("EyeItems"));
-    EXPECT_NE(Worn(DUSelectPlayer::kShoeLabel), last("ShoeItems"));
-    EXPECT_NE(Worn(DUSelectPlayer::kHeadgearLabel), last("HeadgearItems"));
-    EXPECT_EQ(Worn(DUSelectPlayer::kLegAccessoriesLabel), "clothes2");
-    EXPECT_TRUE(keys("BodyItems").contains(Worn(DUSelectPlayer::kBodyLabel)));
-    if (dresses.contains(Worn(DUSelectPlayer::kUpClothesLabel))) {
+    EXPECT_NE(Worn(LabelKey(CharacterSlot::Eye)), last("EyeItems"));
+    EXPECT_NE(Worn(LabelKey(CharacterSlot::Shoe)), last("ShoeItems"));
+    EXPECT_NE(Worn(LabelKey(CharacterSlot::Headgear)), last("HeadgearItems"));
+    EXPECT_EQ(Worn(LabelKey(CharacterSlot::LegAccessories)), "clothes2");
+    EXPECT_TRUE(keys("BodyItems").contains(Worn(LabelKey(CharacterSlot::Body))));
+    if (dresses.contains(Worn(LabelKey(CharacterSlot::UpClothes)))) {
       ++dressesSeen;
-      EXPECT_EQ(Worn(DUSelectPlayer::kVestLabel), "clothes0");
-      EXPECT_EQ(Worn(DUSelectPlayer::kDownClothesLabel), "clothes0");
+      EXPECT_EQ(Worn(LabelKey(CharacterSlot::Vest)), "clothes0");
+      EXPECT_EQ(Worn(LabelKey(CharacterSlot::DownClothes)), "clothes0");
     }
   }
   EXPECT_GT(dressesSeen, 30);
@@ -200,15 +201,16 @@ TEST_F(CreatorScreenTest, RandomOutfitsKeepToTheirRangesAndOneUndoRestoresTheLoo
   const DuSuitAttributes pressed = Player().GetSuitBeforeClothes();
   Controls().RandomOnClick();
   Seconds(0.6);
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().PartOf(CharacterSlot::Shoe)), 64);
   Controls().RevocationOnClick();
   const DuSuitAttributes after = Player().GetSuitBeforeClothes();
-  EXPECT_EQ(after.setHair, pressed.setHair);
-  EXPECT_EQ(after.setUpClothes, pressed.setUpClothes);
-  EXPECT_EQ(after.setBody, pressed.setBody);
+  EXPECT_EQ(after.Label(CharacterSlot::Hair), pressed.Label(CharacterSlot::Hair));
+  EXPECT_EQ(after.Label(CharacterSlot::UpClothes), pressed.Label(CharacterSlot::UpClothes));
+  EXPECT_EQ(after.Label(CharacterSlot::Body), pressed.Label(CharacterSlot::Body));
   EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(after.setEyebrowColor, pressed.setEyebrowColor));
   EXPECT_FALSE(DUSelectPlayer::ColorsDiffer(after.setHandColor, pressed.setHandColor));
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64) << "draw orders are not part of the snapshot";
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().PartOf(CharacterSlot::Shoe)), 64)
+      << "draw orders are not part of the snapshot";
   EXPECT_EQ(Records(), 0);
   (void)before;
 }
@@ -225,7 +227,7 @@ TEST_F(CreatorScreenTest, ABodyColourTableLongerThanTheBodyCatalogueNeverPicksPa
   for (int run = 0; run < 80; ++run) {
     Engine::Random::InitState(run);
     Controls().RandCloth();
-    EXPECT_TRUE(bodies.contains(Worn(DUSelectPlayer::kBodyLabel))) << Worn(DUSelectPlayer::kBodyLabel);
+    EXPECT_TRUE(bodies.contains(Worn(LabelKey(CharacterSlot::Body)))) << Worn(LabelKey(CharacterSlot::Body));
   }
 }
 
@@ -236,7 +238,7 @@ TEST_F(CreatorScreenTest, ARandomOutfitTakesTheOnlyItemOfACatalogueOfOne) {
   one->objects.resize(1);
   data.data["EyeItems"] = one;
   Controls().RandCloth();
-  EXPECT_EQ(Worn(DUSelectPlayer::kEyeLabel), one->GetKey(0));
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Eye)), one->GetKey(0));
 }
 
 TEST_F(CreatorScreenTest, TheHairStyleListRefreshesTheColoursBeforeTheMarksWhenShown) {
@@ -264,14 +266,14 @@ TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo)
   ASSERT_TRUE(sort.GetSceneObject()->ActiveInHierarchy());
   EXPECT_TRUE(sort.State()) << "new characters wear their shoes over the trousers";
   sort.OnClick();
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 64);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().PartOf(CharacterSlot::Shoe)), 64);
   EXPECT_FALSE(sort.State());
   // An unrelated change undone: the switch must not flip.
   Player().SetClothEvent(PlayerEvent::SetEye, "clothes2");
   Controls().RevocationOnClick();
   EXPECT_FALSE(sort.State());
   sort.OnClick();
-  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().shoe), 66);
+  EXPECT_EQ(DUSelectPlayer::SortingOrderOf(Player().PartOf(CharacterSlot::Shoe)), 66);
   EXPECT_TRUE(sort.State());
   Controls().RevocationOnClick();  // back to 64
   EXPECT_FALSE(sort.State());
@@ -351,7 +353,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, six colours
   style->isMove = false;
   style->OnTouchDown();
-  EXPECT_EQ(Worn(DUSelectPlayer::kHairLabel), style->Key);
+  EXPECT_EQ(Worn(LabelKey(CharacterSlot::Hair)), style->Key);
   EXPECT_EQ(Player().hairIndex, 0);
   ASSERT_EQ(list->colorItems.size(), 6u);
   EXPECT_FALSE(list->colorItems[0]->AdsLock);

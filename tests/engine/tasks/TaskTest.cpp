@@ -1,8 +1,11 @@
 // Tasks awaiting tasks: results, errors, cancellation, any-of and time limits.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/Time.h"
 #include "tests/engine/tasks/TaskFixture.h"
@@ -221,6 +224,25 @@ TEST_F(TaskTest, CancellingAWorkerJobDropsItsResult) {
   ASSERT_TRUE(WaitForWork([&] { return finished->load(); }));
   Step(2);
   EXPECT_TRUE(job.IsCanceled());
+}
+
+TEST_F(TaskTest, WaitingForTheWorkersEndsOnlyOnceEveryJobHasRun) {
+  EXPECT_TRUE(Engine::WaitForWorkers(0)) << "nothing to wait for";
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  Task<> held = Engine::RunOnWorker([release, ran] {
+    while (!*release) std::this_thread::yield();
+    ++*ran;
+  });
+  std::vector<Task<>> quick;
+  for (int i = 0; i < 6; ++i) quick.push_back(Engine::RunOnWorker([ran] { ++*ran; }));
+  EXPECT_FALSE(Engine::WaitForWorkers(0.05)) << "a job is still running";
+  *release = true;
+  ASSERT_TRUE(Engine::WaitForWorkers(Testing::EngineFixture::kWorkLimit.count()));
+  EXPECT_EQ(*ran, 7);
+  EXPECT_FALSE(held.IsDone()) << "the results arrive in the next frame, as always";
+  Step();
+  EXPECT_TRUE(held.IsSucceeded());
 }
 
 }  // namespace
