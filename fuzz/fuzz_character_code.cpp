@@ -3,19 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
-#include "creator/codes/CharacterCode.h"
+#include "engine/storage/SaveRecord.h"
+#include "model/character/CharacterCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const CharacterCode::Decoded decoded = CharacterCode::Decode(text);
-  if (decoded.problem != CharacterCode::Problem::None) {
-    if (!decoded.character.Empty()) std::abort();
-    return 0;
-  }
-  const std::string again = CharacterCode::Encode(decoded.character);
+  if (decoded.problem != CharacterCode::Problem::None) return 0;
+  const std::string again = CharacterCode::Encode(decoded.look);
   const CharacterCode::Decoded back = CharacterCode::Decode(again);
-  if (back.problem != CharacterCode::Problem::None || !(back.character == decoded.character)) std::abort();
+  if (back.problem != CharacterCode::Problem::None) std::abort();
+  Engine::SaveRecord first, second;
+  WriteCharacterRecord(decoded.look, first);
+  WriteCharacterRecord(back.look, second);
+  if (!(first == second) || again.size() > CharacterCode::kMaxTextLength) std::abort();
   return 0;
 }

@@ -54,13 +54,14 @@ int Import(const std::string& code) {
     return 1;
   }
   RegisterPlayerBaseTemplate();
-  const auto id = CharacterCode::AddCharacter(reading.character, {0, CreatorScreen::kPlayerPointY, 0});
+  const auto id = CharacterCode::AddCharacter(reading.look, {0, CreatorScreen::kPlayerPointY, 0});
   if (!id) {
     std::fprintf(stderr, "tinselle-tool code: the character could not be drawn; nothing was added\n");
     return 1;
   }
   std::printf("%s\n", id->c_str());
-  for (const std::string& key : reading.leftLocked) std::printf("left off, still locked here: %s\n", key.c_str());
+  for (CharacterSlot slot : reading.leftLocked)
+    std::printf("left off, still locked here: %s\n", SlotInfo(slot).labelKey);
   return 0;
 }
 

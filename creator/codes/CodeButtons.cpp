@@ -64,7 +64,7 @@ void PasteCodeButton::AdsUnLock() {
 }
 
 void PasteCodeButton::Add(const CharacterCode::Reading& reading) {
-  const std::optional<std::string> id = CharacterCode::AddCharacter(reading.character, standAt);
+  const std::optional<std::string> id = CharacterCode::AddCharacter(reading.look, standAt);
   if (!id) {
     PlaySoundEffect(SoundEffect::Refusal);
     Tell(notice, "CodeDamaged");

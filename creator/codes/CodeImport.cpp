@@ -5,7 +5,6 @@
 #include "creator/codes/CodeItems.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "engine/assets/SpriteLibrary.h"
-#include "engine/math/Quaternion.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -15,15 +14,6 @@
 
 namespace CharacterCode {
 namespace {
-
-constexpr const char* kLabelKeys[] = {
-    DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel,    DUSelectPlayer::kFaceAccessoriesLabel,
-    DUSelectPlayer::kBagsLabel,     DUSelectPlayer::kUpClothesLabel,   DUSelectPlayer::kNecklaceLabel,
-    DUSelectPlayer::kVestLabel,     DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
-    DUSelectPlayer::kSockLabel,     DUSelectPlayer::kBodyLabel,        DUSelectPlayer::kBackOrnamentLabel,
-    DUSelectPlayer::kEyebrowLabel,  DUSelectPlayer::kMouthLabel,       DUSelectPlayer::kEyeLabel,
-    DUSelectPlayer::kBlushLabel,    DUSelectPlayer::kGlassesLabel,     DUSelectPlayer::kLegAccessoriesLabel,
-};
 
 // Pictures decode on a worker by default; a snapshot taken at once needs them now.
 class PicturesAtOnce {
@@ -50,32 +40,17 @@ Reading Read(std::string_view text) {
   Decoded decoded = Decode(text);
   reading.problem = decoded.problem;
   if (decoded.problem != Problem::None) return reading;
-  ItemCheck check = CheckItems(decoded.character);
+  ItemCheck check = CheckItems(decoded.look);
   if (check.unknownItem) {
     reading.unknownItem = true;
     return reading;
   }
   reading.leftLocked = std::move(check.leftLocked);
-  reading.character = std::move(decoded.character);
+  reading.look = std::move(decoded.look);
   return reading;
 }
 
-std::string CodeOf(const DUSelectPlayer& player) {
-  Engine::SaveRecord r;
-  auto label = [&](const char* key) {
-    auto it = player.playerLableData.find(key);
-    return it == player.playerLableData.end() ? std::string() : it->second;
-  };
-  r.Set(DUSelectPlayer::kHandColor,
-        player.handAndEyeshadow.empty() ? player.handColor : DUSelectPlayer::TintOf(player.handAndEyeshadow.front()));
-  r.Set(DUSelectPlayer::kEyebrowColor, DUSelectPlayer::TintOf(player.eyebrow));
-  r.Set(DUSelectPlayer::kHairLabel, label(DUSelectPlayer::kHairLabel));
-  r.Set(DUSelectPlayer::kHairIndex, player.hairIndex);
-  for (const char* key : kLabelKeys) r.Set(key, label(key));
-  r.Set(DUSelectPlayer::kVestSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.vest)));
-  r.Set(DUSelectPlayer::kShoeSort, static_cast<std::int32_t>(DUSelectPlayer::SortingOrderOf(player.shoe)));
-  return Encode(r);
-}
+std::string CodeOf(const DUSelectPlayer& player) { return Encode(player.look); }
 
 std::optional<std::string> CodeOfSaved(const std::string& characterId) {
   const DUSerialization::Record& players =
@@ -83,10 +58,10 @@ std::optional<std::string> CodeOfSaved(const std::string& characterId) {
   if (!players.Find(characterId)) return std::nullopt;
   std::optional<DUSerialization::Record> record = DUSerialization::LoadDictionary(characterId);
   if (!record) return std::nullopt;
-  return Encode(*record);
+  return Encode(ReadCharacterRecord(*record, DefaultCharacterLook()).look);
 }
 
-std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Engine::Vector3 standAt) {
+std::optional<std::string> AddCharacter(const CharacterLook& look, Engine::Vector3 standAt) {
   const std::string id = CharacterId::New();
   PicturesAtOnce now;
   Engine::SceneObject* point = Engine::SceneObject::Create("CodeImportPoint");
@@ -96,12 +71,10 @@ std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Eng
   std::optional<std::string> added;
   if (player) {
     made->SetName(id);
-    Engine::SaveRecord record = character;
-    record.Set(DUSelectPlayer::kSpritePath, std::string());
-    record.Set("localPosition", DUSelectPlayer::kStartLocalPosition);
-    record.Set("localRotation", Engine::Quaternion::identity());
-    record.Set("localScale", Engine::Vector3{1, 1, 1});
-    player->Deserialize(record);
+    made->GetTransform()->SetLocalPosition(DUSelectPlayer::kStartLocalPosition);
+    CharacterLook wearing = look;
+    wearing.spritePath.clear();
+    player->ApplyLook(wearing);
     const Engine::TexturePtr picture = DUSnapshot::RenderCharacter(*player);
     const std::string path = picture ? DUSnapshot::Write(*picture, DUSnapshot::DataFolder()) : std::string();
     if (!path.empty()) {

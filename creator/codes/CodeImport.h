@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "creator/codes/CharacterCode.h"
 #include "engine/math/Vector3.h"
-#include "engine/storage/SaveRecord.h"
+#include "model/character/CharacterCode.h"
 
 class DUSelectPlayer;
 
@@ -19,10 +18,10 @@ struct Reading {
   Problem problem = Problem::None;
   /// The code holds an item this game does not have.
   bool unknownItem = false;
-  /// Record keys of the slots whose item is still locked here; they hold their default.
-  std::vector<std::string> leftLocked;
-  /// The character keys to add, when Ok().
-  Engine::SaveRecord character;
+  /// The slots whose item is still locked here; they hold their default.
+  std::vector<CharacterSlot> leftLocked;
+  /// The look to add, when Ok().
+  CharacterLook look = DefaultCharacterLook();
 
   bool Ok() const { return problem == Problem::None && !unknownItem; }
   /// The notice for the player: why the code was refused, or how the character came in.
@@ -37,11 +36,11 @@ std::string CodeOf(const DUSelectPlayer& player);
 /// The code of a saved character; nothing when the save file has no such character.
 std::optional<std::string> CodeOfSaved(const std::string& characterId);
 
-/// Adds character as a new saved character: a fresh ID (whole seconds since 1970 × 1000, a
+/// Adds a character wearing look as a new saved character: a fresh ID (whole seconds since 1970 × 1000, a
 /// second later while that one is taken), its snapshot drawn from the "PlayerBase" template
 /// standing at standAt (where the creator stands its character, so the pictures match), its
 /// record and its place in "PlayerDictionary", written to the file. Returns the new ID, or
 /// nothing (and nothing saved) when the snapshot cannot be made.
-std::optional<std::string> AddCharacter(const Engine::SaveRecord& character, Engine::Vector3 standAt);
+std::optional<std::string> AddCharacter(const CharacterLook& look, Engine::Vector3 standAt);
 
 }  // namespace CharacterCode

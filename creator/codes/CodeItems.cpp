@@ -2,44 +2,15 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "ads/locks/AdsLockKeys.h"
 #include "core/config/ContentAssets.h"
-#include "creator/character/DUSelectPlayer.h"
 
 namespace CharacterCode {
 namespace {
 
-struct SlotRule {
-  const char* labelKey;
-  std::array<const char*, 2> catalogues;
-  const char* defaultLabel;
-};
-
 constexpr const char* kEmptyLook = "clothes0";
-constexpr const char* kHairCatalogue = "HairItems";
-
-// The slots other than hair: where their items come from, and what a new character wears.
-constexpr std::array<SlotRule, 18> kSlots = {{
-    {DUSelectPlayer::kHeadgearLabel, {"HeadgearItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kEarringsLabel, {"EarringsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kFaceAccessoriesLabel, {"FaceAccessoriesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kBagsLabel, {"BagsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kUpClothesLabel, {"CoatItems", "DressItems"}, kEmptyLook},
-    {DUSelectPlayer::kNecklaceLabel, {"NecklaceItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kVestLabel, {"VestItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kDownClothesLabel, {"DownClothesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kShoeLabel, {"ShoeItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kSockLabel, {"SockItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kBodyLabel, {"BodyItems", nullptr}, "clothes2"},
-    {DUSelectPlayer::kBackOrnamentLabel, {"WingsItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kEyebrowLabel, {"EyebrowItems", nullptr}, "clothes2"},
-    {DUSelectPlayer::kMouthLabel, {"MouthItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kEyeLabel, {"EyeItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kBlushLabel, {"BlushItems", nullptr}, "clothes1"},
-    {DUSelectPlayer::kGlassesLabel, {"GlassesItems", nullptr}, kEmptyLook},
-    {DUSelectPlayer::kLegAccessoriesLabel, {"LegAccessoriesItems", nullptr}, kEmptyLook},
-}};
 
 struct Found {
   Nimbra::Scriptables::DressUpItemPtr item;
@@ -68,45 +39,36 @@ bool HairLocked(const Found& f, int colour) {
   namespace Keys = Nimbra::Ads::AdsLockKeys;
   if (colour == 0 && !f.item->adsLock) return false;
   return Keys::IsLocked(Keys::HairColorKey(f.item->key, colour)) &&
-         Keys::IsLocked(Keys::HairStyleColorKey(f.item->key, kHairCatalogue, colour));
+         Keys::IsLocked(Keys::HairStyleColorKey(f.item->key, f.catalogue, colour));
 }
 
 }  // namespace
 
-ItemCheck CheckItems(Engine::SaveRecord& character) {
+ItemCheck CheckItems(CharacterLook& look) {
   ItemCheck check;
-  std::vector<std::pair<const char*, const char*>> resets;
-
-  const std::string hair = character.Get<std::string>(DUSelectPlayer::kHairLabel).value_or("");
-  const int colour = character.Get<std::int32_t>(DUSelectPlayer::kHairIndex).value_or(0);
-  const std::optional<Found> hairItem = Find(hair, {kHairCatalogue, nullptr});
-  if (!hairItem || colour < 0 || colour >= static_cast<int>(hairItem->item->sprites.size())) {
-    check.unknownItem = true;
-    return check;
-  }
-  const bool hairLocked = HairLocked(*hairItem, colour);
-
-  for (const SlotRule& slot : kSlots) {
-    const std::string label = character.Get<std::string>(slot.labelKey).value_or("");
-    if (label == slot.defaultLabel || label == kEmptyLook) {
-      if (label == kEmptyLook && std::string(slot.defaultLabel) != kEmptyLook) return check.unknownItem = true, check;
-      continue;
-    }
-    const std::optional<Found> found = Find(label, slot.catalogues);
+  std::vector<CharacterSlot> locked;
+  for (const CharacterSlotInfo& info : kCharacterSlots) {
+    const std::string& label = look.Label(info.slot);
+    const bool hair = info.slot == CharacterSlot::Hair;
+    if (!hair && label == info.defaultLabel) continue;
+    // The empty look is only for the slots a new character leaves empty.
+    if (label == kEmptyLook && std::string(info.defaultLabel) == kEmptyLook) continue;
+    const std::optional<Found> found = Find(label, info.catalogues);
     if (!found) return check.unknownItem = true, check;
-    if (ItemLocked(*found)) resets.emplace_back(slot.labelKey, slot.defaultLabel);
+    if (hair) {
+      if (look.hairIndex < 0 || look.hairIndex >= static_cast<int>(found->item->sprites.size()))
+        return check.unknownItem = true, check;
+      if (HairLocked(*found, look.hairIndex)) locked.push_back(info.slot);
+    } else if (ItemLocked(*found)) {
+      locked.push_back(info.slot);
+    }
   }
-
-  // Nothing is changed before every item is known: a refused code leaves the record as read.
-  if (hairLocked) {
-    character.Set(DUSelectPlayer::kHairLabel, std::string("clothes1"));
-    character.Set(DUSelectPlayer::kHairIndex, 0);
-    check.leftLocked.push_back(DUSelectPlayer::kHairLabel);
+  // Nothing changes before every item is known: a refused code leaves the look as read.
+  for (CharacterSlot slot : locked) {
+    look.Label(slot) = SlotInfo(slot).defaultLabel;
+    if (slot == CharacterSlot::Hair) look.hairIndex = 0;
   }
-  for (auto [key, label] : resets) {
-    character.Set(key, std::string(label));
-    check.leftLocked.push_back(key);
-  }
+  check.leftLocked = std::move(locked);
   return check;
 }
 

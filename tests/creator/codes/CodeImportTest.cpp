@@ -41,10 +41,10 @@ class CodeImportTest : public CharacterFixture {
       if (item && item->adsLock == locked && item->key != "clothes1") return item->key;
     return {};
   }
-  static Engine::SaveRecord Read(const std::string& code) {
+  static CharacterLook Read(const std::string& code) {
     CharacterCode::Reading r = CharacterCode::Read(code);
     EXPECT_TRUE(r.Ok()) << r.NoticeKey();
-    return r.character;
+    return r.look;
   }
 };
 
@@ -59,8 +59,8 @@ TEST_F(CodeImportTest, APastedCodeAddsTheSameCharacterUnderANewIdWithItsSnapshot
   const CharacterCode::Reading reading = CharacterCode::Read(code);
   ASSERT_TRUE(reading.Ok()) << reading.NoticeKey();
   EXPECT_STREQ(reading.NoticeKey(), "CodeAdded");
-  const auto first = CharacterCode::AddCharacter(reading.character, {0, -9, 0});
-  const auto second = CharacterCode::AddCharacter(reading.character, {0, -9, 0});
+  const auto first = CharacterCode::AddCharacter(reading.look, {0, -9, 0});
+  const auto second = CharacterCode::AddCharacter(reading.look, {0, -9, 0});
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second);  // two in one second still get IDs of their own
   EXPECT_EQ(first->substr(first->size() - 3), "000");
@@ -69,11 +69,11 @@ TEST_F(CodeImportTest, APastedCodeAddsTheSameCharacterUnderANewIdWithItsSnapshot
 
   const auto record = DUSerialization::LoadDictionary(*first);
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kShoeLabel), shoe);
-  EXPECT_EQ(record->Get<std::string>(DUSelectPlayer::kHairLabel), hair);
-  EXPECT_EQ(record->Get<std::int32_t>(DUSelectPlayer::kVestSort), 66);
-  EXPECT_TRUE(std::filesystem::exists(
-      SavedPicturePath::Resolve(record->Get<std::string>(DUSelectPlayer::kSpritePath).value_or(""))));
+  const CharacterLook saved = ReadCharacterRecord(*record, DefaultCharacterLook()).look;
+  EXPECT_EQ(saved.Label(CharacterSlot::Shoe), shoe);
+  EXPECT_EQ(saved.Label(CharacterSlot::Hair), hair);
+  EXPECT_EQ(saved.vestSort, 66);
+  EXPECT_TRUE(std::filesystem::exists(SavedPicturePath::Resolve(saved.spritePath)));
   // Saved, it gives back the very code it came from.
   EXPECT_EQ(CharacterCode::CodeOfSaved(*first), code);
   EXPECT_FALSE(CharacterCode::CodeOfSaved("no such character"));
@@ -91,11 +91,11 @@ TEST_F(CodeImportTest, WhatIsStillLockedHereStaysLockedAndTheRestComesIn) {
   CharacterCode::Reading reading = CharacterCode::Read(code);
   ASSERT_TRUE(reading.Ok());
   EXPECT_STREQ(reading.NoticeKey(), "CodeLockedItems");
-  EXPECT_EQ(reading.leftLocked, (std::vector<std::string>{DUSelectPlayer::kHairLabel, DUSelectPlayer::kHeadgearLabel}));
-  EXPECT_EQ(reading.character.Get<std::string>(DUSelectPlayer::kHeadgearLabel), "clothes0");
-  EXPECT_EQ(reading.character.Get<std::int32_t>(DUSelectPlayer::kHairIndex), 0);
-  EXPECT_EQ(reading.character.Get<std::string>(DUSelectPlayer::kShoeLabel), shoe);
-  ASSERT_TRUE(CharacterCode::AddCharacter(reading.character, {0, -9, 0}));
+  EXPECT_EQ(reading.leftLocked, (std::vector<CharacterSlot>{CharacterSlot::Hair, CharacterSlot::Headgear}));
+  EXPECT_EQ(reading.look.Label(CharacterSlot::Headgear), "clothes0");
+  EXPECT_EQ(reading.look.hairIndex, 0);
+  EXPECT_EQ(reading.look.Label(CharacterSlot::Shoe), shoe);
+  ASSERT_TRUE(CharacterCode::AddCharacter(reading.look, {0, -9, 0}));
   // Nothing was unlocked by the code...
   using namespace Nimbra::Ads;
   EXPECT_TRUE(AdsLockKeys::IsLocked(AdsLockKeys::ItemKey(hat, "HeadgearItems")));
@@ -103,38 +103,29 @@ TEST_F(CodeImportTest, WhatIsStillLockedHereStaysLockedAndTheRestComesIn) {
   // ...and once the player unlocks them, the same code brings them.
   AdsLockKeys::Unlock(AdsLockKeys::ItemKey(hat, "HeadgearItems"));
   AdsLockKeys::Unlock(AdsLockKeys::HairColorKey("clothes1", 2));
-  const Engine::SaveRecord unlocked = Read(code);
-  EXPECT_EQ(unlocked.Get<std::string>(DUSelectPlayer::kHeadgearLabel), hat);
-  EXPECT_EQ(unlocked.Get<std::int32_t>(DUSelectPlayer::kHairIndex), 2);
+  const CharacterLook unlocked = Read(code);
+  EXPECT_EQ(unlocked.Label(CharacterSlot::Headgear), hat);
+  EXPECT_EQ(unlocked.hairIndex, 2);
 }
 
 TEST_F(CodeImportTest, ACodeWithAnItemThisGameLacksIsRefusedAndWritesNothing) {
-  DUSelectPlayer* player = MakePlayer();
-  const std::string good = CharacterCode::CodeOf(*player);
   const struct {
     const char* what;
-    void (*change)(DUSelectPlayer&);
+    void (*change)(CharacterLook&);
   } cases[] = {
-      {"a shoe no catalogue has", [](DUSelectPlayer& p) { p.SetShoe("clothes99"); }},
-      {"a hair colour the style lacks", [](DUSelectPlayer& p) { p.playerLableData[DUSelectPlayer::kHairIndex] = "9"; }},
-      {"the empty look where a face must be", [](DUSelectPlayer& p) { p.SetEye("clothes0"); }},
+      {"a shoe no catalogue has", [](CharacterLook& l) { l.Label(CharacterSlot::Shoe) = "clothes99"; }},
+      {"a hair colour the style lacks", [](CharacterLook& l) { l.hairIndex = 9; }},
+      {"the empty look where a face must be", [](CharacterLook& l) { l.Label(CharacterSlot::Eye) = "clothes0"; }},
+      {"a label of another shape", [](CharacterLook& l) { l.Label(CharacterSlot::Bags) = "bag_of_holding"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DUSelectPlayer* other = MakePlayer();
-    c.change(*other);
-    std::string code = CharacterCode::CodeOf(*other);
-    if (std::string(c.what) == "a hair colour the style lacks") {
-      // The live character refuses a colour it has no parts for: write the record by hand.
-      Engine::SaveRecord r = Read(good);
-      r.Set(DUSelectPlayer::kHairIndex, 9);
-      code = CharacterCode::Encode(r);
-    }
-    const CharacterCode::Reading reading = CharacterCode::Read(code);
+    CharacterLook look = DefaultCharacterLook();
+    c.change(look);
+    const CharacterCode::Reading reading = CharacterCode::Read(CharacterCode::Encode(look));
     EXPECT_FALSE(reading.Ok());
     EXPECT_TRUE(reading.unknownItem);
     EXPECT_STREQ(reading.NoticeKey(), "CodeUnknownItem");
-    EXPECT_TRUE(reading.character.Empty());
   }
   EXPECT_EQ(Characters(), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CharacterCode: a character's look as a short text that players pass to each other in chats.
-// The code holds every label of the character record, its hair colour, skin and eyebrow
-// colours and both draw orders; not its snapshot or its place on screen.
+// The code holds the label of every slot, the hair colour, the skin and eyebrow colours and both
+// draw orders of a CharacterLook; not its snapshot picture.
 //
 // The text is "TNS" and then Crockford base 32 (digits and capital letters without I, L, O and
 // U), so no chat turns part of it into a link, an emoji or a smart quote. Reading it, case does
@@ -10,13 +10,13 @@
 //
 //   version (1 byte) | body length (1 byte) | body | CRC-32 of all before it (4 bytes, big end)
 //
-// Body of version 1, in this order: the 19 slot labels (hair, headgear, earrings, face
-// accessories, bags, up clothes, necklace, vest, down clothes, shoe, sock, body, back ornament,
-// eyebrow, mouth, eye, blush, glasses, leg accessories), each as varint(N << 1) for "clothesN"
-// or varint(length << 1 | 1) and the text for any other label; the hair colour (varint); the
-// skin and the eyebrow colour (RGBA, a byte each); the vest's and the shoe's draw orders
-// (zig-zag varints). A later version adds to the end of this list; a reader refuses versions
-// newer than its own with its own notice.
+// Body of version 1, in this order: the 19 slot labels in the order of CharacterSlot (hair,
+// headgear, earrings, face accessories, bags, up clothes, necklace, vest, down clothes, shoe,
+// sock, body, back ornament, eyebrow, mouth, eye, blush, glasses, leg accessories), each as varint(N << 1) for
+// "clothesN" or varint(length << 1 | 1) and the text for any other label; the hair colour (varint); the skin and the
+// eyebrow colour (RGBA, a byte each); the vest's and the shoe's draw orders (zig-zag varints). A later version adds to
+// the end of this list (the per-slot colours of the wardrobe, say); a reader refuses versions newer than its own with
+// its own notice.
 //
 // A code is outside input: Decode checks its size, letters, length, checksum and version before
 // it reads a field, and never reads past the bytes it has.
@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/SaveRecord.h"
+#include "model/character/CharacterLook.h"
 
 namespace CharacterCode {
 
@@ -46,15 +46,13 @@ enum class Problem {
   Damaged,        // the checksum holds but the fields do not read (never made by the game)
 };
 
-/// The code of a character record (the keys of the character; others are ignored). A label
-/// missing from the record counts as "clothes0", a missing colour as white, a missing number
-/// as 0.
-std::string Encode(const Engine::SaveRecord& character);
+/// The code of a look (its snapshot path is not part of it).
+std::string Encode(const CharacterLook& look);
 
 struct Decoded {
   Problem problem = Problem::None;
-  /// The character keys, in record order, when problem is None; empty otherwise.
-  Engine::SaveRecord character;
+  /// The look, when problem is None (with no snapshot path); a new character's otherwise.
+  CharacterLook look = DefaultCharacterLook();
 };
 /// Reads a code; changes nothing anywhere.
 Decoded Decode(std::string_view text);

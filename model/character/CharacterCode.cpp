@@ -1,4 +1,4 @@
-#include "creator/codes/CharacterCode.h"
+#include "model/character/CharacterCode.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "creator/character/DUSelectPlayer.h"
 #include "engine/math/Color.h"
 #include "engine/storage/StoreFiles.h"
 
@@ -18,22 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr std::string_view kClothes = "clothes";
+constexpr std::string_view kEmptyLabel = "clothes0";
 constexpr std::uint32_t kMaxClothesNumber = 1u << 20;
 constexpr std::size_t kChecksum = 4;
-
-// The slot labels of version 1, in the order of the character record.
-constexpr std::array<const char*, 19> kLabelKeys = {
-    DUSelectPlayer::kHairLabel,           DUSelectPlayer::kHeadgearLabel,
-    DUSelectPlayer::kEarringsLabel,       DUSelectPlayer::kFaceAccessoriesLabel,
-    DUSelectPlayer::kBagsLabel,           DUSelectPlayer::kUpClothesLabel,
-    DUSelectPlayer::kNecklaceLabel,       DUSelectPlayer::kVestLabel,
-    DUSelectPlayer::kDownClothesLabel,    DUSelectPlayer::kShoeLabel,
-    DUSelectPlayer::kSockLabel,           DUSelectPlayer::kBodyLabel,
-    DUSelectPlayer::kBackOrnamentLabel,   DUSelectPlayer::kEyebrowLabel,
-    DUSelectPlayer::kMouthLabel,          DUSelectPlayer::kEyeLabel,
-    DUSelectPlayer::kBlushLabel,          DUSelectPlayer::kGlassesLabel,
-    DUSelectPlayer::kLegAccessoriesLabel,
-};
 
 // ---- writing
 
@@ -72,22 +58,15 @@ void PutLabel(Bytes& out, const std::string& label) {
     PutVarint(out, *n << 1);
     return;
   }
-  // A label no code can hold (too long, not printable) travels as the empty look.
-  const std::string_view text = PrintableLabel(label) ? std::string_view(label) : std::string_view("clothes0");
-  if (text == "clothes0") {
+  // A label no code can hold (empty, too long, not printable) travels as the empty look.
+  const std::string_view text =
+      !label.empty() && PrintableLabel(label) ? std::string_view(label) : std::string_view(kEmptyLabel);
+  if (text == kEmptyLabel) {
     PutVarint(out, 0);
     return;
   }
   PutVarint(out, static_cast<std::uint32_t>(text.size() << 1 | 1));
   out.insert(out.end(), text.begin(), text.end());
-}
-
-// A whole number of the record: written as an integer, but text holding one is read too.
-std::int32_t Number(const Engine::SaveRecord& record, const char* key) {
-  if (auto n = record.Get<std::int32_t>(key)) return *n;
-  std::int32_t n = 0;
-  if (auto text = record.Get<std::string>(key)) std::from_chars(text->data(), text->data() + text->size(), n);
-  return n;
 }
 
 void PutColor(Bytes& out, const Engine::Color& c) {
@@ -174,7 +153,7 @@ std::optional<std::string> ReadLabel(Reader& r) {
   const std::uint32_t length = head >> 1;
   if (length == 0 || length > kMaxLabelLength) return std::nullopt;
   std::string text = r.Text(length);
-  if (r.failed || !PrintableLabel(text) || ClothesNumber(text) || text == "clothes0") return std::nullopt;
+  if (r.failed || !PrintableLabel(text) || ClothesNumber(text) || text == kEmptyLabel) return std::nullopt;
   return text;
 }
 
@@ -185,14 +164,14 @@ Engine::Color ReadColor(Reader& r) {
 
 }  // namespace
 
-std::string Encode(const Engine::SaveRecord& character) {
+std::string Encode(const CharacterLook& look) {
   Bytes body;
-  for (const char* key : kLabelKeys) PutLabel(body, character.Get<std::string>(key).value_or("clothes0"));
-  PutVarint(body, static_cast<std::uint32_t>(std::max(0, Number(character, DUSelectPlayer::kHairIndex))));
-  PutColor(body, character.Get<Engine::Color>(DUSelectPlayer::kHandColor).value_or(Engine::Color::white()));
-  PutColor(body, character.Get<Engine::Color>(DUSelectPlayer::kEyebrowColor).value_or(Engine::Color::white()));
-  PutVarint(body, ZigZag(Number(character, DUSelectPlayer::kVestSort)));
-  PutVarint(body, ZigZag(Number(character, DUSelectPlayer::kShoeSort)));
+  for (const CharacterSlotState& slot : look.slots) PutLabel(body, slot.label);
+  PutVarint(body, static_cast<std::uint32_t>(std::max(0, look.hairIndex)));
+  PutColor(body, look.handColor);
+  PutColor(body, look.eyebrowColor);
+  PutVarint(body, ZigZag(look.vestSort));
+  PutVarint(body, ZigZag(look.shoeSort));
 
   Bytes bytes = {kVersion};
   PutVarint(bytes, static_cast<std::uint32_t>(body.size()));
@@ -252,26 +231,23 @@ Decoded Decode(std::string_view text) {
   if (bytes[0] == 0) return result.problem = Problem::Damaged, result;
 
   Reader r(bytes.data() + headerSize, bodySize);
-  std::array<std::string, kLabelKeys.size()> labels;
-  for (std::size_t i = 0; i < kLabelKeys.size(); ++i) {
+  CharacterLook look = DefaultCharacterLook();
+  for (CharacterSlotState& slot : look.slots) {
     std::optional<std::string> label = ReadLabel(r);
     if (!label) return result.problem = Problem::Damaged, result;
-    labels[i] = std::move(*label);
+    slot.label = std::move(*label);
   }
   const std::uint32_t hairIndex = r.Varint();
-  const Engine::Color hand = ReadColor(r), eyebrow = ReadColor(r);
+  look.handColor = ReadColor(r);
+  look.eyebrowColor = ReadColor(r);
   const std::uint32_t vest = r.Varint(), shoe = r.Varint();
   if (r.failed || !r.AtEnd() || hairIndex > 255) return result.problem = Problem::Damaged, result;
   auto unZigZag = [](std::uint32_t v) { return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1)); };
-
-  Engine::SaveRecord& c = result.character;
-  c.Set(DUSelectPlayer::kHandColor, hand);
-  c.Set(DUSelectPlayer::kEyebrowColor, eyebrow);
-  c.Set(DUSelectPlayer::kHairLabel, labels[0]);
-  c.Set(DUSelectPlayer::kHairIndex, static_cast<std::int32_t>(hairIndex));
-  for (std::size_t i = 1; i < kLabelKeys.size(); ++i) c.Set(kLabelKeys[i], labels[i]);
-  c.Set(DUSelectPlayer::kVestSort, unZigZag(vest));
-  c.Set(DUSelectPlayer::kShoeSort, unZigZag(shoe));
+  look.hairIndex = static_cast<std::int32_t>(hairIndex);
+  look.vestSort = unZigZag(vest);
+  look.shoeSort = unZigZag(shoe);
+  look.spritePath.clear();
+  result.look = std::move(look);
   return result;
 }
 

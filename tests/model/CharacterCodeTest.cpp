@@ -9,35 +9,33 @@
 #include <string>
 #include <vector>
 
-#include "creator/character/DUSelectPlayer.h"
-#include "creator/codes/CharacterCode.h"
 #include "engine/storage/StoreFiles.h"
+#include "model/character/CharacterCode.h"
 
 namespace {
 
 using CharacterCode::Problem;
 using Engine::Color;
-using Engine::SaveRecord;
 
-SaveRecord FullyDressed() {
-  SaveRecord r;
-  r.Set(DUSelectPlayer::kHandColor, Color{0.973f, 0.92f, 0.914f, 1});
-  r.Set(DUSelectPlayer::kEyebrowColor, Color{0.2f, 0.4f, 0.6f, 1});
-  r.Set(DUSelectPlayer::kHairLabel, "clothes8");
-  r.Set(DUSelectPlayer::kHairIndex, 5);
+CharacterLook FullyDressed() {
+  CharacterLook look = DefaultCharacterLook();
+  look.eyebrowColor = Color{0.2f, 0.4f, 0.6f, 1};
+  look.Label(CharacterSlot::Hair) = "clothes8";
+  look.hairIndex = 5;
   int n = 1;
-  for (const char* key :
-       {DUSelectPlayer::kHeadgearLabel, DUSelectPlayer::kEarringsLabel, DUSelectPlayer::kFaceAccessoriesLabel,
-        DUSelectPlayer::kBagsLabel, DUSelectPlayer::kUpClothesLabel, DUSelectPlayer::kNecklaceLabel,
-        DUSelectPlayer::kVestLabel, DUSelectPlayer::kDownClothesLabel, DUSelectPlayer::kShoeLabel,
-        DUSelectPlayer::kSockLabel, DUSelectPlayer::kBodyLabel, DUSelectPlayer::kBackOrnamentLabel,
-        DUSelectPlayer::kEyebrowLabel, DUSelectPlayer::kMouthLabel, DUSelectPlayer::kEyeLabel,
-        DUSelectPlayer::kBlushLabel, DUSelectPlayer::kGlassesLabel})
-    r.Set(key, "clothes" + std::to_string(100 + 7 * n++));       // beyond one byte: a wardrobe of dozens
-  r.Set(DUSelectPlayer::kLegAccessoriesLabel, "starry_tights");  // a label of another shape
-  r.Set(DUSelectPlayer::kVestSort, 66);
-  r.Set(DUSelectPlayer::kShoeSort, 64);
-  r.Set(DUSelectPlayer::kSpritePath, "/somewhere/SaveSprite/x.png");  // not part of a code
+  for (const CharacterSlotInfo& info : kCharacterSlots)
+    if (info.slot != CharacterSlot::Hair)
+      look.Label(info.slot) = "clothes" + std::to_string(100 + 7 * n++);  // beyond one byte: a wardrobe of dozens
+  look.Label(CharacterSlot::LegAccessories) = "starry_tights";            // a label of another shape
+  look.vestSort = 66;
+  look.shoeSort = 64;
+  look.spritePath = "SaveSprite/x.png";  // not part of a code
+  return look;
+}
+
+Engine::SaveRecord RecordOf(const CharacterLook& look) {
+  Engine::SaveRecord r;
+  WriteCharacterRecord(look, r);
   return r;
 }
 
@@ -61,7 +59,7 @@ std::string Letters(std::vector<std::uint8_t> bytes, bool withChecksum = true) {
 }
 
 TEST(CharacterCode, AFullyDressedCharacterComesBackTheSameInAShortChatSafeCode) {
-  const SaveRecord original = FullyDressed();
+  const CharacterLook original = FullyDressed();
   const std::string code = CharacterCode::Encode(original);
   EXPECT_LE(code.size(), 200u);
   EXPECT_EQ(code.substr(0, 3), "TNS");
@@ -69,22 +67,25 @@ TEST(CharacterCode, AFullyDressedCharacterComesBackTheSameInAShortChatSafeCode) 
 
   const CharacterCode::Decoded back = CharacterCode::Decode(code);
   ASSERT_EQ(back.problem, Problem::None);
-  for (const auto& [key, value] : original) {
-    if (std::string(key) == DUSelectPlayer::kSpritePath) {
-      EXPECT_FALSE(back.character.Contains(key));
-      continue;
-    }
-    const Engine::SaveValue* got = back.character.Find(key);
-    ASSERT_TRUE(got) << key;
-    if (auto c = value.TryGet<Color>()) {
-      // Colours travel as the 8-bit channels the renderer draws them with.
-      EXPECT_EQ(Engine::Color32::From(*got->TryGet<Color>()), Engine::Color32::From(*c)) << key;
-    } else {
-      EXPECT_EQ(*got, value) << key;
-    }
-  }
+  for (const CharacterSlotInfo& info : kCharacterSlots)
+    EXPECT_EQ(back.look.Label(info.slot), original.Label(info.slot)) << info.labelKey;
+  EXPECT_EQ(back.look.hairIndex, 5);
+  EXPECT_EQ(back.look.vestSort, 66);
+  EXPECT_EQ(back.look.shoeSort, 64);
+  EXPECT_TRUE(back.look.spritePath.empty());
+  // Colours travel as the 8-bit channels the renderer draws them with.
+  EXPECT_EQ(Engine::Color32::From(back.look.handColor), Engine::Color32::From(original.handColor));
+  EXPECT_EQ(Engine::Color32::From(back.look.eyebrowColor), Engine::Color32::From(original.eyebrowColor));
   // The same look gives the same code, and the code of a read-back look is the code again.
-  EXPECT_EQ(CharacterCode::Encode(back.character), code);
+  EXPECT_EQ(CharacterCode::Encode(back.look), code);
+  // A label a code cannot hold travels as the empty look, and the code still reads.
+  CharacterLook odd = original;
+  odd.Label(CharacterSlot::Glasses) = "";
+  odd.Label(CharacterSlot::Bags) = std::string(CharacterCode::kMaxLabelLength + 1, 'x');
+  const CharacterCode::Decoded oddBack = CharacterCode::Decode(CharacterCode::Encode(odd));
+  ASSERT_EQ(oddBack.problem, Problem::None);
+  EXPECT_EQ(oddBack.look.Label(CharacterSlot::Glasses), "clothes0");
+  EXPECT_EQ(oddBack.look.Label(CharacterSlot::Bags), "clothes0");
 }
 
 TEST(CharacterCode, ReadsTheWayChatsAndPeopleWriteIt) {
@@ -132,7 +133,7 @@ TEST(CharacterCode, EachKindOfBrokenTextGetsItsOwnProblemAndNoCharacter) {
     SCOPED_TRACE(c.what);
     const CharacterCode::Decoded d = CharacterCode::Decode(c.text);
     EXPECT_EQ(d.problem, c.problem);
-    EXPECT_TRUE(d.character.Empty());
+    EXPECT_EQ(RecordOf(d.look), RecordOf(DefaultCharacterLook()));
     EXPECT_STRNE(CharacterCode::NoticeKey(c.problem), "");
   }
 }
