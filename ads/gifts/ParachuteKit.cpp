@@ -34,6 +34,9 @@ DUParachutePanel* BuildGiftPanel(Transform* parent, DUAdsController* controller)
   RectTransform* root = Kit::Backdrop("ParachutePanel", parent);
   auto* panel = root->GetSceneObject()->AddComponent<DUParachutePanel>();
   panel->controller = controller;
+  Kit::SetDismiss(root, [p = Ref<DUParachutePanel>(panel)] {
+    if (p) p->Close();
+  });
   RectTransform* card = Kit::Node("Card", root, kCenter, {0, -40}, {920, 1100});
   Kit::PanelCard(card);
   Kit::Picture(Kit::Node("Parachute", card, {0.5f, 1}, {0, 190}, {240, 300}), "ui/parachute")->SetPreserveAspect(true);

@@ -3,6 +3,7 @@
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/screen/AdsPanels.h"
+#include "ads/screen/VideoQuestion.h"
 #include "ads/source/Ads.h"
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
@@ -15,6 +16,27 @@ bool WasSetButDied(const Engine::Ref<T>& r) {
   return r.TokenUnchecked() != nullptr && !r;
 }
 
+/// Makes lock the controller's waiting caller (in slot) and asks the screen's question before
+/// the video: yes watches it, no (or stepping out) leaves nobody waiting. Without a question
+/// panel the video starts at once.
+template <class Lock>
+void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController::*slot, Lock* lock) {
+  controller.*slot = lock;
+  Engine::Ref<DUAdsController> self(&controller);
+  Engine::Ref<Lock> asked(lock);
+  auto watch = [self] {
+    if (self) self->WatchVideoAds();
+  };
+  Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::Question();
+  if (!question) {
+    watch();
+    return;
+  }
+  question->Ask(watch, [self, slot, asked] {
+    if (self && ((*self.Get()).*slot).Get() == asked.Get()) ((*self.Get()).*slot).Reset();
+  });
+}
+
 }  // namespace
 
 void DUAdsController::WatchVideoAds() {
@@ -25,15 +47,9 @@ void DUAdsController::WatchVideoAds() {
   if (!shown && !notReadyHeard_) ShowNotReadyNotice();
 }
 
-void DUAdsController::WatchVideoAdsFor(IDUAdsLock* lock) {
-  caller = lock;
-  WatchVideoAds();
-}
+void DUAdsController::WatchVideoAdsFor(IDUAdsLock* lock) { AskThenWatch(*this, &DUAdsController::caller, lock); }
 
-void DUAdsController::WatchVideoAdsFor(IFGAdsLock* lock) {
-  caller2 = lock;
-  WatchVideoAds();
-}
+void DUAdsController::WatchVideoAdsFor(IFGAdsLock* lock) { AskThenWatch(*this, &DUAdsController::caller2, lock); }
 
 void DUAdsController::OnUserEarnedReward(const std::string& unit) {
   if (unit != Nimbra::Consts::rewardVideoID) return;

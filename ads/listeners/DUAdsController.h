@@ -28,7 +28,8 @@ class DUAdsController : public RewardListener {
 
   /// Asks the ad facade for a rewarded video.
   virtual void WatchVideoAds();
-  /// Makes lock the pending caller and asks for a video.
+  /// Makes lock the pending caller and asks for a video: the screen's question first, when it
+  /// has one (the video starts on yes; no leaves nothing pending).
   void WatchVideoAdsFor(IDUAdsLock* lock);
   void WatchVideoAdsFor(IFGAdsLock* lock);
 

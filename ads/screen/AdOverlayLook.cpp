@@ -30,6 +30,10 @@ void Install() {
   style.interstitialIcon = Engine::Resources::LoadSprite("art/ui/star_on");
   style.countdownBadge = Engine::Resources::LoadSprite("art/ui/btn_round");
   style.closeButton = Engine::Resources::LoadSprite("art/ui/btn_close");
+  style.answerButton = Engine::Resources::LoadSprite("art/ui/tab_on");
+  style.abandonQuestion = [] { return Text("AdsGiveUpQuestion", "Close the video? You will not get the reward."); };
+  style.keepWatchingText = [] { return Text("AdsKeepWatching", "Keep watching"); };
+  style.abandonText = [] { return Text("AdsGiveUp", "Close video"); };
   style.progressTrack = Engine::Resources::LoadSprite("art/ui/progress_bar");
   style.progressFill = Engine::Resources::LoadSprite("art/ui/progress_fill");
   style.titleColor = Kit::kInk;

@@ -4,12 +4,15 @@
 
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/VideoQuestion.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/PanelText.h"
 
 namespace Nimbra::Ads::AdsPanelKit {
 namespace {
@@ -117,8 +120,35 @@ DUAdsSuccessTipsPanel* BuildSuccessPanel(Transform* parent, const std::string& n
 
   panel->button = InkPillButton("UseButton", card, {0.5f, 0}, {0, 64}, {520, 150}, "Use");
   panel->deletBtu = Kit::RoundButton("CloseButton", card, {1, 1}, {28, 28}, "btn_close", Kit::kSmallButtonSize);
+  // Stepping out is the close button (which the panel offers once its contents are shown).
+  Kit::SetDismiss(root, [b = Ref<Button>(panel->deletBtu.Get())] {
+    if (b) b->Press();
+  });
   root->GetSceneObject()->SetActive(false);
   return panel;
+}
+
+VideoQuestion* BuildVideoQuestion(Transform* parent) {
+  RectTransform* root = Kit::Backdrop("AdsQuestionPanel", parent);
+  RectTransform* card = Kit::Node("Card", root, kCenter, {0, 0}, {920, 720});
+  Kit::PanelCard(card);
+  RectTransform* icon = Kit::Node("Icon", card, {0.5f, 1}, {0, -60}, {170, 170});
+  UiImage* iconImage = Kit::Picture(icon, "ui/video");
+  iconImage->SetPreserveAspect(true);
+  Text* tips = Kit::LocalizedLabel(Kit::Node("Tips", card, kCenter, {0, 10}, {800, 220}), VideoQuestion::kQuestionKey,
+                                   Kit::kBodySize);
+  auto* panel = root->GetSceneObject()->AddComponent<DUSelectPanel>();
+  panel->tips = tips;
+  panel->icon = iconImage;
+  panel->affirmBtn = InkPillButton("Confirm", card, {0.5f, 0}, {-210, 60}, {360, 140}, "Confirm");
+  panel->cancelBtn = InkPillButton("Cancel", card, {0.5f, 0}, {210, 60}, {360, 140}, "Cancel");
+  auto* question = root->GetSceneObject()->AddComponent<VideoQuestion>();
+  // Stepping out is no: nothing starts, nothing stays pending.
+  Kit::SetDismiss(root, [p = Ref<DUSelectPanel>(panel)] {
+    if (p) p->CancelClick();
+  });
+  root->GetSceneObject()->SetActive(false);
+  return question;
 }
 
 AdsPanels* Build(Transform* canvas, AdsScreen screen) {
@@ -130,6 +160,14 @@ AdsPanels* Build(Transform* canvas, AdsScreen screen) {
   panels->screen = screen;
   panels->adsTipsPanel = BuildTipsPanel(layer);
   panels->adsSuccessTipsPanel = BuildSuccessPanel(layer);
+  if (screen == AdsScreen::Main) {
+    // Stickers, backgrounds and frames are used, not worn.
+    DUAdsSuccessTipsPanel* success = panels->adsSuccessTipsPanel.Get();
+    PanelText::ShowKey(success->tips.Get(), "AdsUnlockTipsMain");
+    if (Button* use = success->button.Get())
+      PanelText::ShowKey(use->GetSceneObject()->GetComponentInChildren<Text>(true), "UseItem");
+  }
+  panels->videoQuestion = BuildVideoQuestion(layer);
   AdsPanels::Register(panels);
   return panels;
 }

@@ -26,6 +26,8 @@ AdsPanels* Build(Engine::Transform* canvas, AdsScreen screen);
 Engine::Button* InkPillButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                               Engine::Vector2 pos, Engine::Vector2 size, const std::string& textKey);
 
+/// The question before a rewarded video (a DUSelectPanel answering a VideoQuestion).
+VideoQuestion* BuildVideoQuestion(Engine::Transform* parent);
 /// The parts, for screens that place them themselves.
 DUAdsTipsPanel* BuildTipsPanel(Engine::Transform* parent);
 /// The success panel; make adds the panel component (a DUAdsSuccessTipsPanel by default, or a

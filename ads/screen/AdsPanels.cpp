@@ -3,6 +3,7 @@
 #include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "ads/screen/VideoQuestion.h"
 
 namespace Nimbra::Ads {
 namespace {
@@ -40,6 +41,11 @@ DUAdsSuccessTipsPanel* AdsPanels::SuccessPanel() {
 DUAdsSuccessTipsPanel* AdsPanels::ParachuteSuccessPanel() {
   AdsPanels* panels = Current();
   return panels ? panels->parachuteSuccessTipsPanel.Get() : nullptr;
+}
+
+VideoQuestion* AdsPanels::Question() {
+  AdsPanels* panels = Current();
+  return panels ? panels->videoQuestion.Get() : nullptr;
 }
 
 DUAdsController* AdsPanels::RewardController() {

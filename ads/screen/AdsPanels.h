@@ -11,6 +11,10 @@ class DUAdsTipsPanel;
 class DUAdsSuccessTipsPanel;
 
 namespace Nimbra::Ads {
+class VideoQuestion;
+}
+
+namespace Nimbra::Ads {
 
 enum class AdsScreen { Main, Creator };
 
@@ -23,6 +27,8 @@ class AdsPanels : public Engine::Behaviour {
   Engine::Ref<DUAdsSuccessTipsPanel> adsSuccessTipsPanel;
   /// The panel presenting the parachute gift's items, one after another (set by the gift kit).
   Engine::Ref<DUAdsSuccessTipsPanel> parachuteSuccessTipsPanel;
+  /// The question asked before a rewarded video unlocks a tapped item.
+  Engine::Ref<VideoQuestion> videoQuestion;
   /// The screen's reward controller, for features added to the screen (gifts, suits); the
   /// screen's builder sets it.
   Engine::Ref<DUAdsController> rewardController;
@@ -37,6 +43,7 @@ class AdsPanels : public Engine::Behaviour {
   static DUAdsSuccessTipsPanel* SuccessPanel();
   static DUAdsSuccessTipsPanel* ParachuteSuccessPanel();
   static DUAdsController* RewardController();
+  static VideoQuestion* Question();
 
  protected:
   void Awake() override;

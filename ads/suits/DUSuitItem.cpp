@@ -146,6 +146,7 @@ void DUSuitItem::ShowProgress(int progress, bool animate) {
   if (adsBtn) adsBtn->GetSceneObject()->SetActive(progress != kWhole);
   if (oneAds) oneAds->SetActive(progress == kNone);
   if (twoAds) twoAds->SetActive(progress == kHalf);
+  if (visitUnlocked) visitUnlocked->SetActive(progress == kWhole && !alwaysAvailable);
 }
 
 void DUSuitItem::AdsBtnClick() {

@@ -37,6 +37,9 @@ class DUSuitItem : public Engine::Behaviour, public IDUAdsLock, public IDURevoca
   /// Shown before the first video / between the first and the second.
   Engine::Ref<Engine::SceneObject> oneAds;
   Engine::Ref<Engine::SceneObject> twoAds;
+  /// Note shown once an ordinary suit is unlocked: the unlock lasts for this visit of the
+  /// creator only, so its lock on the next visit is expected.
+  Engine::Ref<Engine::SceneObject> visitUnlocked;
   /// Colour and label operations, in the order they apply.
   std::vector<std::pair<std::string, Engine::Color>> colorDic;
   std::vector<std::pair<std::string, std::string>> clothesDic;

@@ -69,6 +69,10 @@ DUSuitItem* BuildEntry(Transform* list, int row, const SuitData& suit, DUAdsCont
   RectTransform* two = Kit::Node("TwoAds", entry, {0, 0}, {40, 34}, {420, 96});
   Kit::LocalizedLabel(two, "SuitOneVideo", Kit::kSmallSize - 2, Kit::kInk, TextAnchor::MiddleLeft);
 
+  RectTransform* visit = Kit::Node("VisitUnlocked", entry, {0, 0}, {40, 34}, {420, 96});
+  Kit::LocalizedLabel(visit, "SuitUnlockedForVisit", Kit::kSmallSize - 2, Kit::kInk, TextAnchor::MiddleLeft);
+  visit->GetSceneObject()->SetActive(false);
+
   Button* ads = AdsPanelKit::InkPillButton("AdsButton", entry, {1, 0}, {-30, 26}, {420, 124}, "WatchVideo");
   Kit::Picture(Kit::Node("Video", ads->GetRectTransform(), {0, 0.5f}, {22, 4}, {72, 72}), "ui/video")
       ->SetPreserveAspect(true);
@@ -89,6 +93,7 @@ DUSuitItem* BuildEntry(Transform* list, int row, const SuitData& suit, DUAdsCont
   item->useBtn = use;
   item->oneAds = one->GetSceneObject();
   item->twoAds = two->GetSceneObject();
+  item->visitUnlocked = visit->GetSceneObject();
   item->imageParent = pieces;
   item->controller = controller;
   item->panel = panel;

@@ -1,5 +1,6 @@
 #include "composition/draggable/DUBoxDraggable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "composition/draggable/DUDeleteArea.h"
@@ -129,6 +130,25 @@ void DUBoxDraggable::FixBox() {
   place(addTarget, boundPos[1]);
   place(rotateTarget, boundPos[3]);
   place(removeTarget_, boundPos[2]);
+  KeepHandlesReachable();
+}
+
+void DUBoxDraggable::KeepHandlesReachable() {
+  // A handle pushed off screen or under the catalogue panel by a big scale moves inside the
+  // reachable area; the frame itself stays as it is.
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return;
+  // Half a handle's width from the edges: a share of the view, whatever the camera's size.
+  const Engine::Rect area = MainScreenContext::ReachableArea(camera->OrthographicSize() * kHandleMarginShare);
+  if (area.width <= 0 || area.height <= 0) return;
+  for (const Engine::Ref<Engine::SceneObject>* handle : {&flipTarget, &addTarget, &rotateTarget, &removeTarget_}) {
+    Engine::SceneObject* h = handle->Get();
+    if (!h) continue;
+    Engine::Vector3 p = h->GetTransform()->Position();
+    p.x = std::clamp(p.x, area.xMin(), area.xMax());
+    p.y = std::clamp(p.y, area.yMin(), area.yMax());
+    h->GetTransform()->SetPosition(p);
+  }
 }
 
 void DUBoxDraggable::SetMagnitude() { magnitude = (PictureSize() * kFrameMargin * 0.5f).Magnitude(); }
@@ -203,6 +223,12 @@ void DUBoxDraggable::BeginDrag(TouchDatum& touchDatum) {
   dragOffset = GetTransform()->Position() - touchDatum.worldPosition;
   if (!Finite(dragOffset)) dragOffset = {};
   if (DUDeleteArea* area = DeleteArea()) area->Show();
+  // The catalogue panel lowers while the object moves, so the whole picture the capture saves
+  // is in view; it comes back when the object is let go.
+  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panel->isShow) {
+    panel->Hide();
+    panelLowered_ = true;
+  }
   dragging = true;
   FixSortingLayer();
 }
@@ -225,6 +251,8 @@ void DUBoxDraggable::EndDrag(TouchDatum& touchDatum) {
   SetFrameLayer(kDefaultLayer);
   DUDeleteArea* area = DeleteArea();
   if (area) area->Hide();
+  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panelLowered_) panel->Show();
+  panelLowered_ = false;
   const Engine::Vector3 finger = touchDatum.worldPosition;
   if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
     if (area) area->SetDefaultSprite();

@@ -78,7 +78,12 @@ class DUBoxDraggable : public DUDraggableTranform,
   void OnAddButtonClick(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnAddButtonTouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnFlipButtonOouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
+  /// Share of the view's half height kept free around reachable handles.
+  static constexpr float kHandleMarginShare = 0.07f;
   virtual void FixBox();
+  /// Moves any handle that a big scale pushed off screen or under the catalogue panel back
+  /// where a finger reaches it (FixBox does this after placing them at the corners).
+  void KeepHandlesReachable();
   virtual void SetMagnitude();
   void OnRotateButtonTouchDown() override;
 
@@ -142,4 +147,6 @@ class DUBoxDraggable : public DUDraggableTranform,
   bool pinching_ = false;
   float pinchAngle_ = 0;
   double lastWheelTime_ = -1e9;
+  /// This drag lowered the catalogue panel (it comes back at the drag's end).
+  bool panelLowered_ = false;
 };

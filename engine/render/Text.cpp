@@ -106,8 +106,8 @@ TextCache& C() {
 }
 
 std::string CacheKey(const std::string& text, const std::string& font, const TextStyle& st) {
-  return font + '\x1f' + std::to_string(st.pixelSize) + '\x1f' + std::to_string(st.wrapWidth) + '\x1f' +
-         std::to_string(static_cast<int>(st.align)) + '\x1f' + text;
+  return font + '\x1f' + std::to_string(st.pixelSize) + '\x1f' + std::to_string(static_cast<int>(st.weight)) + '\x1f' +
+         std::to_string(st.wrapWidth) + '\x1f' + std::to_string(static_cast<int>(st.align)) + '\x1f' + text;
 }
 
 /// White text on transparent, or null for empty text.
@@ -115,6 +115,10 @@ SDL_Surface* RenderSurface(const std::string& text, const std::string& fontPath,
   TTF_Font* font = Fonts::Get(fontPath, st.pixelSize);
   if (!font || text.empty()) return nullptr;
   *lineHeight = TTF_FontLineSkip(font);
+  // The CJK font has one weight: bold text in it is emboldened, so Chinese and Japanese labels
+  // are as strong as the Latin ones beside them.
+  const int style = fontPath == kCjkFont && st.weight == FontWeight::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+  if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
   const int align = st.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                     : st.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_LEFT;

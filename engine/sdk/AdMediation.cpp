@@ -17,6 +17,13 @@ constexpr double kEpsilon = 1e-9;
 
 AdMediation::AdMediation(AdNetworkSettings settings) { SetSettings(settings); }
 
+namespace {
+AdMediation*& Made() {
+  static AdMediation* made = nullptr;
+  return made;
+}
+}  // namespace
+
 AdMediation& AdMediation::Instance() {
   static AdMediation* instance = [] {
     auto* m = new AdMediation(AdNetworkSettings::Load(Application::DataPath() + "/ads.json"));
@@ -24,10 +31,13 @@ AdMediation& AdMediation::Instance() {
       m->Advance(Time::UnscaledDeltaTime());
       AdOverlayView::Present(*m);
     });
+    Made() = m;
     return m;
   }();
   return *instance;
 }
+
+AdMediation* AdMediation::InstanceIfMade() { return Made(); }
 
 void AdMediation::SetSettings(const AdNetworkSettings& settings) {
   settings_ = settings;
@@ -139,6 +149,16 @@ bool AdMediation::CloseAd() {
   return true;
 }
 
+bool AdMediation::AbandonRewardedAd() {
+  if (!show_ || show_->format != AdFormat::Rewarded) return false;
+  if (show_->Closable()) return CloseAd();
+  const AdShow ended = *show_;
+  show_.reset();
+  Debug::Log("rewarded video closed before its end: no reward");
+  EventsOf(ended.format).Hidden.Invoke(ended.unit, InfoOf(ended.unit));
+  return true;
+}
+
 void AdMediation::Advance(double seconds) {
   if (initializing_) {
     initRemaining_ -= seconds;
@@ -160,7 +180,7 @@ void AdMediation::Advance(double seconds) {
     auto it = units_.find(name);
     if (it != units_.end() && it->second.state == Unit::State::Loading) FinishLoad(name, it->second.format);
   }
-  if (show_ && !show_->rewarded) {
+  if (show_ && !show_->rewarded && !show_->paused) {
     show_->remainingSeconds -= seconds;
     if (show_->remainingSeconds <= kEpsilon) show_->remainingSeconds = 0.0;
     if (show_->Closable() && show_->format == AdFormat::Rewarded) {

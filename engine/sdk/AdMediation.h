@@ -5,8 +5,9 @@
 //
 // A show runs a countdown (AdShow); the overlay (AdOverlayView) draws it with a close button
 // that appears when the countdown ends. For a rewarded video the end of the countdown grants
-// the reward, so ReceivedReward is always raised before Hidden. Events are raised on the main
-// thread, from the call that caused them or from Advance.
+// the reward, so ReceivedReward is always raised before Hidden; a rewarded video can also be
+// abandoned before its end, as on a real network, and then ends with Hidden and no reward. Events are raised on the
+// main thread, from the call that caused them or from Advance.
 //
 // The logic needs no display: tests build their own AdMediation and call Advance; the game's
 // Instance() is advanced by the frame loop in unscaled time and shows its overlay itself.
@@ -59,6 +60,7 @@ struct AdShow {
   std::string unit;
   double remainingSeconds = 0.0;  ///< of the countdown
   bool rewarded = false;          ///< the reward was granted
+  bool paused = false;            ///< the countdown waits (the player is being asked something)
   /// The close button is offered once the countdown has ended.
   bool Closable() const { return remainingSeconds <= 0.0; }
 };
@@ -81,6 +83,8 @@ class AdMediation {
   /// The game's SDK: settings from "<data folder>/ads.json", advanced by the frame loop, with
   /// its overlay drawn over the game while an ad shows.
   static AdMediation& Instance();
+  /// The game's SDK when something has made it, else null (asks without making one).
+  static AdMediation* InstanceIfMade();
 
   void SetSettings(const AdNetworkSettings& settings);
   const AdNetworkSettings& Settings() const { return settings_; }
@@ -110,6 +114,13 @@ class AdMediation {
   void ClickAd();
   /// The player pressed the close button; false (nothing happens) before the countdown ended.
   bool CloseAd();
+  /// The player gave up a rewarded video before its end: it ends (Hidden) and grants nothing.
+  /// False (nothing happens) for an interstitial, or when nothing shows.
+  bool AbandonRewardedAd();
+  /// Holds the countdown of the ad on screen (or lets it run again).
+  void PauseAd(bool paused) {
+    if (show_) show_->paused = paused;
+  }
   /// Moves the simulation on: loads finish, countdowns run, rewards are granted.
   void Advance(double seconds);
   /// Makes the next load end this way (queued, first in first out).

@@ -161,9 +161,7 @@ AdOverlayView* AdOverlayView::Build(AdMediation& mediation) {
   face->SetColor(style.closeButton ? Color::white() : Color(1, 1, 1, 0.92f));
   Button* button = close->AddComponent<Button>();
   button->SetTargetGraphic(face);
-  button->onClick.AddListener(view, [view] {
-    if (view->mediation_) view->mediation_->CloseAd();
-  });
+  button->onClick.AddListener(view, [view] { view->OnCloseButton(); });
   if (!style.closeButton) {
     // Plain shapes: a cross of two bars, not a letter.
     for (float angle : {45.0f, -45.0f}) {
@@ -177,9 +175,77 @@ AdOverlayView* AdOverlayView::Build(AdMediation& mediation) {
     }
   }
   view->closeButton_ = close;
-  close->SetActive(false);
+  close->SetActive(show.format == AdFormat::Rewarded);
+  if (show.format == AdFormat::Rewarded) {
+    // The seconds sit beside the close control, which a rewarded video offers from the start.
+    RectOf(badge)->SetAnchoredPosition({-40 - kCornerSize * 1.5f - 24, -60 - kCornerSize / 2});
+  }
+
+  // Giving up a rewarded video: a dimmed question over the ad.
+  SceneObject* question = SceneObject::CreateRect("Question", body->GetTransform());
+  Stretch(question);
+  question->AddComponent<UiImage>()->SetColor(Color(0, 0, 0, 0.6f));
+  SceneObject* qCard = Place("Card", question, {0.5f, 0.5f}, {0, 0}, {900, 640});
+  Picture(qCard, style.card, UiShapes::RoundedRect(48), Color(0.2f, 0.2f, 0.26f, 1));
+  Text* ask = AddLabel(qCard, "Text", {0.5f, 1}, {0, -170}, {800, 260}, 56, style.titleColor);
+  ask->SetText(style.abandonQuestion ? style.abandonQuestion() : "Close the video? You will not get the reward.");
+  auto answer = [&](const char* name, float x, const std::string& text, Color tint, auto onClick) {
+    SceneObject* b = Place(name, qCard, {0.5f, 0}, {x, 130}, {380, 150});
+    UiImage* img = Picture(b, style.answerButton, UiShapes::RoundedRect(40), tint);
+    img->SetRaycastTarget(true);
+    auto* btn = b->AddComponent<Button>();
+    btn->SetTargetGraphic(img);
+    btn->onClick.AddListener(view, onClick);
+    Text* label = AddLabel(b, "Label", {0.5f, 0.5f}, {0, 0}, {340, 130}, 48, style.badgeTextColor);
+    label->SetText(text);
+  };
+  answer("KeepWatching", -205, style.keepWatchingText ? style.keepWatchingText() : "Keep watching", Color(1, 1, 1, 1),
+         [view] { view->KeepWatching(); });
+  answer("CloseVideo", 205, style.abandonText ? style.abandonText() : "Close video", Color(0.85f, 0.85f, 0.9f, 1),
+         [view] { view->GiveUpReward(); });
+  view->question_ = question;
+  question->SetActive(false);
   return view;
 }
+
+bool AdOverlayView::Back(AdMediation& mediation) {
+  const AdShow* show = mediation.CurrentShow();
+  if (!show) return false;
+  if (AdOverlayView* view = Current().Get(); view && view->mediation_ == &mediation) {
+    if (view->AskingToGiveUp())
+      view->KeepWatching();
+    else
+      view->OnCloseButton();
+    return true;
+  }
+  // No overlay (no display): the ad still owns the key; a closable one closes.
+  mediation.CloseAd();
+  return true;
+}
+
+void AdOverlayView::OnCloseButton() {
+  if (!mediation_) return;
+  const AdShow* show = mediation_->CurrentShow();
+  if (!show) return;
+  if (show->Closable()) {
+    mediation_->CloseAd();
+  } else if (show->format == AdFormat::Rewarded && question_) {
+    mediation_->PauseAd(true);
+    question_->SetActive(true);
+  }
+}
+
+void AdOverlayView::KeepWatching() {
+  if (question_) question_->SetActive(false);
+  if (mediation_) mediation_->PauseAd(false);
+}
+
+void AdOverlayView::GiveUpReward() {
+  if (question_) question_->SetActive(false);
+  if (mediation_) mediation_->AbandonRewardedAd();
+}
+
+bool AdOverlayView::AskingToGiveUp() const { return question_ && question_->ActiveSelf(); }
 
 void AdOverlayView::OnPointerClick(PointerEventData&) {
   if (mediation_) mediation_->ClickAd();
@@ -200,7 +266,8 @@ void AdOverlayView::LateUpdate() {
   if (badgeText_) badgeText_->SetText(BadgeText(*show));
   if (progress_) progress_->SetFillAmount(static_cast<float>(show->remainingSeconds / total_));
   const bool closable = show->Closable();
-  if (closeButton_ && closeButton_->ActiveSelf() != closable) closeButton_->SetActive(closable);
+  const bool offerClose = closable || show->format == AdFormat::Rewarded;
+  if (closeButton_ && closeButton_->ActiveSelf() != offerClose) closeButton_->SetActive(offerClose);
   if (badge_ && badge_->ActiveSelf() == closable) badge_->SetActive(!closable);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The simulated ad on screen: a full-screen overlay canvas over the game with the ad's title, a
-// countdown and, once the countdown has ended, a close button. It only draws what the AdShow
-// of its AdMediation says and forwards the player's taps (the ad body clicks the ad, the close
-// button closes it); all logic stays in AdMediation.
+// countdown and a close button. An interstitial offers the close button once its countdown has
+// ended; a rewarded video offers it from the start, and closing before the end first asks
+// whether to give up the reward (the video waits meanwhile). It only draws what the AdShow of
+// its AdMediation says and forwards the player's taps (the ad body clicks the ad, the close
+// button closes it); all logic stays in AdMediation. The back key (Back) acts on the ad alone
+// while it shows.
 //
 // The overlay knows no game: its pictures, colours and texts come from an AdOverlayStyle the
 // game installs once (SetStyle). Without one it draws plain engine shapes. Its objects are
@@ -48,6 +51,12 @@ struct AdOverlayStyle {
   /// Title and status line of a show (asked every frame, so they follow a language change).
   std::function<std::string(const AdShow&)> titleText;
   std::function<std::string(const AdShow&)> statusText;
+  /// A sliced pill behind the question's two answers.
+  SpritePtr answerButton;
+  /// The question before a rewarded video is given up, and its two answers.
+  std::function<std::string()> abandonQuestion;
+  std::function<std::string()> keepWatchingText;
+  std::function<std::string()> abandonText;
 };
 
 class AdOverlayView : public Behaviour, public IPointerClickHandler {
@@ -62,6 +71,16 @@ class AdOverlayView : public Behaviour, public IPointerClickHandler {
   static std::string TitleText(const AdShow& show);
   static std::string CountdownText(const AdShow& show);
   static std::string BadgeText(const AdShow& show);
+  /// The back key while an ad shows: closes a closable ad, asks before a rewarded video is
+  /// given up (or, with the question open, keeps watching), and otherwise does nothing. True
+  /// when an ad was showing: the press belongs to it, never to the screen beneath.
+  static bool Back(AdMediation& mediation);
+  /// The close button: closes the ad, or asks first while a rewarded video still runs.
+  void OnCloseButton();
+  /// The question's answers.
+  void KeepWatching();
+  void GiveUpReward();
+  bool AskingToGiveUp() const;
 
   void OnPointerClick(PointerEventData& e) override;
 
@@ -78,6 +97,7 @@ class AdOverlayView : public Behaviour, public IPointerClickHandler {
   Ref<Text> badgeText_;
   Ref<SceneObject> badge_;
   Ref<SceneObject> closeButton_;
+  Ref<SceneObject> question_;
   Ref<UiImage> icon_;
   Ref<UiImage> progress_;
   double total_ = 1.0;  // seconds of the countdown at the start

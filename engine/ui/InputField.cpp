@@ -55,8 +55,12 @@ class InputCaret : public Graphic {
     } else if (f->CaretVisible()) {
       Color c = f->CaretColor();
       c.a *= alpha;
-      const float x = xAt(f->CaretPosition());
-      painter.DrawRect(*rt, Rect{x - f->CaretWidth() * 0.5f, tr.yMin(), f->CaretWidth(), tr.height}, nullptr, {}, c);
+      // On the line it stands on (a long text wraps), and never outside the field.
+      const Rect spot =
+          shown.empty() ? Rect{tr.xMin(), tr.yMin(), 0, tr.height} : text->CaretRect(ByteOf(shown, f->CaretPosition()));
+      const Rect box = rt->GetRect();
+      const float x = std::clamp(spot.x, box.xMin(), box.xMax());
+      painter.DrawRect(*rt, Rect{x - f->CaretWidth() * 0.5f, spot.y, f->CaretWidth(), spot.height}, nullptr, {}, c);
     }
   }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -20,17 +22,61 @@ float Text::PixelsPerUnit() const {
   return s > 0.0001f ? s : 1.0f;
 }
 
-TextStyle Text::StyleFor(float ppu) const {
+TextStyle Text::StyleFor(float ppu) const { return StyleAt(ppu, FittedFontSize()); }
+
+TextStyle Text::StyleAt(float ppu, int fontSize) const {
   TextStyle style;
   style.fontPath = fontPath_;
   style.language = language_;
-  style.pixelSize = std::max(1, Mathf::RoundToInt(fontSize_ * ppu));
+  style.pixelSize = std::max(1, Mathf::RoundToInt(fontSize * ppu));
   style.weight = weight_;
   const float x = AnchorFractionX(alignment_);
   style.align = x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Center);
   if (overflow_ == Overflow::Wrap && GetRectTransform())
     style.wrapWidth = std::max(1, static_cast<int>(GetRectTransform()->GetRect().width * ppu));
   return style;
+}
+
+bool Text::FitsAt(const TextStyle& style, float ppu) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return true;
+  const Rect r = rt->GetRect();
+  const Vector2Int px = TextRenderer::Measure(text_, style);
+  return px.x <= r.width * ppu + 1.0f && px.y <= r.height * ppu + 1.0f;
+}
+
+int Text::FittedFontSize() const {
+  const RectTransform* rt = GetRectTransform();
+  if (bestFitMin_ <= 0 || bestFitMin_ >= fontSize_ || text_.empty() || !rt) return fontSize_;
+  const float ppu = PixelsPerUnit();
+  const Rect r = rt->GetRect();
+  const Vector2 rect{r.width, r.height};
+  if (fit_.fitted > 0 && fit_.text == text_ && fit_.rect == rect && fit_.ppu == ppu && fit_.fontSize == fontSize_ &&
+      fit_.minSize == bestFitMin_ && fit_.weight == weight_ && fit_.language == language_ && fit_.fontPath == fontPath_)
+    return fit_.fitted;
+  const int step = std::max(1, fontSize_ / 24);
+  int fitted = 0;
+  // On one line, as small as the floor allows; then wrapped, as large as fits.
+  for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
+    TextStyle style = StyleAt(ppu, size);
+    style.wrapWidth = 0;
+    if (FitsAt(style, ppu)) fitted = size;
+  }
+  if (overflow_ == Overflow::Wrap)
+    for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
+      TextStyle style = StyleAt(ppu, size);
+      style.wrapWidth = std::max(1, static_cast<int>(r.width * ppu));
+      if (FitsAt(style, ppu)) fitted = size;
+    }
+  if (fitted == 0) fitted = bestFitMin_;
+  fit_ = {text_, rect, ppu, fontSize_, bestFitMin_, weight_, language_, fontPath_, fitted};
+  return fitted;
+}
+
+bool Text::Overflows() const {
+  if (text_.empty() || !GetRectTransform()) return false;
+  const float ppu = PixelsPerUnit();
+  return !FitsAt(StyleFor(ppu), ppu);
 }
 
 Vector2 Text::PreferredSize() const {
@@ -54,6 +100,46 @@ Rect Text::TextRect() const {
   const float x = r.xMin() + (r.width - w) * fx;
   const float top = r.yMax() - (r.height - h) * fy;
   return {x, top - h, w, h};
+}
+
+Rect Text::CaretRect(size_t byteIndex) const {
+  byteIndex = std::min(byteIndex, text_.size());
+  const Rect tr = TextRect();
+  const float ppu = PixelsPerUnit();
+  TextStyle style = StyleFor(ppu);
+  const int wrap = style.wrapWidth;
+  style.wrapWidth = 0;
+  auto width = [&](size_t from, size_t to) {
+    return static_cast<float>(TextRenderer::Measure(std::string_view(text_).substr(from, to - from), style).x);
+  };
+  // The lines as the renderer breaks them: at line feeds, and at the last space that keeps a
+  // line within the wrapping width.
+  std::vector<std::pair<size_t, size_t>> lines;
+  size_t start = 0, lastSpace = std::string::npos;
+  for (size_t i = 0; i <= text_.size(); ++i) {
+    const bool end = i == text_.size();
+    if (!end && text_[i] != ' ' && text_[i] != '\n') continue;
+    if (wrap > 0 && lastSpace != std::string::npos && width(start, i) > static_cast<float>(wrap)) {
+      lines.emplace_back(start, lastSpace);
+      start = lastSpace + 1;
+    }
+    if (!end && text_[i] == '\n') {
+      lines.emplace_back(start, i);
+      start = i + 1;
+      lastSpace = std::string::npos;
+    } else {
+      lastSpace = i;
+    }
+  }
+  lines.emplace_back(start, text_.size());
+  size_t k = 0;
+  while (k + 1 < lines.size() && byteIndex > lines[k].second) ++k;
+  const auto [from, to] = lines[k];
+  const float lineWidth = width(from, to) / ppu;
+  const float x =
+      tr.xMin() + (tr.width - lineWidth) * AnchorFractionX(alignment_) + width(from, std::max(from, byteIndex)) / ppu;
+  const float lineHeight = tr.height / static_cast<float>(lines.size());
+  return {x, tr.yMax() - lineHeight * static_cast<float>(k + 1), 0, lineHeight};
 }
 
 float Text::CaretX(size_t byteIndex) const {

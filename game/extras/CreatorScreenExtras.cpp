@@ -16,11 +16,11 @@
 #include "game/extras/CodeExtras.h"
 #include "game/extras/DURedoButton.h"
 #include "input/ShortcutKeys.h"
-#include "navigation/flow/BackAction.h"
 #include "widgets/editing/ColorCodeEntry.h"
 #include "widgets/editing/PathNotice.h"
 #include "widgets/editing/ShortcutHelpPanel.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle::Extras {
 namespace {
@@ -66,11 +66,15 @@ void ExtendEyebrowPicker(PlayerCreatorScene& registry, Engine::RectTransform* ca
   card->SetSizeDelta(card->SizeDelta() + Engine::Vector2{0, kPickerExtraHeight});
 
   auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, {0, -920}, kEntryWidth);
-  entry->currentColor = [] {
-    DUSelectPlayer* player = Creator::Player();
-    return player ? player->eyebrowColor : Engine::Color::black();
-  };
   Engine::Ref<DUColorPanel> panelRef = panel;
+  entry->currentColor = [panelRef] {
+    DUSelectPlayer* player = Creator::Player();
+    if (!player) return Engine::Color::black();
+    // In item mode the field shows the worn piece's colour (white while it is authored).
+    if (DUColorPanel* p = panelRef.Get(); p && p->type == DUColorPanel::kItemType && p->coloredSlot)
+      return player->look.ItemColor(*p->coloredSlot).value_or(Engine::Color::white());
+    return player->eyebrowColor;
+  };
   Engine::Ref<DUColorsPanel> swatchesRef = swatches;
   entry->onColorChosen.AddListener(entry, [panelRef, swatchesRef](Engine::Color color) {
     // As a swatch would: the character counts as changed and wears the colour (undoable).
@@ -110,11 +114,12 @@ void ExportCreatorCharacter() {
     return;
   }
   const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Consts::currentName, std::time(nullptr));
-  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& pathOrError) {
+  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
     Nimbra::UI::PathNotice* n = Notice().Get();
     if (!n) return;  // the screen has gone meanwhile
+    // Where it went, in the player's words: the album of their pictures, not a folder path.
     if (ok)
-      n->Show("ExportSaved", std::filesystem::path(pathOrError).parent_path().string());
+      n->Show("SavedToGallery");
     else
       n->Show("ExportFailed");
   });

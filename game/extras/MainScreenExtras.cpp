@@ -4,16 +4,19 @@
 #include "composition/main/DUBackground.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/MainScene.h"
+#include "core/app/SceneChange.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/util/SoundController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "game/extras/DURedoButton.h"
+#include "game/scenes/GameScenes.h"
 #include "input/ShortcutKeys.h"
 #include "input/TouchDatum.h"
 #include "undo/Revocations.h"
 #include "widgets/editing/ShortcutHelpPanel.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle::Extras {
 namespace {
@@ -148,15 +151,20 @@ void BuildMainScreenExtras(MainScene& scene, Engine::RectTransform* canvas, DUMa
     Nimbra::Inputs::TouchDatum touch(0);
     if (DUBoxDraggable* box = Selected()) box->OnFlipButtonClick(touch);
   });
-  keys->SetHandler(ShortcutAction::Back, [help](bool) {
-    if (help->IsShown()) {
-      help->Hide();
-    } else if (Selected()) {
+  // The back key (Escape): the pop-ups answer it first (each is a back action of its own);
+  // then the capture view goes back to editing, a selected object lets go, and with nothing
+  // left to undo here the player goes back to the title, as a phone's back does.
+  canvas->GetSceneObject()->AddComponent<Nimbra::BackAction>()->action = [] {
+    if (Nimbra::BackAction::PressScreenBackButton()) return;
+    if (Selected()) {
       MainScene::HideSelectedFrame();
       if (MainScene* s = MainScene::instance(); s && s->background)
         if (auto* toggle = s->background->GetComponent<DUBackGroundToggle>()) toggle->OnClick();
+      return;
     }
-  });
+    if (SoundController* s = SoundController::instance()) s->PlayClickSound();
+    Nimbra::ChangeScene(kTitleScene);
+  };
   keys->SetHandler(ShortcutAction::Help, [help](bool) { help->Toggle(); });
   (void)scene;
 }

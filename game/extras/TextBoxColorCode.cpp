@@ -59,8 +59,11 @@ void AddColorCodeToTextBox(DUBoxInputDraggable& box, Engine::RectTransform* pale
     auto* event = toggle ? toggle->GetComponent<DUColorToggleEvent>() : nullptr;
     if (!event) continue;
     const Engine::Color color = event->color;
-    toggle->onValueChanged.AddListener(entry, [color](bool on) {
-      if (on) Nimbra::RecentColors::Add(color);
+    // A tapped swatch is the colour now: the code field shows it too.
+    toggle->onValueChanged.AddListener(entry, [color, e = Engine::Ref<Nimbra::UI::ColorCodeEntry>(entry)](bool on) {
+      if (!on) return;
+      Nimbra::RecentColors::Add(color);
+      if (e) e->ShowColor(color);
     });
   }
   auto* watch = card->GetSceneObject()->AddComponent<OpenWatch>();

@@ -18,13 +18,38 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "game/scenes/GameScenes.h"
 #include "save/DUSerialization.h"
 #include "save/SavedPicturePath.h"
 
 namespace Tinselle {
+namespace {
+
+/// Whether a player sees the object: it is active and not scaled down to nothing.
+bool Shown(const Engine::SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return false;
+  const Engine::Vector3 s = object.GetTransform()->LossyScale();
+  return s.x != 0.0f && s.y != 0.0f;
+}
+
+std::string ExpectShown(const std::vector<std::string>& args, bool shown) {
+  if (args.size() != 1) return shown ? "usage: expect-shown PATH" : "usage: expect-hidden PATH";
+  Engine::SceneObject* object = Engine::FindObjectByPath(args[0]);
+  const bool seen = object && Shown(*object);
+  if (seen == shown) return "";
+  return "\"" + args[0] + "\" is " + (seen ? "shown" : object ? "hidden" : "not there");
+}
+
+}  // namespace
 
 void RegisterFlowScriptCommands() {
+  Engine::ScriptCommands::RegisterInstant("expect-shown",
+                                          "expect-shown PATH  (the object is active and not scaled to nothing)",
+                                          [](const std::vector<std::string>& args) { return ExpectShown(args, true); });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-hidden", "expect-hidden PATH  (the object is missing, inactive or scaled to nothing)",
+      [](const std::vector<std::string>& args) { return ExpectShown(args, false); });
   Engine::ScriptCommands::RegisterInstant(
       "expect-pref", "expect-pref KEY VALUE  (the stored setting's text, e.g. expect-pref sceneMusic True)",
       [](const std::vector<std::string>& args) -> std::string {

@@ -5,11 +5,13 @@
 // styles open their colour strip; bodies come with their skin colour.
 #include "game/scenes/PlayerCreatorScene.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "ads/source/Ads.h"
@@ -19,6 +21,7 @@
 #include "core/localization/LocalizationEvent.h"
 #include "core/util/SoundController.h"
 #include "creator/character/DUSelectPlayer.h"
+#include "creator/colors/DUColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
 #include "creator/items/DUItemBase.h"
 #include "creator/items/DUSpriteScrollView.h"
@@ -40,6 +43,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -48,6 +52,7 @@
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
+#include "model/character/ItemColors.h"
 #include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
@@ -67,6 +72,8 @@ namespace Kit = Nimbra::UI::Kit;
 
 constexpr const char* kBackdrop = "art/backgrounds/background_3";
 constexpr int kTabTextSize = 38;
+/// The creator's pop-ups sort above the advert panels' layer, which carries the parachute.
+constexpr int kPopupSortingOrder = Nimbra::Ads::AdsPanelKit::kSortingOrder + 100;
 
 // ---- the categories ----
 
@@ -162,6 +169,19 @@ void BuildWorld(PlayerCreatorScene* registry) {
 // ---- the item panel ----
 
 /// A vertical recycling grid of tiles inside the panel's view.
+/// True for the tabs of clothing and accessories, whose items take a colour of the player's.
+bool TakesItemColor(const Category& c) {
+  const auto slot = c.kind == ListKind::Items ? SlotOfCatalogue(c.dataName) : std::nullopt;
+  return slot && SlotTakesItemColor(*slot);
+}
+
+/// The recolourable slot of the open tab (told by the selection type the tab set), or none.
+std::optional<CharacterSlot> ItemColorSlotOfOpenTab() {
+  for (const Category& c : kCategories)
+    if (Nimbra::Consts::selectType == c.selectType && TakesItemColor(c)) return SlotOfCatalogue(c.dataName);
+  return std::nullopt;
+}
+
 SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
   RectTransform* rt = Kit::Fill(std::string(c.dataName), view, 22, 22, topInset, 8);
   rt->GetSceneObject()->AddComponent<RectMask>();
@@ -222,7 +242,8 @@ RectTransform* BuildHairStrip(Transform* panel, FGHairScrollView* hair) {
   });
   RectTransform* window = Kit::Node("Window", strip, {0, 0}, {0, 0}, {1080 - 150, kTabRowHeight});
   window->GetSceneObject()->AddComponent<RectMask>();
-  RectTransform* colours = Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {6 * kHairStripColorWidth, 150});
+  RectTransform* colours =
+      Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {FGHairItem::kStripSlots * kHairStripColorWidth, 150});
   colours->SetPivot({0, 0.5f});
   auto* row = colours->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
   row->SetChildForceExpandWidth(false);
@@ -383,20 +404,24 @@ void BuildCreator(Scene&) {
   SceneObject* picker = BuildColorPicker(canvas);
   SceneObject* swatches = BuildEyebrowSwatches(view, picker);
   registry->changeColorPanel = picker;
+  // The same colour row and picker colour the clothing and accessories of the open tab.
+  swatches->GetComponent<DUColorsPanel>()->itemSlot = ItemColorSlotOfOpenTab;
+  picker->GetComponent<DUColorPanel>()->itemSlot = ItemColorSlotOfOpenTab;
 
   FGHairScrollView* hairList = nullptr;
   std::vector<PlayerCreatedScrollViewToggle*> tabsBuilt;
   for (const Category& c : kCategories) {
-    SceneObject* list = BuildList(c, view, c.kind == ListKind::Eyebrows ? 150.0f : 12.0f);
+    const bool colourRow = c.kind == ListKind::Eyebrows || TakesItemColor(c);
+    SceneObject* list = BuildList(c, view, colourRow ? 150.0f : 12.0f);
     if (c.kind == ListKind::HairStyles) hairList = list->GetComponent<FGHairScrollView>();
     PlayerCreatedScrollViewToggle* tab = BuildTab(c, tabRow);
     tab->target = list;
     tabsBuilt.push_back(tab);
-    if (c.kind == ListKind::Eyebrows) {
+    if (colourRow) {
       tab->colorTarget = swatches;
       tab->openColor = true;
-      registry->eyebrow = Ref<IDUToggle>(static_cast<IDUToggle*>(tab));
     }
+    if (c.kind == ListKind::Eyebrows) registry->eyebrow = Ref<IDUToggle>(static_cast<IDUToggle*>(tab));
   }
   RectTransform* strip = hairList ? BuildHairStrip(panel, hairList) : nullptr;
 
@@ -524,6 +549,15 @@ void BuildCreator(Scene&) {
   hairColours->GetSceneObject()->SetActive(false);
 
   Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
+
+  // The pop-ups draw over everything of the screen beneath their dim layer: the top buttons
+  // and the parachute's layer included.
+  for (SceneObject* popup : {hairPanel, picker, registry->selectTipsPanel.Get()}) {
+    if (!popup) continue;
+    auto* layer = popup->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kPopupSortingOrder);
+  }
 }
 
 }  // namespace
@@ -545,14 +579,17 @@ void RegisterPlayerCreatorScene() {
           if (!(seconds > 0)) return "ads-steady: the video must last some time";
         }
         AdMediation& network = AdMediation::Instance();
-        AdNetworkSettings settings = network.Settings();
-        settings.deterministic = true;
-        settings.fillRate = 1.0;
-        settings.failureRate = 0.0;
-        settings.loadLatencySeconds = 0.5;
+        AdNetworkSettings settings = AdNetworkSettings::Steady(network.Settings());
         settings.videoSeconds = seconds;
-        settings.interstitialSeconds = 2.0;
         network.SetSettings(settings);
+        return {};
+      });
+  // Scripts whose pace depends on the machine's: no interstitial ever falls due.
+  ScriptCommands::RegisterInstant(
+      "ads-no-interstitials", "ads-no-interstitials  (the interstitial count never runs out)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (!args.empty()) return "usage: ads-no-interstitials";
+        InterstitialAdsController::GetOrCreate()->maxTime = std::numeric_limits<float>::infinity();
         return {};
       });
 }

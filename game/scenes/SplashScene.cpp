@@ -11,7 +11,7 @@
 #include "game/templates/NewGamePanelTemplate.h"
 #include "game/templates/SettingPanelTemplate.h"
 #include "navigation/Services.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/promo/NewGamePanel.h"
 #include "widgets/kit/GameUi.h"

@@ -15,7 +15,7 @@
 #include "game/GameInfo.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneAudio.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "navigation/flow/SplashVideo.h"
 #include "widgets/kit/GameUi.h"
 

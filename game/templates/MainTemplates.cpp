@@ -130,6 +130,7 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     canvas->SetRenderMode(RenderMode::WorldSpace);
     RectTransform* textRt = Kit::Fill("Text", canvasRt);
     Text* text = Kit::Label(textRt, "", 64, Palette().front().second);
+    text->SetBestFit(24);  // a long text shrinks to stay inside the box
     auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
     field->SetTextComponent(text);
     field->SetCharacterLimit(40);
@@ -231,6 +232,7 @@ void BuildTile(SceneObject& root) {
     auto* toggle = root.AddComponent<DUMainToggleCache>();
     RectTransform* check = Kit::Fill("Check", rt);
     Kit::Picture(check, "ui/item_tile_selected");
+    check->SetAsFirstSibling();  // under the picture: the chosen tile still shows what it is
     check->GetSceneObject()->SetActive(false);
     toggle->checkImg = check->GetSceneObject();
   }

@@ -6,9 +6,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/AppSettings.h"
-#include "navigation/flow/BackAction.h"
 #include "navigation/promo/NewGamePanel.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle {
 namespace {
@@ -33,7 +33,7 @@ class NewGameEntrySetup : public Behaviour {
 
 // The frame every panel shares: a dimmed screen and the card with its heading and close button.
 RectTransform* PanelFrame(SceneObject& root, NewGame* newGame, const std::string& titleKey) {
-  RectTransform* dim = Kit::Backdrop("Dim", root.GetTransform());
+  RectTransform* dim = Kit::Backdrop("Dim", root.GetTransform(), [newGame] { newGame->Hide(); });
   RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, -40}, {940, 1320});
   Kit::PanelCard(card);
   Kit::LocalizedLabel(Kit::Node("Title", card, {0.5f, 1.0f}, {0, -50}, {760, 120}), titleKey, Kit::kTitleSize);

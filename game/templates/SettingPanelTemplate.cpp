@@ -11,10 +11,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "navigation/AppSettings.h"
-#include "navigation/flow/BackAction.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "navigation/settings/DUSettingPanel.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle {
 namespace {
@@ -81,7 +81,7 @@ Button* LinkButton(const std::string& name, RectTransform* card, float y, const 
 void BuildSettingPanel(SceneObject& root) {
   RectTransform* screen = FullScreenRoot(root);
   auto* panel = root.AddComponent<DUSettingPanel>();
-  RectTransform* dim = Kit::Backdrop("Dim", screen);
+  RectTransform* dim = Kit::Backdrop("Dim", screen, [panel] { panel->Close(); });
   RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, 0}, {920, 1280});
   Kit::PanelCard(card);
 
@@ -159,6 +159,7 @@ void BuildRatingPanel(SceneObject& root) {
   Button* later = Kit::PillButton("Later", card, {0.5f, 0.0f}, {0, 40}, {400, 120}, "RateLater", false);
   auto hide = [panel] { panel->GetSceneObject()->SetActive(false); };
   later->onClick.AddListener(panel, hide);
+  Kit::SetDismiss(dim, hide);
   root.AddComponent<Nimbra::BackAction>()->action = hide;
 }
 

@@ -8,6 +8,7 @@
 #include "ads/locks/DUAdsLock.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
+#include "ads/screen/VideoQuestion.h"
 #include "core/prefs/Prefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Text.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiShapes.h"
 #include "tests/ads/AdsFixture.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
 
 namespace {
 
@@ -119,6 +121,7 @@ TEST_F(AdsLockTest, AGrantedVideoUnlocksTheWaitingViewAndTheSuccessPanelPresents
   view->CheckLock(Item(true));
   Step();
   controller->WatchVideoAdsFor(view);
+  panels->videoQuestion->GetComponent<DUSelectPanel>()->AffirmClick();  // "watch a video?" yes
   Seconds(1);
   EXPECT_TRUE(view->AdsLock()) << "nothing unlocks before the reward";
   WatchToTheEndAndClose();

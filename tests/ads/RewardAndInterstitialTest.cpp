@@ -11,11 +11,14 @@
 #include "ads/listeners/InterstitialListener.h"
 #include "ads/listeners/InterstitialOffers.h"
 #include "ads/screen/AdsPanelKit.h"
+#include "ads/screen/VideoQuestion.h"
 #include "core/localization/LocalizationEvent.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/ui/Button.h"
 #include "tests/ads/AdsFixture.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/ModalBackdrop.h"
 
 namespace {
 
@@ -50,6 +53,12 @@ class RewardTest : public AdsFixture {
     return Engine::SceneObject::Create(name)->AddComponent<CountingLock>();
   }
   bool NoticeShown() const { return panels->adsTipsPanel->GetSceneObject()->ActiveSelf(); }
+  bool Asking() const { return panels->videoQuestion->IsAsking(); }
+  /// The player's answer to "Watch a short video to unlock this?".
+  void Answer(bool yes) {
+    auto* question = panels->videoQuestion->GetComponent<DUSelectPanel>();
+    yes ? question->AffirmClick() : question->CancelClick();
+  }
 
   Engine::RectTransform* canvas = nullptr;
   Nimbra::Ads::AdsPanels* panels = nullptr;
@@ -82,10 +91,38 @@ TEST_F(RewardTest, AGrantReachesTheLastCallerOnceAndAnotherUnitsGrantNobody) {
   EXPECT_EQ(second->unlocks, 1) << "a grant is given once";
 }
 
+TEST_F(RewardTest, ALockedItemAsksBeforeItsVideoAndNoLeavesNothingWaiting) {
+  StartAdsLoaded();
+  CountingLock* lock = NewLock("Lock");
+  controller->WatchVideoAdsFor(lock);
+  Frame();
+  EXPECT_TRUE(Asking());
+  EXPECT_EQ(network.CurrentShow(), nullptr) << "no video before the player says yes";
+  Answer(false);
+  Frame();
+  EXPECT_FALSE(Asking());
+  EXPECT_EQ(network.CurrentShow(), nullptr);
+  EXPECT_FALSE(controller->caller) << "no: nothing stays waiting for a reward";
+
+  // Stepping out of the question (back key, a tap beside it) is a no as well.
+  controller->WatchVideoAdsFor(lock);
+  Frame();
+  panels->videoQuestion->GetComponent<Nimbra::UI::ModalBackdrop>()->Dismiss();
+  EXPECT_FALSE(controller->caller);
+
+  controller->WatchVideoAdsFor(lock);
+  Answer(true);
+  Frame();
+  ASSERT_NE(network.CurrentShow(), nullptr);
+  WatchToTheEndAndClose();
+  EXPECT_EQ(lock->unlocks, 1);
+}
+
 TEST_F(RewardTest, ARewardForACallerDestroyedMeanwhileIsDroppedWithAWarning) {
   StartAdsLoaded();
   CountingLock* lock = NewLock("Lock");
   controller->WatchVideoAdsFor(lock);
+  Answer(true);
   Frame();
   Engine::DestroyImmediate(lock->GetSceneObject());  // the screen changed under the video
 
@@ -99,6 +136,7 @@ TEST_F(RewardTest, NoVideoReadyShowsTheNoticeAndKeepsTheCallerWaiting) {
   StartAds();  // nothing has loaded yet
   CountingLock* lock = NewLock("Lock");
   controller->WatchVideoAdsFor(lock);
+  Answer(true);
   EXPECT_TRUE(NoticeShown());
   EXPECT_EQ(panels->adsTipsPanel->tips->GetComponent<Corvane::LocalizationEvent>()->key(), "AdsLoading");
   EXPECT_EQ(lock->unlocks, 0);
@@ -111,6 +149,7 @@ TEST_F(RewardTest, NoVideoReadyShowsTheNoticeAndKeepsTheCallerWaiting) {
 TEST_F(RewardTest, TheNoticeAlsoShowsWhenTheFacadeCannotAskAnySource) {
   CountingLock* lock = NewLock("Lock");
   controller->WatchVideoAdsFor(lock);  // the facade was never initialised
+  Answer(true);
   EXPECT_TRUE(NoticeShown());
   panels->adsTipsPanel->closeBtn->Press();
   EXPECT_FALSE(NoticeShown());

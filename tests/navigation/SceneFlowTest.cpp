@@ -21,7 +21,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/templates/LoadingPanelTemplate.h"
 #include "navigation/flow/AsyncLoadScene.h"
-#include "navigation/flow/BackAction.h"
+#include "widgets/panels/BackAction.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/flow/SplashVideo.h"
 #include "save/DUSerialization.h"

@@ -27,8 +27,7 @@ PathNotice* PathNotice::Build(const std::string& art, int sortOrder) {
   auto* notice = canvas->GetSceneObject()->AddComponent<PathNotice>();
   Engine::RectTransform* root = Kit::Fill("Overlay", canvas);
   notice->root_ = root->GetSceneObject();
-  Engine::RectTransform* backdrop = Kit::Backdrop("Backdrop", root);
-  backdrop->GetSceneObject()->AddComponent<Engine::Button>()->onClick.AddListener([notice] { notice->Hide(); });
+  Kit::Backdrop("Backdrop", root, [notice] { notice->Hide(); });
 
   Engine::RectTransform* card = Kit::Node("Card", root, {0.5f, 0.5f}, {0, 0}, {920, 700});
   Kit::PanelCard(card);

@@ -38,9 +38,7 @@ ShortcutHelpPanel* ShortcutHelpPanel::Build(const std::vector<Row>& rows, int so
 
   Engine::RectTransform* root = Kit::Fill("Overlay", canvas);
   panel->root_ = root->GetSceneObject();
-  Engine::RectTransform* backdrop = Kit::Backdrop("Backdrop", root);
-  auto* dismiss = backdrop->GetSceneObject()->AddComponent<Engine::Button>();
-  dismiss->onClick.AddListener([panel] { panel->Hide(); });
+  Kit::Backdrop("Backdrop", root, [panel] { panel->Hide(); });
 
   const float height = 300 + kRowHeight * static_cast<float>(rows.size());
   Engine::RectTransform* card = Kit::Node("Card", root, {0.5f, 0.5f}, {0, 0}, {kCardWidth, height});

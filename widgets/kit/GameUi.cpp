@@ -1,11 +1,14 @@
 #include "widgets/kit/GameUi.h"
 
+#include <algorithm>
+
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiShapes.h"
+#include "widgets/panels/ModalBackdrop.h"
 
 namespace Nimbra::UI::Kit {
 
@@ -101,10 +104,16 @@ void SetUsable(Button* button, bool usable) {
 
 UiImage* PanelCard(RectTransform* rt) { return Picture(rt, "ui/panel", true); }
 
-RectTransform* Backdrop(const std::string& name, Transform* parent) {
+RectTransform* Backdrop(const std::string& name, Transform* parent, std::function<void()> dismiss) {
   RectTransform* rt = Fill(name, parent);
   Fillet(rt, kDim, true);
+  rt->GetSceneObject()->AddComponent<ModalBackdrop>()->action = std::move(dismiss);
   return rt;
+}
+
+void SetDismiss(RectTransform* backdrop, std::function<void()> dismiss) {
+  if (!backdrop) return;
+  if (auto* modal = backdrop->GetSceneObject()->GetComponent<ModalBackdrop>()) modal->action = std::move(dismiss);
 }
 
 Text* Label(RectTransform* rt, const std::string& text, int size, Color color, TextAnchor align, FontWeight weight) {
@@ -121,6 +130,7 @@ Text* Label(RectTransform* rt, const std::string& text, int size, Color color, T
 Text* LocalizedLabel(RectTransform* rt, const std::string& key, int size, Color color, TextAnchor align,
                      FontWeight weight) {
   Text* t = Label(rt, key, size, color, align, weight);
+  t->SetBestFit(std::max(kFitFloor, static_cast<int>(static_cast<float>(size) * kFitShare)));
   auto* event = rt->GetSceneObject()->AddComponent<Corvane::LocalizationEvent>();
   event->SetLocalization(Corvane::Localization::Default());
   event->SetKey(key);

@@ -6,6 +6,7 @@
 //
 // Pictures are the baked art under "art/" (for example "ui/btn_undo", "ui/panel").
 // Sizes are design units of the 1080 x 1920 portrait canvas.
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -42,6 +43,10 @@ inline constexpr int kTitleSize = 76;
 inline constexpr int kHeadingSize = 60;
 inline constexpr int kBodySize = 50;
 inline constexpr int kSmallSize = 40;
+/// Localised labels shrink to fit their control down to this share of their size (and never
+/// below kFitFloor), then wrap: translations run longer than the English.
+inline constexpr float kFitShare = 0.68f;
+inline constexpr int kFitFloor = 26;
 
 // Control sizes: every touch target is at least 120 units.
 inline constexpr float kButtonSize = 150;
@@ -74,14 +79,20 @@ void SetUsable(Engine::Button* button, bool usable);
 
 /// A sliced candy panel (plum outline, cream inside) filling rt.
 Engine::UiImage* PanelCard(Engine::RectTransform* rt);
-/// A full-screen dim layer under parent that swallows taps; children go on top of it.
-Engine::RectTransform* Backdrop(const std::string& name, Engine::Transform* parent);
+/// A full-screen dim layer under parent that makes what is on it modal (ModalBackdrop): it
+/// swallows taps, and a tap outside its children or the back key runs dismiss (default: the
+/// panel on the layer closes, or the layer hides). Children go on top of it.
+Engine::RectTransform* Backdrop(const std::string& name, Engine::Transform* parent, std::function<void()> dismiss = {});
+
+/// Sets what stepping out of the pop-up on backdrop (a Backdrop) does.
+void SetDismiss(Engine::RectTransform* backdrop, std::function<void()> dismiss);
 
 /// A text on rt that does not take the pointer.
 Engine::Text* Label(Engine::RectTransform* rt, const std::string& text, int size = kBodySize,
                     Engine::Color color = kInk, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
                     Engine::FontWeight weight = Engine::FontWeight::Bold);
-/// A label whose text is the localisation key's text and follows every language change.
+/// A label whose text is the localisation key's text and follows every language change; it
+/// shrinks to fit its rectangle (kFitShare, kFitFloor), then wraps.
 Engine::Text* LocalizedLabel(Engine::RectTransform* rt, const std::string& key, int size = kBodySize,
                              Engine::Color color = kInk, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
                              Engine::FontWeight weight = Engine::FontWeight::Bold);

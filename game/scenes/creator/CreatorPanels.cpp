@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/config/ContentAssets.h"
+#include "core/localization/LocalizationEvent.h"
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
 #include "creator/items/DUItemBase.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -83,6 +85,12 @@ SceneObject* BuildColorPicker(Transform* canvas) {
   auto* panel = root->AddComponent<DUColorPanel>();
   panel->playerEyebrow = face->GetSceneObject();
   panel->eyebrow = browImage;
+  // The title says what is coloured: the brows, or the piece of clothing of the open tab.
+  if (Transform* title = card->GetTransform()->Find("Title"))
+    if (auto* words = title->GetComponent<Corvane::LocalizationEvent>())
+      panel->onOpened = [w = Ref<Corvane::LocalizationEvent>(words)](const std::string& type) {
+        if (w) w->SetKey(type == DUColorPanel::kItemType ? "ItemColor" : "EyebrowColor");
+      };
   UiImage* gh = nullptr;
   UiImage* gs = nullptr;
   UiImage* gv = nullptr;
@@ -110,8 +118,14 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   open->onClick.AddListener(swatches, [s = Ref<DUColorsPanel>(swatches)] {
     if (s) s->ButtonOpenColorPanel();
   });
-  // The presets scroll sideways beside the picker button.
-  RectTransform* area = Kit::Node("Swatches", row, {0, 0.5f}, {140, 0}, {880, 130});
+  // "Reset colour", at the row's end: shown while the row colours a piece of clothing.
+  Button* reset = Kit::RoundButton("ResetColor", row, {1, 0.5f}, {-70, 0}, "btn_reset", 124);
+  reset->onClick.AddListener(swatches, [s = Ref<DUColorsPanel>(swatches)] {
+    if (s) s->ResetItemColor();
+  });
+  swatches->resetButton = reset->GetSceneObject();
+  // The presets scroll sideways between the picker and reset buttons.
+  RectTransform* area = Kit::Node("Swatches", row, {0, 0.5f}, {140, 0}, {700, 130});
   area->GetSceneObject()->AddComponent<RectMask>();
   RectTransform* content = SceneObject::CreateRect("Content", area)->GetRectTransform();
   content->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -132,6 +146,7 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   const int count = swatches->colors ? swatches->colors->Count() : 0;
   for (int i = 0; i < count; ++i) {
     RectTransform* sw = Kit::Node(std::to_string(i), content, {0, 0.5f}, {0, 0}, {124, 124});
+    Kit::Fillet(sw, Color::clear(), true);  // the whole cell takes the tap, not only the disc
     UiImage* disc = Kit::Picture(Kit::Fill("Color", sw, 8, 8, 8, 8), "ui/swatch", true);
     disc->SetColor(swatches->colors->Get(i));
     Kit::Picture(Kit::Fill("Rim", sw, 8, 8, 8, 8), "ui/swatch_ring");
@@ -159,17 +174,18 @@ SceneObject* BuildHairColorPanel(Transform* canvas, DUHairItem** header) {
   styleRt->SetAnchors({0.5f, 1}, {0.5f, 1});
   styleRt->SetPivot({0.5f, 1});
   styleRt->SetAnchoredPosition({0, -150});
-  if (Transform* button = style->GetTransform()->Find("Colors")) button->GetSceneObject()->SetActive(false);
+  // Its colour button would open this very panel: the header has none.
+  if (Transform* button = style->GetTransform()->Find("Colors")) DestroyImmediate(button->GetSceneObject());
   *header = style->GetComponent<DUHairItem>();
   (*header)->type = "hairLabel";
 
   // The grid: the cells' grandparent is the panel, which a chosen colour closes.
   RectTransform* grid = Kit::Node("Grid", root->GetTransform(), {0.5f, 0.5f}, {0, -160}, {660, 440});
   auto* layout = grid->GetSceneObject()->AddComponent<GridLayoutGroup>();
-  layout->SetCellSize({200, 200});
-  layout->SetSpacing({30, 30});
+  layout->SetCellSize({150, 150});
+  layout->SetSpacing({20, 30});
   layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-  layout->SetConstraintCount(3);
+  layout->SetConstraintCount(4);
   auto* group = grid->GetSceneObject()->AddComponent<ToggleGroup>();
   group->SetAllowSwitchOff(false);
   auto* panel = grid->GetSceneObject()->AddComponent<HairColorPanel>();

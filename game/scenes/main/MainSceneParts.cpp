@@ -36,6 +36,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/extras/CodeExtras.h"
+#include "game/extras/FirstPictureStart.h"
 #include "game/templates/MainTemplates.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
@@ -192,6 +193,9 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
                         {"TabBackground", "Backgrounds"},
                         {"TabFrame", "Frames"}};
   const float tabWidth = 1080.0f / 5.0f;
+  // The first arrival with a saved character opens on the roster and places the character.
+  const bool firstArrival = Extras::FirstPictureStart::FirstArrival();
+  if (firstArrival) panelRt->GetSceneObject()->AddComponent<Extras::FirstPictureStart>();
   for (int i = 0; i < 5; ++i) {
     RectTransform* pageRt = Kit::Fill(pages[i].name, view);
     Button* button =
@@ -208,7 +212,7 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
     }
     auto* tab = button->GetSceneObject()->AddComponent<DUItemToggle>();
     tab->target = pageRt->GetSceneObject();
-    tab->isOn = i == 1;  // the screen opens on the stickers
+    tab->isOn = i == (firstArrival ? 0 : 1);  // the screen opens on the stickers
     tabs.push_back(tab);
     switch (i) {
       case 1:
@@ -311,6 +315,10 @@ void BuildCaptureView(MainScene& scene) {
   animator->AddState("Idle", ScaleClip("Idle", {{0, 0}, {0.01f, 0}}));
   animator->AddState(DUUtil::kSavePictureState,
                      ScaleClip(DUUtil::kSavePictureState, {{0, 0}, {0.2f, 0.62f}, {1.1f, 0.6f}, {1.4f, 0}}));
+  // Under it, in words, where it went.
+  RectTransform* caption = Kit::Node("Caption", thumb, {0.5f, 0}, {0, -150}, {960, 160});
+  Kit::PanelCard(caption)->SetRaycastTarget(false);
+  Kit::LocalizedLabel(Kit::Fill("Label", caption, 30, 30, 16, 20), "SavedToGallery", Kit::kHeadingSize);
   ui->savePictureImage = thumb->GetSceneObject();
 
   ui->backBtn = Kit::RoundButton("BackButton", view, {0, 0}, {Kit::kMargin + 40, 120}, "btn_back");

@@ -67,6 +67,7 @@ TEST_F(SuitTest, TwoVideosUnlockASuitHalfByHalfAndThenItsUseButton) {
   EXPECT_FALSE(Visible(suit->useBtn));
   EXPECT_TRUE(Visible(suit->oneAds));
   EXPECT_FALSE(Visible(suit->twoAds));
+  EXPECT_FALSE(Visible(suit->visitUnlocked));
 
   StartAdsLoaded();
   suit->adsBtn->Press();
@@ -86,6 +87,7 @@ TEST_F(SuitTest, TwoVideosUnlockASuitHalfByHalfAndThenItsUseButton) {
   EXPECT_FALSE(Visible(suit->adsBtn));
   EXPECT_TRUE(Visible(suit->useBtn));
   EXPECT_FALSE(Visible(suit->twoAds));
+  EXPECT_TRUE(Visible(suit->visitUnlocked)) << "it says it is unlocked for this visit only";
   EXPECT_TRUE(scene->suitDic.at("SweetStrawberry"));
 
   suit->AdsUnLock();  // a third grant from elsewhere: nothing more to open, still counted
@@ -104,6 +106,7 @@ TEST_F(SuitTest, AFreeSuitIsOpenFromTheStart) {
   EXPECT_FALSE(Visible(free->adsBtn));
   EXPECT_FALSE(Visible(free->oneAds));
   EXPECT_FALSE(Visible(free->twoAds));
+  EXPECT_FALSE(Visible(free->visitUnlocked)) << "a free suit is free on every visit";
 }
 
 TEST_F(SuitTest, UsingASuitDressesTheCharacterAsOneUndoStep) {

@@ -6,6 +6,7 @@
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
+#include "core/prefs/Prefs.h"
 #include "core/util/AudioPlayer.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Display.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameInfo.h"
+#include "game/extras/FirstPictureStart.h"
 #include "game/scenes/MainScene.h"
 #include "game/templates/MainTemplates.h"
 #include "save/DUSerialization.h"
@@ -38,6 +40,8 @@ void MainFixture::SetUp() {
   DURevocationMgr::ClearAllList();
   Nimbra::Consts::currentName.clear();
   Nimbra::Consts::isFirstDelete = true;
+  // These tests place characters themselves: the first picture's own start stays out of them.
+  Nimbra::Utils::Prefs::SetBool(Tinselle::Extras::FirstPictureStart::kDoneKey, true);
   Tinselle::RegisterMainScene();
   LoadMain();
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ads/screen/AdsPanels.h"
+#include "ads/screen/VideoQuestion.h"
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "creator/character/DUSelectPlayer.h"
@@ -26,6 +28,7 @@
 #include "save/DUSerialization.h"
 #include "tests/ads/AdsFixture.h"
 #include "undo/DURevocationMgr.h"
+#include "widgets/panels/DUSelectPanel.h"
 
 namespace CreatorTesting {
 
@@ -87,6 +90,13 @@ class CreatorFixture : public AdsTesting::AdsFixture {
   /// The item object showing list position n (from 1, as the list names them) of a list.
   static Engine::SceneObject* Tile(const std::string& dataName, int n) {
     return Find("ChangeClothesPanel/View/" + dataName + "/Content/" + std::to_string(n));
+  }
+  /// "Yes" to the question a locked item asks before its video; false when none was asked.
+  static bool SayYesToTheVideo() {
+    Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::Question();
+    if (!question || !question->IsAsking()) return false;
+    question->GetComponent<DUSelectPanel>()->AffirmClick();
+    return true;
   }
   /// A press of a tile's button: down, the tile moved by `moved` world units meanwhile, up, click.
   static void Press(Engine::SceneObject* tile, float moved = 0) {

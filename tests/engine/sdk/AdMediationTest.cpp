@@ -100,6 +100,29 @@ TEST_F(AdMediationTest, ARewardedShowRaisesDisplayedThenRewardThenHidden) {
                                       "R:clicked:reward-1", "R:reward:reward-1:rewardx1", "R:hidden:reward-1"}));
 }
 
+TEST_F(AdMediationTest, ARewardedVideoGivenUpEarlyEndsWithoutItsRewardAndAPauseHoldsTheCount) {
+  ads.LoadRewardedAd("r");
+  ads.LoadInterstitial("i");
+  ads.Advance(1.0);
+  recorder.Take();
+  ads.ShowRewardedAd("r");
+  ads.Advance(4.0);
+  ads.PauseAd(true);
+  ads.Advance(100.0);
+  EXPECT_DOUBLE_EQ(ads.CurrentShow()->remainingSeconds, 6.0) << "a paused video waits for the player";
+  ads.PauseAd(false);
+  ads.Advance(5.0);
+  EXPECT_TRUE(ads.AbandonRewardedAd());
+  EXPECT_EQ(ads.CurrentShow(), nullptr);
+  ads.Advance(10.0);
+  EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"R:displayed:r", "R:revenue:r", "R:hidden:r"}))
+      << "no reward, then or later";
+
+  ads.ShowInterstitial("i");
+  EXPECT_FALSE(ads.AbandonRewardedAd()) << "an interstitial cannot be cut short";
+  EXPECT_NE(ads.CurrentShow(), nullptr);
+}
+
 TEST_F(AdMediationTest, AnInterstitialHasNoRewardAndAZeroLengthVideoRewardsAtOnce) {
   ads.LoadInterstitial("inter");
   ads.Advance(1.0);

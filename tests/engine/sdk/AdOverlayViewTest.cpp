@@ -1,6 +1,7 @@
-// The ad overlay on a headless display: it appears with a show, offers its close button only
-// once the countdown has ended, passes taps on the ad body and the button to the SDK, and goes
-// away with the show.
+// The ad overlay on a headless display: it appears with a show, offers an interstitial's close
+// button only once the countdown has ended, passes taps on the ad body and the button to the
+// SDK, and goes away with the show. A rewarded video can be closed early, after a question,
+// and the back key acts on the ad alone.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ class AdOverlayViewTest : public Testing::EngineFixture {
     ads.SetSdkKey("k");
     ads.InitializeSdk();
     ads.LoadInterstitial("i");
+    ads.LoadRewardedAd("r");
   }
   void TearDown() override {
     EngineFixture::TearDown();  // destroys the overlay
@@ -87,6 +89,49 @@ TEST_F(AdOverlayViewTest, TheOverlayFollowsTheShowAndForwardsTaps) {
   Frame();
   Frame();
   EXPECT_EQ(FindOverlay(""), nullptr) << "the overlay leaves with the show";
+}
+
+TEST_F(AdOverlayViewTest, ARewardedVideoClosedEarlyAsksFirstAndTheBackKeyStaysWithTheAd) {
+  int rewards = 0, hidden = 0;
+  ads.Rewarded().ReceivedReward.AddListener(
+      [&](const std::string&, const Engine::AdReward&, const Engine::AdInfo&) { ++rewards; });
+  ads.Rewarded().Hidden.AddListener([&](const std::string&, const Engine::AdInfo&) { ++hidden; });
+  EXPECT_FALSE(Engine::AdOverlayView::Back(ads)) << "no ad: the back key is the screen's";
+  Frame();
+  ads.ShowRewardedAd("r");
+  Frame();
+  Engine::SceneObject* close = FindOverlay("Body/CloseButton");
+  Engine::SceneObject* question = FindOverlay("Body/Question");
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(close->ActiveInHierarchy()) << "a video can be closed from the start";
+
+  // The back key asks; asked again, it keeps watching; the video waits while asking.
+  EXPECT_TRUE(Engine::AdOverlayView::Back(ads));
+  EXPECT_TRUE(question->ActiveInHierarchy());
+  const double left = ads.CurrentShow()->remainingSeconds;
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_DOUBLE_EQ(ads.CurrentShow()->remainingSeconds, left);
+  EXPECT_TRUE(Engine::AdOverlayView::Back(ads));
+  EXPECT_FALSE(question->ActiveInHierarchy());
+  Frame();
+  EXPECT_LT(ads.CurrentShow()->remainingSeconds, left);
+
+  // Close, then give up: the video ends with nothing granted.
+  close->GetComponent<Engine::Button>()->Press();
+  ASSERT_TRUE(question->ActiveInHierarchy());
+  Engine::Transform* giveUp = question->GetTransform()->Find("Card/CloseVideo");
+  ASSERT_NE(giveUp, nullptr);
+  giveUp->GetSceneObject()->GetComponent<Engine::Button>()->Press();
+  EXPECT_EQ(ads.CurrentShow(), nullptr);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(rewards, 0);
+
+  // An interstitial still counting down swallows the back key and stays.
+  ads.ShowInterstitial("i");
+  Frame();
+  EXPECT_TRUE(Engine::AdOverlayView::Back(ads));
+  EXPECT_NE(ads.CurrentShow(), nullptr);
 }
 
 }  // namespace
