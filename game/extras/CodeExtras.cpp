@@ -7,8 +7,8 @@
 #include "creator/screen/CreatorCommon.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scenes/creator/CreatorScreen.h"
-#include "navigation/flow/BackAction.h"
 #include "widgets/kit/GameUi.h"
+#include "widgets/panels/BackAction.h"
 
 namespace Tinselle::Extras {
 namespace {
