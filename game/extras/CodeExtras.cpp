@@ -1,7 +1,7 @@
 #include "game/extras/CodeExtras.h"
 
+#include "composition/codes/CodeButtons.h"
 #include "composition/main/DUShowPeopleItem.h"
-#include "creator/codes/CodeButtons.h"
 #include "creator/codes/CodeImport.h"
 #include "creator/roster/DUCreatPlayerScrollView.h"
 #include "creator/screen/CreatorCommon.h"

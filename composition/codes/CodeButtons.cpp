@@ -1,10 +1,9 @@
-#include "creator/codes/CodeButtons.h"
+#include "composition/codes/CodeButtons.h"
 
 #include "ads/listeners/InterstitialAdsController.h"
+#include "composition/roster/DUCreatPlayerScrollView.h"
 #include "core/util/SoundController.h"
 #include "creator/codes/CodeImport.h"
-#include "creator/roster/DUCreatPlayerScrollView.h"
-#include "creator/roster/RosterHooks.h"
 #include "engine/app/Clipboard.h"
 #include "engine/sdk/NativeShare.h"
 #include "engine/ui/Button.h"
@@ -47,7 +46,7 @@ void PasteCodeButton::OnClick() {
   }
   if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
   if (AdsLock()) {
-    if (DUAdsController* controller = RosterHooks::adsController.Get()) {
+    if (DUAdsController* controller = createButton ? createButton->adsController.Get() : nullptr) {
       waiting_ = Engine::Clipboard::GetText();
       controller->WatchVideoAdsFor(this);
       return;
