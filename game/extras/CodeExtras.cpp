@@ -2,8 +2,8 @@
 
 #include "composition/codes/CodeButtons.h"
 #include "composition/main/DUShowPeopleItem.h"
+#include "composition/roster/DUCreatPlayerScrollView.h"
 #include "creator/codes/CodeImport.h"
-#include "creator/roster/DUCreatPlayerScrollView.h"
 #include "creator/screen/CreatorCommon.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scenes/creator/CreatorScreen.h"
