@@ -68,7 +68,7 @@ void DUParachutePanel::Init(std::vector<ParachuteItem> items, std::function<void
     Engine::UiImage* image = m_image[i].Get();
     if (!image) continue;
     const bool has = i < m_dressUpItems.size() && m_dressUpItems[i].dressUpItem;
-    image->SetSprite(has ? m_dressUpItems[i].dressUpItem->GetSprite(0) : nullptr);
+    image->SetSpriteSource(has ? m_dressUpItems[i].dressUpItem->GetSpriteSource(0) : Engine::SpriteSource());
   }
   key_ = m_dressUpItems.empty() ? std::string() : m_dressUpItems.front().key;
   adsLock_ = true;

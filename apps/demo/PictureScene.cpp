@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Display.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
@@ -113,9 +114,9 @@ void DrawFigure(Painter& p, float t) {
 class PictureComponent final : public Engine::Behaviour {
  protected:
   void OnEnable() override {
-    system_ = Engine::FrameLoop::AddSystem(Engine::FramePhase::Render, "demo.picture", [this] { Draw(); });
+    system_ = Engine::RenderSystem::AddScreenDrawer([this] { Draw(); });
   }
-  void OnDisable() override { Engine::FrameLoop::RemoveSystem(system_); }
+  void OnDisable() override { Engine::RenderSystem::RemoveScreenDrawer(system_); }
 
  private:
   void Draw() {

@@ -27,7 +27,10 @@ const char* UsageText() {
          "  --frames N          stop after N frames\n"
          "  --touch             the mouse acts as a finger on a touch screen\n"
          "  --scene NAME        open this scene first instead of the game's video splash\n"
-         "  --help              print this text\n";
+         "  --help              print this text\n"
+         "In the character creator the save point (the heart under the top-right buttons) saves the\n"
+         "character with its picture and opens the main screen; the reset button (under the back\n"
+         "button) puts the basic look back after asking. Back offers to save a changed character.\n";
 }
 
 std::string SceneListText(const std::vector<std::string>& scenes) {

@@ -35,9 +35,9 @@ void DUBackground::Fetch(bool logNames) {
   });
 }
 
-void DUBackground::ShowSprite(const Engine::SpritePtr& sprite) {
+void DUBackground::ShowSprite(const Engine::SpriteSource& sprite) {
   if (!image) image = GetComponent<Engine::UiImage>();
-  if (image && sprite) image->SetSprite(sprite);
+  if (image && sprite) image->SetSpriteSource(sprite);
   ++fetchGeneration_;  // a picture shown now replaces any fetch still on its way
 }
 

@@ -34,8 +34,8 @@ class DUBackground : public DUObject,
   void LoadSprite(const std::string& newKey) override;
   /// For redo: the key shown now.
   std::optional<std::string> CurrentSpriteKey() const override { return key; }
-  /// Puts a chosen picture on the image now.
-  void ShowSprite(const Engine::SpritePtr& sprite);
+  /// Puts a chosen picture on the image (one not decoded yet shows from the frame it arrives).
+  void ShowSprite(const Engine::SpriteSource& sprite);
   /// Hides the selected object's frame.
   void OnBackgroundHideState(DUBoxDraggable* box);
   /// Saves and writes the save file.

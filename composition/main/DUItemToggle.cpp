@@ -1,18 +1,42 @@
 #include "composition/main/DUItemToggle.h"
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainScene.h"
+#include "composition/panels/DUContentSort.h"
 #include "composition/panels/ShowHideMainBtn.h"
 #include "core/app/Consts.h"
 #include "core/util/SoundController.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 
 namespace {
 void ShowLook(Engine::SceneObject* tab, bool on) {
   if (auto* image = tab->GetComponent<Engine::UiImage>())
     image->SetSprite(Engine::Resources::LoadSprite(on ? "art/ui/tab_on" : "art/ui/tab_off"));
+}
+
+/// The alignment switch of the page's short item grids.
+void SortContent(Engine::SceneObject* page) {
+  if (!page) return;
+  for (DUContentSort* sort : page->GetComponentsInChildren<DUContentSort>(true)) sort->Sort();
+}
+
+/// Back to the start of the page's lists: the top (y 0, x kept), and the first item of a list
+/// that scrolls sideways.
+void ScrollToStart(Engine::SceneObject* page) {
+  if (!page) return;
+  for (Engine::ScrollRect* scroll : page->GetComponentsInChildren<Engine::ScrollRect>(true)) {
+    Engine::RectTransform* content = scroll->Content();
+    if (!content) continue;
+    scroll->StopMovement();
+    Engine::Vector2 at = content->AnchoredPosition();
+    at.y = 0;
+    if (scroll->Horizontal() && !scroll->Vertical()) at.x = 0;
+    content->SetAnchoredPosition(at);
+  }
 }
 }  // namespace
 
@@ -47,6 +71,7 @@ void DUItemToggle::ToggleChangeState(bool on) {
   if (!started_) return;
   MainScene::HideSelectedFrame();
   if (on) Opened(false);
+  SortContent(target.Get());
 }
 
 void DUItemToggle::ToggleNoChange() {
@@ -60,10 +85,18 @@ void DUItemToggle::Opened(bool quiet) {
   if (!quiet) PlaySoundEffect(SoundEffect::TabChange);
   if (!selectType.empty()) Nimbra::Consts::selectType = selectType;
   if (ShowHideMainBtn* show = showButton.Get(); show && !show->show) show->Show();
-  // The first time the characters page opens in a run, pictures nothing uses are cleaned up.
   Engine::SceneObject* page = target.Get();
+  SortContent(page);
+  ScrollToStart(page);
+  // The first time the characters page opens in a run, pictures nothing uses are cleaned up.
   if (auto* cleanup = page ? page->GetComponent<DUDeltetFile>() : nullptr; cleanup && Nimbra::Consts::isFirstDelete) {
     Nimbra::Consts::isFirstDelete = false;
     cleanup->DelayDelete();
+  }
+  // A tab the player opened starts the interstitial count and offers one when it is due.
+  if (!quiet) {
+    InterstitialAdsController* interstitials = InterstitialAdsController::GetOrCreate();
+    interstitials->InterstitialAdsTimeStart();
+    interstitials->WatchVideoAds();
   }
 }

@@ -12,6 +12,7 @@
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
 #include "core/util/SoundController.h"
+#include "core/util/Util.h"
 #include "engine/scene/Templates.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
@@ -124,7 +125,8 @@ void DUMainBackGroundScrollView::OnToggleTrue(DUAdsLock* lock, int) {
   DUBackground* target = Target();
   if (!target) return;
   target->AddRevocation(RecordOf(*target));
-  if (auto* item = dynamic_cast<DUItemBase*>(lock); item && item->data) target->ShowSprite(item->data->GetSprite(2));
+  if (auto* item = dynamic_cast<DUItemBase*>(lock); item && item->data)
+    target->ShowSprite(item->data->GetSpriteSource(2));
   target->key = lock->key;
   target->SaveAndWrite();
   RefreshMarks();
@@ -132,7 +134,19 @@ void DUMainBackGroundScrollView::OnToggleTrue(DUAdsLock* lock, int) {
 
 // ---- frames
 
-void DUMainBianKuangScrollView::Start() {
+void DUMainBianKuangScrollView::Awake() {
+  // The frames page may stay closed for the whole visit, so the list does not wait for its own
+  // first frame: once the screen has started (the frame has read its record), a chosen frame
+  // makes the empty button usable.
+  Engine::Ref<DUMainBianKuangScrollView> self(this);
+  Nimbra::Utils::Util::Do(
+      [self] {
+        if (DUMainBianKuangScrollView* me = self.Get()) me->EnableEmptyWhenFramed();
+      },
+      0.0f);
+}
+
+void DUMainBianKuangScrollView::EnableEmptyWhenFramed() {
   if (DUBackground* frame = Target(); frame && !frame->key.empty() && frame->key != defultKey)
     DUMainCanvas::SetEmptyButtonUsable(true);
 }

@@ -77,9 +77,11 @@ class DUMainBianKuangScrollView : public DUMainBackGroundScrollView {
   void OnToggleTrue(DUAdsLock* item, int index) override;
   /// The chosen frame pressed again comes off: the empty frame.
   void SetDefult() override;
+  /// Makes the empty button usable while a frame other than the empty one is chosen.
+  void EnableEmptyWhenFramed();
 
  protected:
-  void Start() override;
+  void Awake() override;
   DUBackground* Target() const override;
   std::shared_ptr<IDURevocation> RecordOf(DUBackground& target) const override;
 };

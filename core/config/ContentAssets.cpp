@@ -97,9 +97,8 @@ std::shared_ptr<DressUpItems> ContentAssets::DressUpItemsFromJson(const nlohmann
       for (const auto& sprite : *it) {
         const std::string path = sprite.is_string() ? SpriteResourcePath(sprite.get<std::string>()) : std::string();
         paths.push_back(path);
-        Engine::SpritePtr loaded;
-        if (resolveSprites && !path.empty()) loaded = Engine::Resources::LoadSprite(path);
-        item->sprites.push_back(std::move(loaded));
+        item->sprites.push_back(resolveSprites && !path.empty() ? Engine::SpriteSource::FromPath(path)
+                                                                : Engine::SpriteSource());
       }
     }
     if (spritePaths) spritePaths->push_back(std::move(paths));

@@ -4,7 +4,8 @@
 // A file that is missing or of the wrong shape logs an error and gives an empty asset (never
 // null), so a reader sees "no items" rather than crashing; single bad entries are skipped with
 // a warning. Pictures are resource paths ("art/icons/HairItems/clothes1_0", an ".svg"/".png"
-// ending or a missing "art/" prefix is tolerated) resolved through Engine::Resources.
+// ending or a missing "art/" prefix is tolerated), kept as paths: Engine::Resources decodes a
+// picture when something shows it, so loading every catalogue decodes nothing.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,8 +28,8 @@ class ContentAssets {
   /// A colour list from "config/<name>": {"colors": [RGBA…]} or [{"color"|"swatch": RGBA}…].
   static std::shared_ptr<Colors> LoadColors(const std::string& name);
 
-  /// Parses a catalogue; sprites are resolved when resolveSprites (else left null, paths kept
-  /// in spritePaths when given).
+  /// Parses a catalogue; the items name their pictures when resolveSprites (else they name
+  /// none; the paths are kept in spritePaths when given).
   static std::shared_ptr<DressUpItems> DressUpItemsFromJson(
       const nlohmann::json& json, bool resolveSprites, std::vector<std::vector<std::string>>* spritePaths = nullptr);
   /// The resource path a content file names a picture by.

@@ -5,17 +5,19 @@
 namespace Nimbra::Scriptables {
 namespace {
 
-Engine::SpritePtr SpriteAt(const std::vector<Engine::SpritePtr>& sprites, int index) {
+Engine::SpriteSource SourceAt(const std::vector<Engine::SpriteSource>& sprites, int index) {
   if (index < 0 || static_cast<size_t>(index) >= sprites.size()) {
     Log::WarningFormat(DressUpItem::kIndexOutOfRange, index);
-    return nullptr;
+    return {};
   }
   return sprites[static_cast<size_t>(index)];
 }
 
 }  // namespace
 
-Engine::SpritePtr DressUpItem::GetSprite(int index) const { return SpriteAt(sprites, index); }
-Engine::SpritePtr DressUpHairItem::GetSprite(int index) const { return SpriteAt(sprites, index); }
+Engine::SpritePtr DressUpItem::GetSprite(int index) const { return SourceAt(sprites, index).Load(); }
+Engine::SpritePtr DressUpHairItem::GetSprite(int index) const { return SourceAt(sprites, index).Load(); }
+Engine::SpriteSource DressUpItem::GetSpriteSource(int index) const { return SourceAt(sprites, index); }
+Engine::SpriteSource DressUpHairItem::GetSpriteSource(int index) const { return SourceAt(sprites, index); }
 
 }  // namespace Nimbra::Scriptables

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -18,28 +19,33 @@ struct DressUpItem {
 
   Engine::Vector2 offset{0, 0};
   Engine::Vector3 scale{1, 1, 1};
-  /// Pictures in order; for hair one per colour variant.
-  std::vector<Engine::SpritePtr> sprites;
+  /// Pictures in order; for hair one per colour variant. Named, not held: a picture is decoded
+  /// when something shows it.
+  std::vector<Engine::SpriteSource> sprites;
   std::string key;
   float weight = 0;
   bool adsLock = false;
   /// Analytics event logged when the item is chosen; empty means none.
   std::string eventName;
 
-  /// The picture at index; null with the warning "index out of range:{0}" outside the pictures.
+  /// The picture at index (decoded now when it is not kept); null with the warning
+  /// "index out of range:{0}" outside the pictures.
   Engine::SpritePtr GetSprite(int index) const;
+  /// Where the picture at index comes from (empty, with the same warning, outside them).
+  Engine::SpriteSource GetSpriteSource(int index) const;
 };
 
 /// The same record without a weight (kept for content that uses it; the game reads DressUpItem).
 struct DressUpHairItem {
   Engine::Vector2 offset{0, 0};
   Engine::Vector3 scale{1, 1, 1};
-  std::vector<Engine::SpritePtr> sprites;
+  std::vector<Engine::SpriteSource> sprites;
   std::string key;
   bool adsLock = false;
   std::string eventName;
 
   Engine::SpritePtr GetSprite(int index) const;
+  Engine::SpriteSource GetSpriteSource(int index) const;
 };
 
 /// A picture with its colour.

@@ -28,13 +28,13 @@ class ItemObjects : public Objects<std::shared_ptr<Item>> {
   Engine::Vector2 GetOffset(int i) const { return Item_(i) ? Item_(i)->offset : Engine::Vector2{}; }
   Engine::Vector3 GetScale(int i) const { return Item_(i) ? Item_(i)->scale : Engine::Vector3{1, 1, 1}; }
   /// The item's pictures; null when the item is null.
-  const std::vector<Engine::SpritePtr>* GetSprites(int i) const { return Item_(i) ? &Item_(i)->sprites : nullptr; }
+  const std::vector<Engine::SpriteSource>* GetSprites(int i) const { return Item_(i) ? &Item_(i)->sprites : nullptr; }
   std::string GetKey(int i) const { return Item_(i) ? Item_(i)->key : std::string(); }
   bool GetAdsLock(int i) const { return Item_(i) && Item_(i)->adsLock; }
   std::string GetEventName(int i) const { return Item_(i) ? Item_(i)->eventName : std::string(); }
   void SetOffset(int i, Engine::Vector2 v) { Ensure(i)->offset = v; }
   void SetScale(int i, Engine::Vector3 v) { Ensure(i)->scale = v; }
-  void SetSprites(int i, std::vector<Engine::SpritePtr> v) { Ensure(i)->sprites = std::move(v); }
+  void SetSprites(int i, std::vector<Engine::SpriteSource> v) { Ensure(i)->sprites = std::move(v); }
   void SetKey(int i, std::string v) { Ensure(i)->key = std::move(v); }
   void SetAdsLock(int i, bool v) { Ensure(i)->adsLock = v; }
   void SetEventName(int i, std::string v) { Ensure(i)->eventName = std::move(v); }

@@ -110,7 +110,7 @@ void HairColorPanel::InitGrid(const Nimbra::Scriptables::DressUpItemPtr& item, D
     cell->OnLock(true);
     cell->GetSceneObject()->SetActive(true);
     if (Engine::UiImage* picture = cell->hairImage.Get()) {
-      picture->SetSprite(item->GetSprite(a));
+      picture->SetSpriteSource(item->GetSpriteSource(a));
       picture->SetPreserveAspect(true);
     }
     cell->Index = a;

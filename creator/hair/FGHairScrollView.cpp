@@ -92,7 +92,7 @@ void FGItemBase::Initialize(const DressUpItemPtr& item, FGScrollViewBase* list) 
 
 void FGItemBase::ShowPicture(int pictureIndex) {
   if (Engine::UiImage* picture = m_image.Get(); picture && m_data) {
-    picture->SetSprite(m_data->GetSprite(pictureIndex));
+    picture->SetSpriteSource(m_data->GetSpriteSource(pictureIndex));
     picture->SetEnabled(true);
   }
 }
@@ -300,7 +300,7 @@ void FGHairColorItem::Init(const DressUpItemPtr& item, int i, FGHairItem* owner)
   style = owner;
   if (!item) return;
   if (Engine::UiImage* picture = m_image.Get()) {
-    picture->SetSprite(item->GetSprite(i));
+    picture->SetSpriteSource(item->GetSpriteSource(i));
     picture->SetEnabled(true);
   }
   Key = item->key;

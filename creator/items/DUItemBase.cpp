@@ -47,7 +47,7 @@ void DUItemBase::SetSprite(int pictureIndex) {
     rt->SetAnchoredPosition(data->offset);
     rt->SetLocalScale(data->scale);
   }
-  picture->SetSprite(data->GetSprite(pictureIndex));
+  picture->SetSpriteSource(data->GetSpriteSource(pictureIndex));
   picture->SetEnabled(true);
 }
 
@@ -138,7 +138,7 @@ void DUHairItem::Start() {
 std::string DUHairItem::ColorKey(int colorIndex) const { return key + "|" + std::to_string(colorIndex) + kLockSuffix; }
 
 void DUHairItem::Initialize(const DressUpItemPtr& item, DUSpriteScrollView* list) {
-  hairsSprite = item ? item->sprites : std::vector<Engine::SpritePtr>{};
+  hairsSprite = item ? item->sprites : std::vector<Engine::SpriteSource>{};
   // A recycled view shows the new style from its first colour until its colour refresh. The
   // first-colour flag belongs to the view, not to the style: a rebind keeps it.
   index = 0;

@@ -98,7 +98,7 @@ class DUEyebrowItem : public DUItemBase {
 class DUHairItem : public DUItemBase {
  public:
   /// The style's colour pictures.
-  std::vector<Engine::SpritePtr> hairsSprite;
+  std::vector<Engine::SpriteSource> hairsSprite;
   /// Opens the hair colour grid for this style.
   Engine::Ref<Engine::Button> colorBut;
 

@@ -28,7 +28,7 @@ void DUBackGroundItem::Bind(const DressUpItemPtr& item, int itemIndex, const std
   key = item ? item->key : std::string();
   adsLock = item && item->adsLock;
   if (Engine::UiImage* picture = image.Get(); picture && item && !item->sprites.empty()) {
-    picture->SetSprite(item->GetSprite(0));
+    picture->SetSpriteSource(item->GetSpriteSource(0));
     picture->SetEnabled(true);
   }
   if (item)

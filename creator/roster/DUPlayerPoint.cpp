@@ -25,6 +25,7 @@
 #include "save/SavedPicturePath.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 
 namespace {
 
@@ -39,16 +40,27 @@ void Interstitial(std::function<void()> next) {
     InterstitialAdsController::GetOrCreate()->WatchVideoAds();
 }
 
-void Ask(Engine::SceneObject* asker, const std::string& key, const Engine::SpritePtr& picture) {
+bool Ask(Engine::SceneObject* asker, const std::string& key, const Engine::SpritePtr& picture) {
   DUSelectPanel* panel = CreatorPanels::selectPanel.Get();
   if (!panel) {
     Nimbra::Log::Warning("The creator has no question panel; nothing asked");
-    return;
+    return false;
   }
   panel->GetSceneObject()->SetActive(true);
   panel->caller = asker;
   panel->UpdateStrings(key);
   if (picture) panel->UpdateImage(picture);
+  return true;
+}
+
+/// The save failed: nothing was written, the change and its undo stay, and the player is told.
+void TellNotSaved(const Engine::Ref<DUTipsPanel>& notice) {
+  Nimbra::Log::Error("The character was not saved; the creator stays open with the change");
+  DUTipsPanel* panel = notice.Get();
+  if (!panel) return;
+  panel->GetSceneObject()->SetActive(true);
+  panel->GetTransform()->SetAsLastSibling();
+  panel->UpdateStrings(DUSnapshot::kSaveFailedTips);
 }
 
 DUSelectPlayer* Character() {
@@ -165,20 +177,21 @@ void DUPlayerPoint::AffirmBtnOnClick() {
 }
 
 void DUPlayerPoint::LoadScene() {
-  DUSelectPlayer* player = Character();
-  const Engine::Texture* texture = TextureOf(rawImage);
-  if (!player || !texture) {
-    Nimbra::Log::Error("The character cannot be saved: no character or no snapshot");
+  // Player-made pictures always go to the persistent data folder, never the installed one.
+  if (!DUPlayerCreatorBackButton::SaveCurrentCharacter(TextureOf(rawImage))) {
+    TellNotSaved(failureNotice);
     return;
   }
-  // Player-made pictures always go to the persistent data folder, never the installed one.
-  if (!DUSnapshot::SaveCharacter(*player, *texture, DUSnapshot::DataFolder())) return;
   // A copy: changing scene at once destroys this component and its name with it.
   const std::string next = nextScene;
   Nimbra::ChangeScene(next);
 }
 
 // ---- back button
+
+void DUPlayerCreatorBackButton::Start() {
+  if (auto* button = GetComponent<Engine::Button>()) button->onClick.AddListener(this, [this] { BackOnClick(); });
+}
 
 void DUPlayerCreatorBackButton::BackOnClick() {
   ClickSound();
@@ -187,6 +200,7 @@ void DUPlayerCreatorBackButton::BackOnClick() {
     CancelBtnOnClick();
     return;
   }
+  // Without a question to ask the change is not thrown away: the player stays.
   Ask(GetSceneObject(), tipsKey, icon);
 }
 
@@ -234,7 +248,10 @@ bool DUPlayerCreatorBackButton::SaveCurrentCharacter(const Engine::Texture* show
 }
 
 void DUPlayerCreatorBackButton::LoadScene() {
-  if (!SaveCurrentCharacter(TextureOf(rawImg))) return;
+  if (!SaveCurrentCharacter(TextureOf(rawImg))) {
+    TellNotSaved(failureNotice);
+    return;
+  }
   LoadMainScene();
 }
 

@@ -18,6 +18,7 @@
 
 class DUSelectPanel;
 class DUSelectPlayer;
+class DUTipsPanel;
 
 namespace DUSnapshot {
 /// Folder of the snapshot pictures: dataFolder + "/SaveSprite" (created when missing).
@@ -30,6 +31,8 @@ std::string Write(const Engine::Texture& texture, const std::string& dataFolder)
 bool SaveCharacter(DUSelectPlayer& player, const Engine::Texture& texture, const std::string& dataFolder);
 /// The persistent data folder (where the game keeps what the player made).
 std::string DataFolder();
+/// The notice told when a character could not be saved (the player stays, the change kept).
+inline constexpr const char* kSaveFailedTips = "SaveFailedTips";
 /// Snapshot size of a character, in pixels.
 inline constexpr int kWidth = 512;
 inline constexpr int kHeight = 768;
@@ -51,14 +54,19 @@ class DUPlayerPoint : public Engine::Behaviour, public DUSelectPanelInterface {
   std::string nextScene = "Main";
   /// Off-scene list whose templates are preloaded for the next scene.
   std::string key = "objectDictionary";
-  /// The character render texture.
+  /// The character render texture (the character is filmed afresh when it shows none).
   Engine::Ref<Engine::RawImage> rawImage;
+  /// Tells the player when the character could not be saved.
+  Engine::Ref<DUTipsPanel> failureNotice;
   bool shown = true;
 
+  /// Offers an interstitial, then asks whether to save.
   void SaveBtnClick();
+  /// Yes: an interstitial when one is due, then LoadScene.
   void AffirmBtnOnClick() override;
   void CancelBtnOnClick() override;
-  /// Snapshot, save, write, clear undo, then the main screen.
+  /// Snapshot, save, write, clear undo, then the main screen. When the snapshot cannot be
+  /// taken or written the player stays with the change kept and is told.
   void LoadScene();
   void Show() { shown = true; }
   void Hide() { shown = false; }
@@ -75,13 +83,16 @@ class DUPlayerCreatorBackButton : public Engine::Behaviour, public DUSelectPanel
   Engine::Ref<Engine::RawImage> rawImg;
   std::string nextScene = "Main";
   std::string key = "objectDictionary";
+  /// Tells the player when the character could not be saved.
+  Engine::Ref<DUTipsPanel> failureNotice;
 
   /// Leaves at once when the character was not changed; otherwise asks whether to save.
   void BackOnClick();
-  /// Save: snapshot, save, write, clear undo, back.
+  /// Save: an interstitial when one is due, then LoadScene.
   void AffirmBtnOnClick() override;
   /// Do not save: clear undo, back.
   void CancelBtnOnClick() override;
+  /// Snapshot, save, write, clear undo, back; a save that fails keeps the player here.
   void LoadScene();
   void LoadMainScene();
   /// Writes the snapshot PNG and sets the character's spritePath; "" when it failed.
@@ -89,6 +100,10 @@ class DUPlayerCreatorBackButton : public Engine::Behaviour, public DUSelectPanel
   /// Saves the creator's current character with a fresh snapshot (rendered when no render
   /// texture is shown), lists it, writes the file and clears undo. False when nothing was saved.
   static bool SaveCurrentCharacter(const Engine::Texture* shown = nullptr);
+
+ protected:
+  /// Binds the button on the same object.
+  void Start() override;
 };
 
 class DUEmptyPlayerButton : public Engine::Behaviour, public DUSelectPanelInterface {

@@ -198,7 +198,7 @@ void TextureCache::Collect() {
     if (p == s.pending.end()) continue;
     s.pending.erase(p);
     any = true;
-    TexturePtr texture = d.image ? Texture::FromImage(*d.image, NameOf(d.file)) : nullptr;
+    TexturePtr texture = d.image ? Texture::FromImage(*d.image, NameOf(d.file), d.file) : nullptr;
     if (!texture) {
       Debug::LogError("could not decode " + d.file + (d.error.empty() ? std::string() : ": " + d.error));
       ++s.stats.failures;

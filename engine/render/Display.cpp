@@ -24,6 +24,13 @@ struct DisplayState {
   std::vector<std::string> screenshots;
   std::vector<int> systems;
   unsigned generation = 0;
+  unsigned rendererId = 0;
+  bool skipStill = false;
+  bool invalidated = true;
+  bool inFrame = false;
+  bool cleared = false;
+  bool still = false;
+  long stillFrames = 0;
 };
 
 DisplayState& D() {
@@ -31,21 +38,37 @@ DisplayState& D() {
   return state;
 }
 
-void BeginFrame() {
+void Clear() {
   auto& d = D();
   const Color32 c = Color32::From(d.clear);
   SDL_SetRenderTarget(d.renderer, nullptr);
   SDL_SetRenderDrawColor(d.renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(d.renderer);
+  d.cleared = true;
+}
+
+void BeginFrame() {
+  auto& d = D();
+  d.inFrame = true;
+  d.cleared = false;
+  d.still = false;
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  // With still frames the clear waits for the render system's verdict.
+  if (!d.skipStill) Clear();
 }
 
 void EndFrame() {
   auto& d = D();
   SDL_SetRenderTarget(d.renderer, nullptr);
+  if (!d.still && !d.cleared) Clear();
   std::vector<std::string> shots;
   shots.swap(d.screenshots);
   for (auto& path : shots) Display::SaveScreenshot(path);
-  SDL_RenderPresent(d.renderer);
+  if (d.still)
+    ++d.stillFrames;
+  else
+    SDL_RenderPresent(d.renderer);
+  d.inFrame = false;
 }
 
 }  // namespace
@@ -75,6 +98,8 @@ bool Display::Open(const DisplayOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   ++d.generation;
+  ++d.rendererId;
+  d.invalidated = true;
   SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(d.renderer, &info);
@@ -95,6 +120,8 @@ void Display::Close() {
   if (d.window) SDL_DestroyWindow(d.window);
   d.renderer = nullptr;
   d.window = nullptr;
+  d.inFrame = false;
+  ++d.generation;  // the textures went with the renderer
 }
 
 bool Display::IsOpen() { return D().renderer != nullptr; }
@@ -108,9 +135,37 @@ std::optional<RendererInfo> Display::GetRendererInfo() {
   return RendererInfo{info.name ? info.name : "", info.max_texture_width, info.max_texture_height};
 }
 unsigned Display::Generation() { return D().generation; }
+unsigned Display::RendererId() { return D().rendererId; }
+
+void Display::SetSkipStillFrames(bool skip) {
+  D().skipStill = skip;
+  D().invalidated = true;
+}
+bool Display::SkipsStillFrames() { return D().skipStill; }
+void Display::Invalidate() { D().invalidated = true; }
+bool Display::TakeInvalidated() {
+  const bool was = D().invalidated;
+  D().invalidated = false;
+  return was;
+}
+bool Display::IsDrawingFrame() { return D().inFrame; }
+void Display::BeginDrawing() {
+  if (D().inFrame && !D().cleared) Clear();
+}
+void Display::KeepLastFrame() {
+  if (D().inFrame) D().still = true;
+}
+long Display::StillFrames() { return D().stillFrames; }
+
+void Display::OnDeviceReset() {
+  if (!D().renderer) return;
+  ++D().generation;
+  Debug::Log("the renderer lost its textures; they are made again as they are used");
+}
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
 void Display::SetClearColor(Color color) { D().clear = color; }
+Color Display::ClearColor() { return D().clear; }
 void Display::RequestScreenshot(const std::string& path) { D().screenshots.push_back(path); }
 bool Display::ScreenshotPending() { return !D().screenshots.empty(); }
 

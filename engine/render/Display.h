@@ -45,20 +45,47 @@ class Display {
   static SDL_Renderer* Renderer();
   /// The open renderer's facts; nothing while the display is closed.
   static std::optional<RendererInfo> GetRendererInfo();
-  /// Changes each time a renderer is opened; textures made under an older one are gone.
+  /// Changes each time a renderer is opened or its device is reset; textures made under an
+  /// older one are gone (they remake themselves on their next use).
   static unsigned Generation();
+  /// Changes each time a renderer is opened: the renderer that owns a texture.
+  static unsigned RendererId();
+  /// The renderer's device lost its textures (SDL_RENDER_DEVICE_RESET): every texture is made
+  /// again on its next use.
+  static void OnDeviceReset();
   /// Size of the drawing surface in pixels.
   static int Width();
   static int Height();
 
   /// Colour the frame is cleared to before anything draws.
   static void SetClearColor(Color color);
+  static Color ClearColor();
   /// Saves a PNG of this frame's picture once it has been drawn. Returns at once.
   static void RequestScreenshot(const std::string& path);
   /// True while a requested screenshot has not been written yet.
   static bool ScreenshotPending();
   /// Reads what has been drawn so far and writes it as a PNG now.
   static bool SaveScreenshot(const std::string& path);
+
+  /// Still frames: when on, a frame whose draws would be the same as the last drawn frame's
+  /// (the same FrameFingerprint) is neither drawn nor presented; the screen keeps the last
+  /// frame. A frame with a screenshot to take, or after Invalidate, is always drawn. Off by
+  /// default (tests that count draws per frame); the game's host turns it on.
+  static void SetSkipStillFrames(bool skip);
+  static bool SkipsStillFrames();
+  /// The next frame is drawn whatever its fingerprint (the window was uncovered or resized).
+  static void Invalidate();
+  /// True once per Invalidate (the frame's draw asks).
+  static bool TakeInvalidated();
+  /// Between the frame's clear and present.
+  static bool IsDrawingFrame();
+  /// Clears the screen for this frame's draw unless that is done (the render system calls it
+  /// before drawing a frame that changed).
+  static void BeginDrawing();
+  /// This frame shows the same as the last one: nothing is drawn or presented.
+  static void KeepLastFrame();
+  /// Frames not drawn because nothing changed, since the display opened.
+  static long StillFrames();
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Display.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/render/Texture.h"
 
 namespace Engine::Draw2D {
@@ -103,10 +104,31 @@ void CountPixels(SDL_Renderer* r, const Affine2D& m, Vector2 size) {
 
 }  // namespace
 
+namespace {
+void AddToFingerprint(const Quad2D& q) {
+  namespace F = FrameFingerprint;
+  F::AddTexture(q.texture);
+  F::Add(q.source);
+  F::Add(q.size);
+  F::Add(q.transform);
+  F::Add(q.tint);
+  F::Add(q.flipX);
+  F::Add(q.flipY);
+  F::Add(q.border);
+  F::Add(q.sliceSource);
+  F::Add(q.clip.has_value());
+  if (q.clip) F::Add(*q.clip);
+}
+}  // namespace
+
 void Quad(const Quad2D& q) {
   SDL_Renderer* r = Display::Renderer();
   if (!r || q.size.x == 0 || q.size.y == 0 || q.tint.a <= 0.0f) return;
-  SDL_Texture* tex = q.texture ? q.texture->Handle() : nullptr;
+  if (FrameFingerprint::Active()) {
+    AddToFingerprint(q);
+    return;
+  }
+  SDL_Texture* tex = q.texture ? q.texture->HandleForDraw() : nullptr;
   if (q.texture && !tex) return;
   ClipScope clip(r, q.clip);
   if (clip.Empty()) return;
@@ -225,6 +247,14 @@ void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip) {
 void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indices) {
   SDL_Renderer* r = Display::Renderer();
   if (!r || vertices.empty()) return;
+  if (FrameFingerprint::Active()) {
+    for (const ColorVertex& c : vertices) {
+      FrameFingerprint::Add(c.position);
+      FrameFingerprint::Add(c.color);
+    }
+    for (int i : indices) FrameFingerprint::Add(i);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   for (const ColorVertex& c : vertices) {

@@ -166,7 +166,7 @@ std::vector<std::uint8_t> ImageCodec::EncodeJpg(const Image& image, int quality)
 TexturePtr ImageCodec::LoadTexture(const std::string& path) {
   auto img = DecodeFile(path);
   if (!img) return nullptr;
-  return Texture::FromImage(*img, std::filesystem::path(path).stem().string());
+  return Texture::FromImage(*img, std::filesystem::path(path).stem().string(), path);
 }
 
 TexturePtr ImageCodec::LoadTextureFromMemory(const void* data, std::size_t size, std::string name) {

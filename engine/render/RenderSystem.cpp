@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/app/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/render/RenderRegistryState.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
@@ -97,7 +99,9 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   if (!sdl) return;
   // A target left over from a closed renderer must not turn into drawing on the screen.
   if (camera.TargetTexture() && !camera.TargetTexture()->Handle()) return;
-  ScopedRenderTarget target(camera.TargetTexture().get());
+  const bool fingerprint = FrameFingerprint::Active();
+  std::optional<ScopedRenderTarget> target;
+  if (!fingerprint) target.emplace(camera.TargetTexture().get());
   const Vector2Int size = camera.TargetSize();
   const Rect p = camera.PixelRect();
   const int x0 = static_cast<int>(std::lround(p.x)), x1 = static_cast<int>(std::lround(p.x + p.width));
@@ -106,7 +110,12 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   const SDL_Rect viewport{x0, yTop, x1 - x0, yBottom - yTop};
   if (viewport.w <= 0 || viewport.h <= 0) return;
 
-  if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+  if (fingerprint) {
+    FrameFingerprint::AddTexture(camera.TargetTexture().get());
+    FrameFingerprint::Add(viewport);
+    FrameFingerprint::Add(camera.ClearFlags());
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) FrameFingerprint::Add(camera.BackgroundColor());
+  } else if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
     const Color32 c = Color32::From(camera.BackgroundColor());
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
@@ -115,7 +124,7 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   }
   // Everything this camera draws stays inside its viewport; draws that pass the same clip
   // then change nothing, so the renderer keeps batching.
-  SDL_RenderSetClipRect(sdl, &viewport);
+  if (!fingerprint) SDL_RenderSetClipRect(sdl, &viewport);
   RenderContext ctx;
   ctx.camera = &camera;
   ctx.worldToTarget = camera.WorldToTargetPixels();
@@ -145,17 +154,62 @@ RenderTexturePtr RenderSystem::Capture(Camera& camera, int width, int height) {
   return target;
 }
 
+namespace {
+
+std::vector<std::pair<int, std::function<void()>>>& Drawers() {
+  static std::vector<std::pair<int, std::function<void()>>> drawers;
+  return drawers;
+}
+
+void DrawCamerasAndOverlays() {
+  for (Camera* c : Camera::AllCameras()) RenderSystem::RenderCamera(*c);
+  const auto overlays = RenderSystem::OverlaysSorted();
+  if (!overlays.empty()) {
+    std::optional<ScopedRenderTarget> screen;
+    if (!FrameFingerprint::Active()) screen.emplace(nullptr);
+    RenderContext ctx;
+    ctx.viewport = {0, 0, Display::Width(), Display::Height()};
+    ctx.targetWidth = Display::Width();
+    ctx.targetHeight = Display::Height();
+    for (IRenderable* r : overlays) DrawGuarded(r, ctx);
+  }
+  for (const auto& [id, draw] : Drawers()) draw();
+}
+
+}  // namespace
+
+int RenderSystem::AddScreenDrawer(std::function<void()> draw) {
+  static int next = 0;
+  Install();
+  Drawers().emplace_back(++next, std::move(draw));
+  return next;
+}
+
+void RenderSystem::RemoveScreenDrawer(int id) {
+  auto& d = Drawers();
+  d.erase(std::remove_if(d.begin(), d.end(), [id](const auto& e) { return e.first == id; }), d.end());
+}
+
 void RenderSystem::RenderFrame() {
   if (!Display::Renderer()) return;
-  for (Camera* c : Camera::AllCameras()) RenderCamera(*c);
-  const auto overlays = OverlaysSorted();
-  if (overlays.empty()) return;
-  ScopedRenderTarget screen(nullptr);
-  RenderContext ctx;
-  ctx.viewport = {0, 0, Display::Width(), Display::Height()};
-  ctx.targetWidth = Display::Width();
-  ctx.targetHeight = Display::Height();
-  for (IRenderable* r : overlays) DrawGuarded(r, ctx);
+  if (Display::SkipsStillFrames() && Display::IsDrawingFrame()) {
+    static std::uint64_t last = 0;
+    FrameFingerprint::Begin();
+    FrameFingerprint::Add(Display::Generation());
+    FrameFingerprint::Add(Display::Width());
+    FrameFingerprint::Add(Display::Height());
+    FrameFingerprint::Add(Display::ClearColor());
+    DrawCamerasAndOverlays();
+    const std::uint64_t print = FrameFingerprint::End();
+    const bool invalidated = Display::TakeInvalidated();
+    if (print == last && !invalidated && !Display::ScreenshotPending()) {
+      Display::KeepLastFrame();
+      return;
+    }
+    last = print;
+  }
+  Display::BeginDrawing();
+  DrawCamerasAndOverlays();
 }
 
 }  // namespace Engine

@@ -2,7 +2,8 @@
 // The render system: in the Render phase of every frame (between the display's clear and
 // present) it draws each enabled camera in depth order — clear its viewport, then its visible
 // renderables sorted by RenderSortKey — and then the screen overlays. It installs itself in
-// the frame loop the first time a camera or renderable is enabled.
+// the frame loop the first time a camera or renderable is enabled. With still frames on (see
+// Display) it first takes the frame's fingerprint and draws nothing when that is unchanged.
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,10 @@ class RenderSystem {
   static void SetBeforeCapture(std::function<void()> hook);
   /// Overlays in draw order.
   static std::vector<IRenderable*> OverlaysSorted();
+  /// Adds a drawing onto the screen made every frame after the cameras and overlays (through
+  /// Draw2D, so it counts in the frame's fingerprint); returns its id.
+  static int AddScreenDrawer(std::function<void()> draw);
+  static void RemoveScreenDrawer(int id);
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageCodec.h"
 
 namespace Engine {
 
@@ -47,19 +48,67 @@ Texture::Texture(SDL_Texture* texture, std::string name) : Object(std::move(name
 Texture::~Texture() {
   if (!texture_ || !Display::Renderer()) return;
   // Textures belong to the renderer that made them; once it is closed SDL has freed them.
-  if (generation_ == Display::Generation()) SDL_DestroyTexture(texture_);
+  if (renderer_ == Display::RendererId()) SDL_DestroyTexture(texture_);
 }
 
-SDL_Texture* Texture::Handle() const { return generation_ == Display::Generation() ? texture_ : nullptr; }
+void Texture::TakeHandle(SDL_Texture* texture) const {
+  texture_ = texture;
+  generation_ = Display::Generation();
+  renderer_ = Display::RendererId();
+}
+
+SDL_Texture* Texture::Handle() const {
+  if (generation_ == Display::Generation()) return texture_;
+  return Remake() ? texture_ : nullptr;
+}
+
+SDL_Texture* Texture::HandleForDraw() const {
+  SDL_Texture* handle = Handle();
+  if (!handle && Display::Renderer() && reportedMissing_ != Display::Generation()) {
+    reportedMissing_ = Display::Generation();
+    Debug::LogWarning("cannot draw the picture \"" + Name() + "\": the renderer that held it is gone");
+  }
+  return handle;
+}
+
+bool Texture::Remake() const {
+  SDL_Renderer* r = Display::Renderer();
+  if (!r) return false;
+  SDL_Texture* made = nullptr;
+  if (IsRenderTarget()) {
+    made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  } else {
+    std::optional<Image> image;
+    std::string error;
+    if (!sourceFile_.empty()) image = ImageCodec::TryDecodeFile(sourceFile_, error);
+    if (!image && pixels_) image = *pixels_;
+    if (!image || image->width != width_ || image->height != height_) return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s) made = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+  }
+  if (!made) return false;
+  // The old handle is freed with its renderer, or here when the same renderer lost its device.
+  if (texture_ && renderer_ == Display::RendererId()) SDL_DestroyTexture(texture_);
+  TakeHandle(made);
+  MarkChanged();
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (IsRenderTarget()) const_cast<RenderTexture*>(static_cast<const RenderTexture*>(this))->Clear(Color::clear());
+  return true;
+}
 
 std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture, std::string name) {
   if (!texture) return nullptr;
   auto t = std::shared_ptr<Texture>(new Texture(texture, std::move(name)));
-  t->generation_ = Display::Generation();
+  t->TakeHandle(texture);
   return t;
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+namespace {
+// A texture of surface, without a copy of its pixels.
+std::shared_ptr<Texture> TextureOfSurface(SDL_Surface* surface, std::string name) {
   SDL_Renderer* r = Display::Renderer();
   if (!r) {
     Debug::LogError("cannot make a texture without a display");
@@ -71,10 +120,32 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
     Debug::LogError(std::string("could not create a texture: ") + SDL_GetError());
     return nullptr;
   }
-  return Adopt(tex, std::move(name));
+  return Texture::Adopt(tex, std::move(name));
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  auto t = TextureOfSurface(surface, std::move(name));
+  if (!t) return t;
+  // A copy of the pixels, to make the texture again after a renderer reset.
+  if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+    auto copy = std::make_shared<Image>();
+    copy->width = rgba->w;
+    copy->height = rgba->h;
+    copy->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(&copy->rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                  static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                  static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    t->pixels_ = std::move(copy);
+  }
+  return t;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name, std::string sourceFile) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
     Debug::LogError("cannot make a texture of an empty image");
     return nullptr;
@@ -82,13 +153,17 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
-  auto t = FromSurface(s, std::move(name));
+  auto t = TextureOfSurface(s, std::move(name));
   SDL_FreeSurface(s);
   if (t) {
     bool opaque = true;
     const std::size_t n = static_cast<std::size_t>(image.width) * image.height * 4;
     for (std::size_t i = 3; opaque && i < n; i += 4) opaque = image.rgba[i] == 255;
     t->opaque_ = opaque;
+    if (!sourceFile.empty())
+      t->sourceFile_ = std::move(sourceFile);
+    else
+      t->pixels_ = std::make_shared<const Image>(image);
   }
   return t;
 }
@@ -107,7 +182,11 @@ bool Texture::SetPixels(const Image& image) {
   if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4, format,
                         converted.data(), width_ * 4) != 0)
     return false;
-  return SDL_UpdateTexture(texture_, nullptr, converted.data(), width_ * 4) == 0;
+  if (SDL_UpdateTexture(texture_, nullptr, converted.data(), width_ * 4) != 0) return false;
+  sourceFile_.clear();
+  pixels_ = std::make_shared<const Image>(image);
+  MarkChanged();
+  return true;
 }
 
 namespace {
@@ -171,7 +250,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
     return nullptr;
   }
   auto t = std::shared_ptr<RenderTexture>(new RenderTexture(tex, std::move(name)));
-  t->generation_ = Display::Generation();
+  t->TakeHandle(tex);
   t->Clear(Color::clear());
   return t;
 }
@@ -179,6 +258,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
 void RenderTexture::Clear(Color color) {
   SDL_Renderer* r = Display::Renderer();
   if (!r || !Handle()) return;
+  if (!Display::IsDrawingFrame()) MarkChanged();
   ScopedRenderTarget scope(this);
   const Color32 c = Color32::From(color);
   SDL_BlendMode old;
@@ -193,6 +273,8 @@ ScopedRenderTarget::ScopedRenderTarget(const RenderTexture* target) {
   SDL_Renderer* r = Display::Renderer();
   if (!r) return;
   previous_ = SDL_GetRenderTarget(r);
+  // What a frame's draw puts in a target is in the frame's fingerprint; anything else is news.
+  if (target && !Display::IsDrawingFrame()) target->MarkChanged();
   hadClip_ = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
   if (hadClip_) SDL_RenderGetClipRect(r, &clip_);
   SDL_SetRenderTarget(r, target ? target->Handle() : nullptr);

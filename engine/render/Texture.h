@@ -3,6 +3,12 @@
 // size in pixels. Made from decoded images, from raw RGBA pixels or as a render target
 // (RenderTexture). Pixels can be read back to memory for encoding or tests. Textures are
 // shared (std::shared_ptr) by the sprites that show parts of them.
+//
+// A renderer that is closed and opened again, or whose device is reset (a lost context on a
+// phone), takes its textures with it. A texture made again afterwards needs nobody's help:
+// the first use under the new renderer remakes it from its file (pictures decoded from one) or
+// from a copy of its pixels (everything else), and a render target comes back empty (cameras
+// draw into it again). Only a texture with neither (adopted SDL textures) stays gone.
 #include <SDL.h>
 
 #include <cstdint>
@@ -36,7 +42,9 @@ class Texture : public Object {
   ~Texture() override;
 
   /// A texture holding a copy of image. Null (error logged) without a display or on failure.
-  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {});
+  /// sourceFile: the file image was decoded from, read again after a renderer reset (else the
+  /// texture keeps a copy of the pixels for that).
+  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {}, std::string sourceFile = {});
   /// A texture of an SDL surface (any format; the surface is not taken over).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
   /// Takes over an existing SDL texture (destroyed with this object).
@@ -44,8 +52,17 @@ class Texture : public Object {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  /// The SDL texture; null once the renderer that made it has been closed.
+  /// The SDL texture, remade first when the renderer was reset since; null without a display
+  /// or when it cannot be remade.
   SDL_Texture* Handle() const;
+  /// Handle() for a draw: a texture that cannot be drawn says so in the log, once.
+  SDL_Texture* HandleForDraw() const;
+  /// Identity and content version: changes whenever the pixels may have changed.
+  std::uint64_t ContentId() const {
+    return (static_cast<std::uint64_t>(static_cast<unsigned>(GetInstanceID())) << 32) | version_;
+  }
+  /// Called when the pixels changed outside a frame's draw.
+  void MarkChanged() const { ++version_; }
   FilterMode GetFilterMode() const { return filter_; }
   /// True when every pixel is fully opaque (known for textures made from images): such a
   /// picture is copied without blending when drawn untinted, which is the same result, faster.
@@ -61,13 +78,21 @@ class Texture : public Object {
 
  protected:
   Texture(SDL_Texture* texture, std::string name);
+  /// Makes the SDL texture again under the current renderer; false when it cannot.
+  bool Remake() const;
+  void TakeHandle(SDL_Texture* texture) const;
 
-  SDL_Texture* texture_ = nullptr;
+  mutable SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   FilterMode filter_ = FilterMode::Bilinear;
   bool opaque_ = false;
-  unsigned generation_ = 0;  // Display::Generation() when made
+  mutable unsigned generation_ = 0;       // Display::Generation() when made
+  mutable unsigned renderer_ = 0;         // Display::RendererId() of the renderer that made it
+  mutable unsigned reportedMissing_ = 0;  // generation whose failed draw was logged
+  mutable std::uint32_t version_ = 0;     // of the pixels
+  std::string sourceFile_;                // decoded from this file
+  std::shared_ptr<const Image> pixels_;   // or a copy of the pixels
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

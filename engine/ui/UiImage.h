@@ -2,6 +2,7 @@
 // UiImage (an image of the toolkit; Engine::Image is a picture in memory): shows a sprite (or a plain colour without
 // one) over its rectangle: stretched, as a 9-slice that keeps its corners, or partly filled for progress bars and
 // timers.
+#include "engine/assets/SpriteSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,7 +16,17 @@ class UiImage : public Graphic {
   enum class FillOrigin { Start = 0, End = 1 };
 
   const SpritePtr& GetSprite() const { return sprite_; }
-  void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(SpritePtr sprite) {
+    wanted_ = {};
+    sprite_ = std::move(sprite);
+  }
+  /// Shows the picture of source: at once when it is decoded, else from when the worker has
+  /// decoded it (the next frame is not drawn before, so the image never shows a picture it no
+  /// longer stands for). A later SetSprite or SetSpriteSource wins; a picture that does not
+  /// decode shows nothing.
+  void SetSpriteSource(const SpriteSource& source);
+  /// True while the picture asked for by SetSpriteSource is being decoded.
+  bool IsWaitingForPicture() const { return !wanted_.Empty(); }
   Type GetType() const { return type_; }
   void SetType(Type t) { type_ = t; }
   FillMethod GetFillMethod() const { return fillMethod_; }
@@ -45,7 +56,9 @@ class UiImage : public Graphic {
 
  private:
   Rect DrawRectLocal() const;
+  static void OnPicturesArrived();
   SpritePtr sprite_;
+  SpriteSource wanted_;  // asked for, still on the worker
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   FillOrigin fillOrigin_ = FillOrigin::Start;

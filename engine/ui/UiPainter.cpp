@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Display.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace Engine {
 
@@ -108,12 +109,20 @@ void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* t
     verts.push_back(vertex(edge(total * i / steps)));
     verts.push_back(vertex(edge(total * (i + 1) / steps)));
   }
+  if (FrameFingerprint::Active()) {
+    FrameFingerprint::AddTexture(texture);
+    for (const SDL_Vertex& v : verts) FrameFingerprint::Add(v);
+    FrameFingerprint::Add(clip_.has_value());
+    if (clip_) FrameFingerprint::Add(*clip_);
+    return;
+  }
   SDL_Rect oldClip;
   SDL_RenderGetClipRect(renderer, &oldClip);
   const bool hadClip = SDL_RenderIsClipEnabled(renderer);
   if (clip_) SDL_RenderSetClipRect(renderer, &*clip_);
-  SDL_RenderGeometry(renderer, texture ? texture->Handle() : nullptr, verts.data(), static_cast<int>(verts.size()),
-                     nullptr, 0);
+  SDL_Texture* handle = texture ? texture->HandleForDraw() : nullptr;
+  if (texture && !handle) return;  // logged; a solid shape in its place would be wrong
+  SDL_RenderGeometry(renderer, handle, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
   SDL_RenderSetClipRect(renderer, hadClip ? &oldClip : nullptr);
 }
 

@@ -1,6 +1,8 @@
 // Script checks of what the flow leaves behind for a player: a stored setting, the text a
-// label shows (scenarios check the language and the mute states with them), and what a player
-// hears: the music playing, a sound just played, the mute state of each channel.
+// label shows (scenarios check the language and the mute states with them), what a player
+// hears (the music playing, a sound just played, the mute state of each channel), whether a
+// control is usable, and the saved characters whose pictures are on the device.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/scenes/GameScenes.h"
+#include "save/DUSerialization.h"
+#include "save/SavedPicturePath.h"
 
 namespace Tinselle {
 namespace {
@@ -60,6 +65,34 @@ void RegisterFlowScriptCommands() {
         return text->GetText() == args[1]
                    ? ""
                    : "\"" + args[0] + "\" shows \"" + text->GetText() + "\", not \"" + args[1] + "\"";
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-usable", "expect-usable PATH yes|no  (the button at PATH can be pressed, or is greyed out)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 2 || (args[1] != "yes" && args[1] != "no")) return "usage: expect-usable PATH yes|no";
+        Engine::SceneObject* object = Engine::SceneManager::GetActiveScene().Find(args[0]);
+        if (!object) return "no object at \"" + args[0] + "\"";
+        auto* button = object->GetComponent<Engine::Button>();
+        if (!button) return "\"" + args[0] + "\" is not a button";
+        const bool usable = object->ActiveInHierarchy() && button->Interactable();
+        return usable == (args[1] == "yes") ? "" : "\"" + args[0] + "\" is " + (usable ? "usable" : "not usable");
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-saved-characters", "expect-saved-characters N  (characters saved with a picture file on the device)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1) return "usage: expect-saved-characters N";
+        int found = 0;
+        if (auto list = DUSerialization::LoadDictionary(DUSerialization::kPlayerDictionary))
+          for (const auto& [id, value] : *list)
+            if (auto record = DUSerialization::LoadDictionary(id)) {
+              std::error_code ec;
+              const std::string picture =
+                  SavedPicturePath::Resolve(record->Get<std::string>("spritePath").value_or(""));
+              found += !picture.empty() && std::filesystem::is_regular_file(picture, ec);
+            }
+        return std::to_string(found) == args[0]
+                   ? ""
+                   : std::to_string(found) + " saved characters have their picture, not " + args[0];
       });
   using Nimbra::Utils::AudioPlayer;
   Engine::ScriptCommands::RegisterInstant(

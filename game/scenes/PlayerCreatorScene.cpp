@@ -46,7 +46,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/CreatorScreenExtras.h"
 #include "game/scenes/SceneAudio.h"
-#include "game/scenes/creator/CreatorBackButton.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
@@ -56,6 +55,7 @@
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 #include "widgets/panels/ShowHideBtn.h"
 #include "widgets/panels/ShowOrHideScrollView.h"
 
@@ -273,14 +273,19 @@ PlayerCreatedScrollViewToggle* BuildTab(const Category& c, Transform* row) {
 
 /// A button that is a transparent target over its icon (child 0), so the icon can be tinted
 /// on its own.
-Button* IconButton(const std::string& name, Transform* parent, float x, const std::string& art) {
-  RectTransform* rt = Kit::Node(name, parent, {0.5f, 0.5f}, {x, 0}, {Kit::kButtonSize, Kit::kButtonSize});
+Button* IconButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, const std::string& art) {
+  RectTransform* rt = Kit::Node(name, parent, anchor, pos, {Kit::kButtonSize, Kit::kButtonSize});
   Kit::Fillet(rt, Color::clear(), true);
   UiImage* icon = Kit::Picture(Kit::Fill("Icon", rt), "ui/" + art);
   icon->SetPreserveAspect(true);
   auto* button = rt->GetSceneObject()->AddComponent<Button>();
   button->SetTargetGraphic(icon);
   return button;
+}
+
+/// An icon button of the row.
+Button* IconButton(const std::string& name, Transform* parent, float x, const std::string& art) {
+  return IconButton(name, parent, {0.5f, 0.5f}, {x, 0}, art);
 }
 
 /// The random outfit's flourish: the button spins and bounces, and half-way through the clip
@@ -315,18 +320,6 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
   Engine::SceneObject* clothes = registry->changeClothesPanel.Get();
   Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr,
                                                registry);
-}
-
-// ---- leaving the creator ----
-
-/// Wires the back button's two answers. Saving the character with its snapshot belongs to the
-/// roster; until it is wired here both answers keep the character as it was last saved.
-void WireBackButton(CreatorBackButton* back) {
-  back->onSave = [] {
-    // The roster's save: a fresh snapshot, the record, "PlayerDictionary", the file, undo cleared.
-    if (!DUPlayerCreatorBackButton::SaveCurrentCharacter()) DURevocationMgr::ClearAllList();
-  };
-  back->onDiscard = [] { DURevocationMgr::ClearAllList(); };
 }
 
 // ---- the screen ----
@@ -482,10 +475,20 @@ void BuildCreator(Scene&) {
                                     if (SceneObject* h = reg->hairColorPanel.Get()) h->SetActive(false);
                                   });
 
-  // The back button and its question.
-  Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {36, -36}, "btn_back");
-  auto* backButton = back->GetSceneObject()->AddComponent<CreatorBackButton>();
-  WireBackButton(backButton);
+  // Leaving and keeping the character: the back button (a changed character is offered for
+  // saving), the save point under it on the right and the reset to the basic look on the left.
+  const float secondRow = -Kit::kMargin - Kit::kButtonSize - 24;
+  Button* back = Kit::RoundButton("Back", canvas, {0, 1}, {Kit::kMargin, -Kit::kMargin}, "btn_back");
+  auto* backButton = back->GetSceneObject()->AddComponent<DUPlayerCreatorBackButton>();
+  backButton->icon = Resources::LoadSprite("art/ui/btn_save");
+  Button* save = Kit::RoundButton("Save", canvas, {1, 1}, {-Kit::kMargin, secondRow}, "btn_save");
+  auto* savePoint = registry->playerPoint->AddComponent<DUPlayerPoint>();
+  savePoint->saveBtn = save;
+  savePoint->sprite = Resources::LoadSprite("art/ui/btn_save");
+  Button* reset = IconButton("Reset", canvas, {0, 1}, {Kit::kMargin, secondRow}, "btn_reset");
+  auto* resetButton = reset->GetSceneObject()->AddComponent<DUEmptyPlayerButton>();
+  resetButton->button = reset;
+  resetButton->sprite = Resources::LoadSprite("art/ui/btn_reset");
 
   // Pop-ups over everything.
   DUHairItem* header = nullptr;
@@ -495,6 +498,9 @@ void BuildCreator(Scene&) {
   picker->GetTransform()->SetAsLastSibling();
   registry->selectTipsPanel = BuildQuestionPanel(canvas);
   CreatorPanels::selectPanel = registry->selectTipsPanel->GetComponent<DUSelectPanel>();
+  auto* notSaved = BuildNoticePanel(canvas)->GetComponent<DUTipsPanel>();
+  backButton->failureNotice = notSaved;
+  savePoint->failureNotice = notSaved;
   BuildAdPanels(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.

@@ -250,6 +250,19 @@ TEST(Content, ParachutePoolsHoldOnlyCategoriesTheGiftCanPutOn) {
   }
 }
 
+// The splash can be skipped by a tap after 3 s of playback and ends by itself after 8 s: the
+// shipped clip lasts long enough for the skip to mean something.
+TEST(Content, TheSplashClipPlaysLongerThanTheThreeSecondsBeforeATapSkipsIt) {
+  auto clip = ReadJson("art/splash/clip.json");
+  const double seconds = static_cast<double>(clip["frames"].size()) / clip["fps"].get<double>();
+  EXPECT_GT(seconds, 4.0);
+  EXPECT_LE(seconds, 8.0);
+  for (const auto& frame : clip["frames"]) {
+    const std::string name = frame.get<std::string>();
+    EXPECT_TRUE(fs::exists(kAssets / "art/splash" / (name.substr(0, name.size() - 4) + ".svg"))) << name;
+  }
+}
+
 TEST(Content, DefaultConfigHasTheAdvertAndPanelSettingsAsText) {
   auto config = ReadJson("config/DefaultConfig.json");
   for (const char* key : {"splashSources", "bannerSources", "interstitialSources", "rewardedVideoSources",

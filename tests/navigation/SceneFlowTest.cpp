@@ -137,7 +137,7 @@ TEST_F(SceneFlowTest, TheGamesFirstSceneStartsEveryServiceBeforeTheTitle) {
   StepSeconds(0.5);
   EXPECT_TRUE(Nimbra::Utils::RemoteConfig::ContainsKey("NewGamePanelVersion")) << "the defaults are loaded";
   EXPECT_EQ(adsStarted, 1);
-  StepSeconds(3.0);
+  StepSeconds(6.0);  // the shipped clip plays 6 s
   EXPECT_EQ(ActiveScene(), "Splash") << "the clip ends and the title follows";
 }
 

@@ -10,6 +10,8 @@
 #   same-shots A B       after every run: the screenshots A and B must be byte-identical
 #   truncate-data F N    between two runs (place it after "restart"): cuts the data folder's
 #                        file F to N bytes, as a crash of the device might
+#   data-dir-suffix S    the next run (place it after "restart") is given the same data folder
+#                        spelled with S added, e.g. "/" for a trailing slash
 set -euo pipefail
 game="${TINSELLE_SCENARIO_GAME:-$1}" script="$2" out="$3"
 rm -rf "$out"
@@ -21,6 +23,7 @@ awk -v dir="$out/parts" '
   /^[ \t]*restart[ \t]*$/ { close(file); part++; file = sprintf("%s/part%02d.txt", dir, part); printf "" > file; next }
   /^[ \t]*same-shots[ \t]/ { print $2, $3 >> (dir "/compare.txt"); next }
   /^[ \t]*truncate-data[ \t]/ { print $2, $3 >> (file ".pre"); next }
+  /^[ \t]*data-dir-suffix[ \t]/ { print $2 > (file ".dir"); next }
   { print >> file }
 ' "$script"
 
@@ -28,7 +31,9 @@ for part in "$out"/parts/part*.txt; do
   if [[ -f "$part.pre" ]]; then
     while read -r name size; do truncate -s "$size" "$out/data/$name"; done < "$part.pre"
   fi
-  "$game" --headless --fixed-dt 0.0166667 --seed 1 --data-dir "$out/data" --shots "$out/shots" --script "$part"
+  data="$out/data"
+  if [[ -f "$part.dir" ]]; then data="$out/data$(cat "$part.dir")"; fi
+  "$game" --headless --fixed-dt 0.0166667 --seed 1 --data-dir "$data" --shots "$out/shots" --script "$part"
 done
 
 if [[ -f "$out/parts/compare.txt" ]]; then

@@ -39,6 +39,9 @@ void HandleWindowEvent(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
       SceneModel::BroadcastApplicationPause(false);
       break;
+    case SDL_RENDER_DEVICE_RESET:
+      Display::OnDeviceReset();
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -50,6 +53,9 @@ void HandleWindowEvent(const SDL_Event& e) {
         SceneModel::BroadcastApplicationPause(true);
       } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
         SceneModel::BroadcastApplicationPause(false);
+        Display::Invalidate();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        Display::Invalidate();  // the window needs its picture again
       }
       break;
     default:
@@ -92,6 +98,8 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
   // In real time a frame never waits for a picture being decoded (the old look stays a frame
   // longer); with a fixed step every frame waits for them, so runs repeat pixel for pixel.
   TextureCache::SetFrameWait(options.fixedDt > 0.0 ? -1.0 : 0.0);
+  // A frame in which nothing visible changed is not drawn again (on a phone, battery).
+  Display::SetSkipStillFrames(true);
   const int windowHandler = SdlEvents::AddHandler(HandleWindowEvent);
 
   RegisterBasicScriptCommands(options.shotsDir);

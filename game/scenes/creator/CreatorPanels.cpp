@@ -18,6 +18,7 @@
 #include "game/templates/CreatorItemTemplates.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
+#include "widgets/panels/DUTipsPanel.h"
 
 namespace Tinselle::CreatorScreen {
 namespace {
@@ -207,6 +208,25 @@ SceneObject* BuildQuestionPanel(Transform* canvas) {
   panel->icon = icon;
   panel->affirmBtn = yes;
   panel->cancelBtn = no;
+  root->SetActive(false);
+  return root;
+}
+
+SceneObject* BuildNoticePanel(Transform* canvas) {
+  SceneObject* root = nullptr;
+  RectTransform* card = Popup("NoticePanel", canvas, {920, 620}, &root);
+  RectTransform* iconRt = Kit::Node("Icon", card, {0.5f, 1}, {0, -60}, {160, 160});
+  UiImage* icon = Kit::Picture(iconRt, "ui/btn_save");
+  icon->SetPreserveAspect(true);
+  Text* tips =
+      Kit::LocalizedLabel(Kit::Node("Tips", card, {0.5f, 0.5f}, {0, 0}, {780, 220}), "SaveFailedTips", Kit::kBodySize);
+  Button* ok = InkPill("OK", card, {0, 60}, {360, 130}, "OK", true);
+  auto* panel = root->AddComponent<DUTipsPanel>();
+  panel->tips = tips;
+  panel->icon = icon;
+  ok->onClick.AddListener(ok, [p = Ref<DUTipsPanel>(panel)] {
+    if (p) p->Close();
+  });
   root->SetActive(false);
   return root;
 }

@@ -37,6 +37,8 @@ Engine::SceneObject* BuildEyebrowSwatches(Engine::RectTransform* view, Engine::S
 Engine::SceneObject* BuildHairColorPanel(Engine::Transform* canvas, DUHairItem** header);
 /// The save-or-discard question (DUSelectPanel); hidden.
 Engine::SceneObject* BuildQuestionPanel(Engine::Transform* canvas);
+/// A notice with one OK button (DUTipsPanel), e.g. that the character could not be saved; hidden.
+Engine::SceneObject* BuildNoticePanel(Engine::Transform* canvas);
 
 }  // namespace Tinselle::CreatorScreen
 

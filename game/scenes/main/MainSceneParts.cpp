@@ -15,6 +15,7 @@
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
+#include "composition/panels/DUContentSort.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
 #include "core/app/Consts.h"
@@ -126,6 +127,7 @@ List* CatalogueList(RectTransform* page, const std::string& dataName, DUMainPane
   auto* component = view->GetSceneObject()->AddComponent<List>();
   component->dataName = dataName;
   component->mainPanel = panel;
+  view->GetSceneObject()->AddComponent<DUContentSort>();  // a short grid sits left, a full one centred
   return component;
 }
 

@@ -2,8 +2,10 @@
 // characters, deleting and re-editing a character, the snapshot clean-up, placing characters.
 #include <filesystem>
 
+#include "ads/listeners/InterstitialAdsController.h"
 #include "composition/draggable/DUBoxPlayerDraggable.h"
 #include "composition/main/DUItemToggle.h"
+#include "composition/main/DUMainCanvas.h"
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
@@ -11,6 +13,7 @@
 #include "creator/roster/DUCreatPlayerScrollView.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
 #include "undo/DURevocationMgr.h"
@@ -66,6 +69,40 @@ TEST_F(ScreenTest, UndoingAChoiceOfBackgroundShowsAndSavesTheEarlierOne) {
   Relaunch();
   Step(3);
   EXPECT_EQ(Background().key, first);
+}
+
+TEST_F(ScreenTest, AfterARestartWithOnlyAFrameChosenTheEmptyButtonIsUsableFromTheStart) {
+  auto tabs = Scene().mainPanel->GetComponentsInChildren<DUItemToggle>(true);
+  tabs.at(4)->OnClickBackground();
+  Step(2);
+  DUMainBianKuangScrollView* frames = Scene().mainPanel->GetComponentInChildren<DUMainBianKuangScrollView>(true);
+  ASSERT_NE(frames, nullptr);
+  DUBackGroundItem* chosen = nullptr;
+  for (auto* tile : frames->GetComponentsInChildren<DUBackGroundItem>(true))
+    if (!tile->adsLock && tile->key != frames->defultKey) chosen = tile;
+  ASSERT_NE(chosen, nullptr);
+  frames->OnToggleTrue(chosen, chosen->index);
+  ASSERT_EQ(Frame().key, chosen->key);
+  Relaunch();  // the screen opens on another page; the frames page stays closed
+  Step(2);
+  auto* bar = Scene().mainCanvas->GetComponentInChildren<DUMainCanvas>(true);
+  EXPECT_TRUE(bar->emptyBtn->Interactable()) << "emptying would take the frame off";
+}
+
+TEST_F(ScreenTest, OpeningATabShowsItsListFromTheStartAndStartsTheInterstitialCount) {
+  auto tabs = Scene().mainPanel->GetComponentsInChildren<DUItemToggle>(true);
+  InterstitialAdsController* interstitials = InterstitialAdsController::GetOrCreate();
+  interstitials->adsTimeStart = false;
+  Engine::ScrollRect* stickers = tabs.at(1)->target->GetComponentInChildren<Engine::ScrollRect>(true);
+  ASSERT_NE(stickers, nullptr);
+  stickers->Content()->SetAnchoredPosition({-600, 0});
+  Step();
+  tabs.at(2)->OnClickBackground();
+  Step();
+  EXPECT_TRUE(interstitials->adsTimeStart) << "a tab the player opens counts towards the next interstitial";
+  tabs.at(1)->OnClickBackground();
+  Step(2);
+  EXPECT_NEAR(stickers->Content()->AnchoredPosition().x, 0, 1.0f);
 }
 
 TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/assets/AssetsFixture.h"
 
 namespace {
@@ -85,7 +86,8 @@ TEST_F(ResourcesTest, ResolverShowsTheSpriteOfItsCategoryAndLabel) {
   EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 40) << "the old look stays while the new one decodes";
   Step();
   EXPECT_EQ(renderer->GetSprite()->GetTexture()->Width(), 30);
-  EXPECT_EQ(SpriteLibraryAsset::Default()->GetCategoryLabelNames("Hats"), (std::vector<std::string>{"red", "blue", "clothes0"}));
+  EXPECT_EQ(SpriteLibraryAsset::Default()->GetCategoryLabelNames("Hats"),
+            (std::vector<std::string>{"red", "blue", "clothes0"}));
 
   // A library component above the resolver takes precedence over the default library.
   auto* character = SceneObject::Create("Character");
@@ -173,6 +175,48 @@ TEST_F(ResourcesTest, TheCacheFreesOnlyUnusedPicturesAndReloadsThemOnDemand) {
   again.reset();
   TextureCache::TrimToBudget();
   EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "nothing shows them any more";
+}
+
+TEST_F(ResourcesTest, AnImageAskedForAPictureShowsItOnceTheWorkerHasDecodedItAndTheLatestAskWins) {
+  auto* image = SceneObject::CreateRect("Tile")->AddComponent<UiImage>();
+  TextureCache::ResetStats();
+  image->SetSpriteSource(SpriteSource::FromPath("art/parts/hat_red"));
+  EXPECT_TRUE(image->IsWaitingForPicture());
+  EXPECT_EQ(image->GetSprite(), nullptr);
+  Step();
+  EXPECT_FALSE(image->IsWaitingForPicture());
+  ASSERT_TRUE(image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40) << "shown in the frame it arrived";
+
+  // A tile bound again before its picture arrives shows the picture it stands for now.
+  TextureCache::HoldDecodes(true);
+  image->SetSpriteSource(SpriteSource::FromPath("art/parts/hat_blue"));
+  EXPECT_TRUE(image->IsWaitingForPicture());
+  image->SetSpriteSource(SpriteSource::FromPath("art/parts/hat_red"));
+  EXPECT_FALSE(image->IsWaitingForPicture()) << "a decoded picture shows at once";
+  TextureCache::HoldDecodes(false);
+  Step();
+  EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40);
+
+  image->SetSpriteSource(SpriteSource::FromPath("art/parts/no_such_picture"));
+  EXPECT_EQ(image->GetSprite(), nullptr) << "a missing picture shows nothing";
+  SpritePtr code = Sprite::Create(Texture::FromImage(Image::Filled(2, 2, {1, 2, 3, 255})));
+  image->SetSpriteSource(code);
+  EXPECT_EQ(image->GetSprite(), code);
+  EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+  EXPECT_EQ(TextureCache::GetStats().workerDecodes, 2);
+}
+
+TEST_F(ResourcesTest, ASourceHoldsNoPictureSoTheCacheCanFreeItOnceNothingShowsIt) {
+  const SpriteSource source = SpriteSource::FromPath("art/parts/hat_red");
+  EXPECT_FALSE(source.IsReady());
+  SpritePtr shown = source.Load();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(source.IsReady());
+  shown.reset();
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "the source kept only its path";
+  EXPECT_FALSE(source.IsReady());
 }
 
 }  // namespace

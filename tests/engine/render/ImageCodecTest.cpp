@@ -88,17 +88,20 @@ TEST_F(ImageCodecTest, BadInputFailsWithALoggedError) {
 
 namespace {
 
-TEST_F(ImageCodecTest, TexturesOfAClosedRendererBecomeInert) {
+TEST_F(ImageCodecTest, TexturesAreInertWhileTheRendererIsClosedAndComeBackWithTheNextOne) {
   auto tex = Texture::FromImage(Image::Filled(4, 4, {9, 9, 9, 255}));
   auto target = RenderTexture::Create(4, 4);
   auto* cam = MakeCamera(target, 1);
   Display::Close();
-  ASSERT_TRUE(Display::Open({64, 64, true, "render tests"}));
   EXPECT_EQ(tex->Handle(), nullptr);
   EXPECT_TRUE(tex->ReadPixels().Empty());
   EXPECT_FALSE(tex->SetPixels(Image::Filled(4, 4, {1, 1, 1, 255})));
-  Testing::LogCapture log;
-  cam->Render();  // must neither crash nor draw on the screen instead
+  ASSERT_TRUE(Display::Open({64, 64, true, "render tests"}));
+  EXPECT_NE(tex->Handle(), nullptr);
+  EXPECT_EQ(tex->ReadPixels().At(1, 1), (Color32{9, 9, 9, 255}));
+  EXPECT_TRUE(tex->SetPixels(Image::Filled(4, 4, {1, 1, 1, 255})));
+  cam->Render();  // into its own target again, never onto the screen instead
+  EXPECT_EQ(target->ReadPixels().At(1, 1), Color32::From(cam->BackgroundColor()));
   tex.reset();
   target.reset();  // freeing them later must not touch the new renderer
 }

@@ -1,0 +1,55 @@
+// UiImage::SetSpriteSource: images waiting for a picture from the worker.
+#include <vector>
+
+#include "engine/assets/TextureCache.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UiImage.h"
+
+namespace Engine {
+namespace {
+
+struct Waiting {
+  std::vector<Ref<UiImage>> images;
+  bool listening = false;
+};
+
+Waiting& W() {
+  static Waiting w;
+  return w;
+}
+
+}  // namespace
+
+void UiImage::SetSpriteSource(const SpriteSource& source) {
+  if (source.IsReady()) {
+    SetSprite(source.Load());
+    return;
+  }
+  auto& w = W();
+  if (!w.listening) {
+    w.listening = true;
+    TextureCache::PicturesArrived().AddListener([] { OnPicturesArrived(); });
+  }
+  if (wanted_.Empty()) w.images.emplace_back(this);
+  wanted_ = source;
+  source.Request(/*forFirstLook=*/true);
+}
+
+void UiImage::OnPicturesArrived() {
+  auto& w = W();
+  std::vector<Ref<UiImage>> still;
+  const auto current = std::move(w.images);
+  w.images.clear();
+  for (const auto& ref : current) {
+    UiImage* image = ref.Get();
+    if (!image || image->wanted_.Empty()) continue;
+    if (image->wanted_.IsReady())
+      image->SetSprite(image->wanted_.Load());
+    else
+      still.push_back(ref);
+  }
+  for (auto& ref : w.images) still.push_back(std::move(ref));  // asked while showing
+  w.images = std::move(still);
+}
+
+}  // namespace Engine
