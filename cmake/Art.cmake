@@ -3,7 +3,9 @@
 # every baked sprite for the resources and the sprite library.
 #
 # Each SVG is its own build step that depends only on that file, so an unchanged source is
-# never baked again (and ccache-like reuse comes for free from the build tool).
+# never baked again, and the steps run in parallel. tools/art/bake.sh keeps every baked picture
+# in a cache shared by all build folders and checkouts (keyed by the source's hash and the
+# tools' versions), so a fresh build folder copies what any build already baked.
 #
 # Optional sidecar next to a source, <name>.sprite.json:
 #   { "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "pixelsPerUnit": 100,
@@ -30,19 +32,22 @@ set(TINSELLE_ART_UNTRIMMED_DIR ${CMAKE_BINARY_DIR}/art-untrimmed)
 if(NOT RSVG_CONVERT)
   message(WARNING "rsvg-convert not found: the art is not baked (install librsvg2-bin)")
 else()
+  # The cache key's salt: the rasteriser's version, the trimmer's source and the bake script.
+  execute_process(COMMAND ${RSVG_CONVERT} --version OUTPUT_VARIABLE rsvg_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(SHA256 ${CMAKE_SOURCE_DIR}/tools/art/TrimArt.cpp trimmer_hash)
+  file(SHA256 ${CMAKE_SOURCE_DIR}/tools/art/bake.sh bake_hash)
+  string(SHA256 art_salt "${rsvg_version} ${trimmer_hash} ${bake_hash}")
+  string(SUBSTRING ${art_salt} 0 16 art_salt)
+  set(bake ${CMAKE_COMMAND} -E env RSVG_CONVERT=${RSVG_CONVERT} ${CMAKE_SOURCE_DIR}/tools/art/bake.sh ${art_salt})
   foreach(rel ${art_sources})
     string(REGEX REPLACE "\\.svg$" ".png" png ${rel})
-    get_filename_component(png_dir ${TINSELLE_ART_BUILD_DIR}/${png} DIRECTORY)
     if(rel MATCHES "^character/library/")
       string(REGEX REPLACE "\\.svg$" ".trim.json" trim ${rel})
-      get_filename_component(full_dir ${TINSELLE_ART_UNTRIMMED_DIR}/${png} DIRECTORY)
       add_custom_command(
         OUTPUT ${TINSELLE_ART_BUILD_DIR}/${png} ${TINSELLE_ART_BUILD_DIR}/${trim}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir} ${full_dir}
-        COMMAND ${RSVG_CONVERT} --format=png --output=${TINSELLE_ART_UNTRIMMED_DIR}/${png} ${TINSELLE_ART_SOURCE_DIR}/${rel}
-        COMMAND tinselle-arttrim ${TINSELLE_ART_UNTRIMMED_DIR}/${png} ${TINSELLE_ART_BUILD_DIR}/${png}
-                ${TINSELLE_ART_BUILD_DIR}/${trim}
-        DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel} tinselle-arttrim
+        COMMAND ${bake} ${TINSELLE_ART_SOURCE_DIR}/${rel} ${TINSELLE_ART_BUILD_DIR}/${png} $<TARGET_FILE:tinselle-arttrim>
+                ${TINSELLE_ART_UNTRIMMED_DIR}/${png} ${TINSELLE_ART_BUILD_DIR}/${trim}
+        DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel} tinselle-arttrim ${CMAKE_SOURCE_DIR}/tools/art/bake.sh
         COMMENT "Baking and trimming art/${rel}"
         VERBATIM)
       list(APPEND art_outputs ${TINSELLE_ART_BUILD_DIR}/${png})
@@ -51,9 +56,8 @@ else()
     endif()
     add_custom_command(
       OUTPUT ${TINSELLE_ART_BUILD_DIR}/${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
-      COMMAND ${RSVG_CONVERT} --format=png --output=${TINSELLE_ART_BUILD_DIR}/${png} ${TINSELLE_ART_SOURCE_DIR}/${rel}
-      DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel}
+      COMMAND ${bake} ${TINSELLE_ART_SOURCE_DIR}/${rel} ${TINSELLE_ART_BUILD_DIR}/${png}
+      DEPENDS ${TINSELLE_ART_SOURCE_DIR}/${rel} ${CMAKE_SOURCE_DIR}/tools/art/bake.sh
       COMMENT "Baking art/${rel}"
       VERBATIM)
     list(APPEND art_outputs ${TINSELLE_ART_BUILD_DIR}/${png})

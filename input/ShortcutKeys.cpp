@@ -12,57 +12,59 @@ namespace {
 using Engine::Input;
 
 // Every key a shortcut starts with; the modifiers are read as held.
-constexpr SDL_Keycode kKeys[] = {SDLK_z,     SDLK_y,        SDLK_d,    SDLK_DELETE, SDLK_BACKSPACE, SDLK_LEFT,
-                                 SDLK_RIGHT, SDLK_UP,       SDLK_DOWN, SDLK_PLUS,   SDLK_EQUALS,    SDLK_KP_PLUS,
-                                 SDLK_MINUS, SDLK_KP_MINUS, SDLK_r,    SDLK_f,      SDLK_ESCAPE,    SDLK_AC_BACK,
-                                 SDLK_F1,    SDLK_QUESTION, SDLK_SLASH};
+constexpr Engine::Key kKeys[] = {
+    Engine::Key::Z,      Engine::Key::Y,          Engine::Key::D,     Engine::Key::Delete,      Engine::Key::Backspace,
+    Engine::Key::Left,   Engine::Key::Right,      Engine::Key::Up,    Engine::Key::Down,        Engine::Key::Plus,
+    Engine::Key::Equals, Engine::Key::KeypadPlus, Engine::Key::Minus, Engine::Key::KeypadMinus, Engine::Key::R,
+    Engine::Key::F,      Engine::Key::Escape,     Engine::Key::Back,  Engine::Key::F1,          Engine::Key::Question,
+    Engine::Key::Slash};
 
 }  // namespace
 
-std::optional<ShortcutAction> ShortcutKeys::ActionFor(SDL_Keycode key, bool ctrl, bool shift) {
+std::optional<ShortcutAction> ShortcutKeys::ActionFor(Engine::Key key, bool ctrl, bool shift) {
   using A = ShortcutAction;
   if (ctrl) {
     switch (key) {
-      case SDLK_z:
+      case Engine::Key::Z:
         return shift ? A::Redo : A::Undo;
-      case SDLK_y:
+      case Engine::Key::Y:
         return A::Redo;
-      case SDLK_d:
+      case Engine::Key::D:
         return A::Duplicate;
       default:
         return std::nullopt;
     }
   }
   switch (key) {
-    case SDLK_DELETE:
-    case SDLK_BACKSPACE:
+    case Engine::Key::Delete:
+    case Engine::Key::Backspace:
       return A::Delete;
-    case SDLK_LEFT:
+    case Engine::Key::Left:
       return A::NudgeLeft;
-    case SDLK_RIGHT:
+    case Engine::Key::Right:
       return A::NudgeRight;
-    case SDLK_UP:
+    case Engine::Key::Up:
       return A::NudgeUp;
-    case SDLK_DOWN:
+    case Engine::Key::Down:
       return A::NudgeDown;
-    case SDLK_PLUS:
-    case SDLK_EQUALS:  // the + key without Shift on most layouts
-    case SDLK_KP_PLUS:
+    case Engine::Key::Plus:
+    case Engine::Key::Equals:  // the + key without Shift on most layouts
+    case Engine::Key::KeypadPlus:
       return A::ScaleUp;
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
+    case Engine::Key::Minus:
+    case Engine::Key::KeypadMinus:
       return A::ScaleDown;
-    case SDLK_r:
+    case Engine::Key::R:
       return A::Turn;
-    case SDLK_f:
+    case Engine::Key::F:
       return A::Flip;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
+    case Engine::Key::Escape:
+    case Engine::Key::Back:
       return A::Back;
-    case SDLK_F1:
-    case SDLK_QUESTION:
+    case Engine::Key::F1:
+    case Engine::Key::Question:
       return A::Help;
-    case SDLK_SLASH:  // "?" is Shift+/ on most layouts
+    case Engine::Key::Slash:  // "?" is Shift+/ on most layouts
       return shift ? std::optional(A::Help) : std::nullopt;
     default:
       return std::nullopt;
@@ -96,10 +98,10 @@ void ShortcutKeys::Update() {
   // An advert on screen takes every key: nothing changes beneath it.
   if (const Engine::AdMediation* ads = Engine::AdMediation::InstanceIfMade(); ads && ads->CurrentShow()) return;
 
-  const bool ctrl =
-      Input::GetKey(SDLK_LCTRL) || Input::GetKey(SDLK_RCTRL) || Input::GetKey(SDLK_LGUI) || Input::GetKey(SDLK_RGUI);
-  const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
-  for (SDL_Keycode key : kKeys) {
+  const bool ctrl = Input::GetKey(Engine::Key::LeftCtrl) || Input::GetKey(Engine::Key::RightCtrl) ||
+                    Input::GetKey(Engine::Key::LeftGui) || Input::GetKey(Engine::Key::RightGui);
+  const bool shift = Input::GetKey(Engine::Key::LeftShift) || Input::GetKey(Engine::Key::RightShift);
+  for (Engine::Key key : kKeys) {
     if (!Input::GetKeyDown(key)) continue;
     if (std::optional<ShortcutAction> action = ActionFor(key, ctrl, shift)) {
       Trigger(*action, shift);

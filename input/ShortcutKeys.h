@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/input/Input.h"  // key codes
+#include "engine/input/Keys.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -53,7 +53,7 @@ class ShortcutKeys : public Engine::Behaviour {
   void SetWheelTarget(std::function<bool(Engine::Vector2 screen)> overTarget) { wheelTarget_ = std::move(overTarget); }
 
   /// The action of a key that went down with these modifiers, or none.
-  static std::optional<ShortcutAction> ActionFor(SDL_Keycode key, bool ctrl, bool shift);
+  static std::optional<ShortcutAction> ActionFor(Engine::Key key, bool ctrl, bool shift);
   /// True while the player is typing into a text field.
   static bool TextEntryActive();
 

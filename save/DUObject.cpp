@@ -6,6 +6,7 @@
 void DUObject::Save() {
   Engine::SaveRecord dict;
   Serialize(dict);
+  DUSerialization::SaveDictionary(ObjectName(), dict);
 }
 
 void DUObject::Delete() {

@@ -11,7 +11,6 @@ void DUTransform::Serialize(Engine::SaveRecord& dict) {
   dict.Set("localPosition", t->LocalPosition());
   dict.Set("localRotation", t->LocalRotation());
   dict.Set("localScale", t->LocalScale());
-  DUSerialization::SaveDictionary(ObjectName(), dict);
 }
 
 void DUTransform::Deserialize(const Engine::SaveRecord& dict) {

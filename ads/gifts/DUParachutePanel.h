@@ -20,7 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "model/character/PlayerEvent.h"
+#include "model/character/CharacterSlots.h"
 #include "widgets/panels/DUSelectPanelInterface.h"
 
 class DUAdsController;

@@ -81,14 +81,8 @@ void StartAdsOnce() {
   if (Nimbra::Consts::rewardVideo2ID.empty()) Nimbra::Consts::rewardVideo2ID = "demo-rewarded-2";
   // The same run every time, whatever the shipped fill rate says.
   AdMediation& network = AdMediation::Instance();
-  AdNetworkSettings settings = network.Settings();
-  settings.deterministic = true;
-  settings.fillRate = 1.0;
-  settings.failureRate = 0.0;
+  AdNetworkSettings settings = AdNetworkSettings::Steady(network.Settings());
   settings.initLatencySeconds = 0.2;
-  settings.loadLatencySeconds = 0.5;
-  settings.videoSeconds = 3.0;
-  settings.interstitialSeconds = 2.0;
   network.SetSettings(settings);
   if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
 }

@@ -62,14 +62,7 @@ void BuildAds() {
 
   // The demo wants the same run every time, whatever the shipped fill rate says.
   AdMediation& ads = AdMediation::Instance();
-  AdNetworkSettings settings = ads.Settings();
-  settings.deterministic = true;
-  settings.fillRate = 1.0;
-  settings.failureRate = 0.0;
-  settings.loadLatencySeconds = 0.5;
-  settings.videoSeconds = 3.0;
-  settings.interstitialSeconds = 2.0;
-  ads.SetSettings(settings);
+  ads.SetSettings(AdNetworkSettings::Steady(ads.Settings()));
 
   Ref<Text> line(status);
   auto say = [line](const std::string& what) {

@@ -12,10 +12,7 @@ void DUBackground::Start() {
   Load();
 }
 
-void DUBackground::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kKey, key);
-  DUSerialization::SaveDictionary(ObjectName(), dict);
-}
+void DUBackground::Serialize(Engine::SaveRecord& dict) { dict.Set(kKey, key); }
 
 void DUBackground::Deserialize(const Engine::SaveRecord& dict) {
   auto stored = dict.Get<std::string>(kKey);

@@ -22,7 +22,6 @@
 #include "engine/scene/Ref.h"
 #include "model/character/CharacterLook.h"
 #include "model/character/CharacterSlots.h"
-#include "model/character/PlayerEvent.h"
 #include "save/DUTransform.h"
 #include "undo/IDURevocation.h"
 #include "undo/RevocationAttributes.h"

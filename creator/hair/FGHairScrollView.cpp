@@ -406,5 +406,5 @@ void HairColorNext::OnClick() {
   Creator::PlayClick();
   Engine::RectTransform* s = strip.Get();
   if (!s) return;
-  s->SetAnchoredPosition({s->AnchoredPosition().x > kPageLimit ? -900.0f : -200.0f, 75.0f});
+  s->SetAnchoredPosition({s->AnchoredPosition().x > kPageLimit ? -1000.0f : -200.0f, 75.0f});
 }

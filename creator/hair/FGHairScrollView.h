@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
-#include "model/character/PlayerEvent.h"
+#include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 #include "widgets/toggles/DUClickCheck.h"
 
@@ -117,7 +117,7 @@ class FGItemBase : public FGAdsLock, public IFGItem, public IFGToggleEvent {
 
 class FGHairItem : public FGItemBase {
  public:
-  static constexpr int kStripSlots = 6;
+  static constexpr int kStripSlots = 8;
   static constexpr float kColorWidth = 180;
   static constexpr float kStripHeight = 150;
   static constexpr const char* kWatchVideoEvent = "Watchvideo_SecondpageHeadDress";

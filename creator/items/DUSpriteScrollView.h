@@ -13,7 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "model/character/PlayerEvent.h"
+#include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 
 class DUAdsLock;

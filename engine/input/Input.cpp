@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,6 +12,50 @@
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
+
+// The engine's key codes are the platform's: a platform key arrives as the Key of its code.
+#define TINSELLE_SAME_KEY(ours, sdl) static_assert(static_cast<int>(Key::ours) == static_cast<int>(sdl), #ours);
+TINSELLE_SAME_KEY(Unknown, SDLK_UNKNOWN)
+TINSELLE_SAME_KEY(Backspace, SDLK_BACKSPACE)
+TINSELLE_SAME_KEY(Tab, SDLK_TAB)
+TINSELLE_SAME_KEY(Return, SDLK_RETURN)
+TINSELLE_SAME_KEY(Escape, SDLK_ESCAPE)
+TINSELLE_SAME_KEY(Space, SDLK_SPACE)
+TINSELLE_SAME_KEY(Plus, SDLK_PLUS)
+TINSELLE_SAME_KEY(Minus, SDLK_MINUS)
+TINSELLE_SAME_KEY(Slash, SDLK_SLASH)
+TINSELLE_SAME_KEY(Equals, SDLK_EQUALS)
+TINSELLE_SAME_KEY(Question, SDLK_QUESTION)
+TINSELLE_SAME_KEY(A, SDLK_a)
+TINSELLE_SAME_KEY(C, SDLK_c)
+TINSELLE_SAME_KEY(D, SDLK_d)
+TINSELLE_SAME_KEY(F, SDLK_f)
+TINSELLE_SAME_KEY(R, SDLK_r)
+TINSELLE_SAME_KEY(V, SDLK_v)
+TINSELLE_SAME_KEY(X, SDLK_x)
+TINSELLE_SAME_KEY(Y, SDLK_y)
+TINSELLE_SAME_KEY(Z, SDLK_z)
+TINSELLE_SAME_KEY(Delete, SDLK_DELETE)
+TINSELLE_SAME_KEY(F1, SDLK_F1)
+TINSELLE_SAME_KEY(Home, SDLK_HOME)
+TINSELLE_SAME_KEY(End, SDLK_END)
+TINSELLE_SAME_KEY(Right, SDLK_RIGHT)
+TINSELLE_SAME_KEY(Left, SDLK_LEFT)
+TINSELLE_SAME_KEY(Down, SDLK_DOWN)
+TINSELLE_SAME_KEY(Up, SDLK_UP)
+TINSELLE_SAME_KEY(KeypadMinus, SDLK_KP_MINUS)
+TINSELLE_SAME_KEY(KeypadPlus, SDLK_KP_PLUS)
+TINSELLE_SAME_KEY(KeypadEnter, SDLK_KP_ENTER)
+TINSELLE_SAME_KEY(LeftCtrl, SDLK_LCTRL)
+TINSELLE_SAME_KEY(LeftShift, SDLK_LSHIFT)
+TINSELLE_SAME_KEY(LeftAlt, SDLK_LALT)
+TINSELLE_SAME_KEY(LeftGui, SDLK_LGUI)
+TINSELLE_SAME_KEY(RightCtrl, SDLK_RCTRL)
+TINSELLE_SAME_KEY(RightShift, SDLK_RSHIFT)
+TINSELLE_SAME_KEY(RightAlt, SDLK_RALT)
+TINSELLE_SAME_KEY(RightGui, SDLK_RGUI)
+TINSELLE_SAME_KEY(Back, SDLK_AC_BACK)
+#undef TINSELLE_SAME_KEY
 
 void ForgetSdlFingers();
 
@@ -48,7 +94,7 @@ struct State {
   Vector2 mouseDelta;
   std::array<bool, kButtons> held{}, down{}, up{};
   float wheel = 0.0f;
-  std::set<SDL_Keycode> keysHeld, keysDown, keysUp;
+  std::set<int> keysHeld, keysDown, keysUp;  // key codes
   std::string text;
   bool touchSupported = false;
   bool touchSupportedSet = false;
@@ -246,9 +292,9 @@ float Input::GetAxis(std::string_view name) {
   return 0.0f;
 }
 
-bool Input::GetKey(SDL_Keycode key) { return S().keysHeld.count(key) > 0; }
-bool Input::GetKeyDown(SDL_Keycode key) { return S().keysDown.count(key) > 0; }
-bool Input::GetKeyUp(SDL_Keycode key) { return S().keysUp.count(key) > 0; }
+bool Input::GetKey(Key key) { return S().keysHeld.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyDown(Key key) { return S().keysDown.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyUp(Key key) { return S().keysUp.count(static_cast<int>(key)) > 0; }
 const std::string& Input::InputString() { return S().text; }
 bool Input::AnyKeyDown() {
   auto& s = S();
@@ -281,7 +327,9 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 screen) {
   }
   Queue({kind, fingerId, screen});
 }
-void Input::InjectKey(SDL_Keycode key, bool down) { Queue({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, key}); }
+void Input::InjectKey(Key key, bool down) {
+  Queue({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, static_cast<int>(key)});
+}
 void Input::InjectText(std::string text) { Queue({Event::Kind::Text, 0, {}, 0.0f, std::move(text)}); }
 void Input::InjectTap(Vector2 screen) {
   InjectMouseMove(screen);

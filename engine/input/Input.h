@@ -13,14 +13,15 @@
 // down this frame arrives, it and every event after it wait for the next frame. So a tap made
 // of a down and an up queued together is seen as Began (button down) in one frame and Ended
 // (button up) in the next.
-#include <SDL.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Keys.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+union SDL_Event;
 
 namespace Engine {
 
@@ -60,10 +61,10 @@ class Input {
   /// "Mouse X", "Mouse Y" (pointer movement this frame, 0.1 per pixel); other names give 0.
   static float GetAxis(std::string_view name);
 
-  /// Keys by SDL key code (SDLK_ESCAPE is also the phone's back button).
-  static bool GetKey(SDL_Keycode key);
-  static bool GetKeyDown(SDL_Keycode key);
-  static bool GetKeyUp(SDL_Keycode key);
+  /// Keys by the engine's key codes (Key::Back is the phone's back button).
+  static bool GetKey(Key key);
+  static bool GetKeyDown(Key key);
+  static bool GetKeyUp(Key key);
   /// Text typed this frame (UTF-8).
   static const std::string& InputString();
   /// True when a key or button went down this frame, or a touch began.
@@ -76,7 +77,7 @@ class Input {
   static void InjectWheel(float notches);
   /// Began, Moved, Ended or Canceled for fingerId (Stationary is what a finger does by itself).
   static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screen);
-  static void InjectKey(SDL_Keycode key, bool down);
+  static void InjectKey(Key key, bool down);
   static void InjectText(std::string text);
   /// A whole tap of the primary pointer at screen: down in the next frame, up in the one after.
   static void InjectTap(Vector2 screen);

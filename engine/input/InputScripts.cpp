@@ -154,9 +154,9 @@ class Pinch final : public ScriptAction {
 
 /// One key press, with modifier keys held around it (a chord such as Ctrl+Shift+Z): the
 /// modifiers go down, then the key; one frame later the key comes up, then the modifiers.
-class Key final : public ScriptAction {
+class KeyChord final : public ScriptAction {
  public:
-  Key(SDL_Keycode key, std::vector<SDL_Keycode> modifiers) : key_(key), modifiers_(std::move(modifiers)) {}
+  KeyChord(SDL_Keycode key, std::vector<SDL_Keycode> modifiers) : key_(key), modifiers_(std::move(modifiers)) {}
   ScriptResult Tick() override {
     const bool down = frame_ == 0;
     Uint16 mod = 0;
@@ -282,7 +282,7 @@ void InstallInputScriptCommands() {
         SDL_Keycode key = SDLK_UNKNOWN;
         std::vector<SDL_Keycode> modifiers;
         if (!ParseChord(a[0], key, modifiers, error)) return nullptr;
-        return std::make_unique<Key>(key, std::move(modifiers));
+        return std::make_unique<KeyChord>(key, std::move(modifiers));
       });
   ScriptCommands::RegisterInstant("text", "text \"STRING\"", [](const std::vector<std::string>& a) {
     if (a.size() != 1) return std::string("usage: text \"STRING\"");

@@ -92,10 +92,10 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
       return;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat) InjectKey(e.key.keysym.sym, true);
+      if (!e.key.repeat) InjectKey(static_cast<Key>(e.key.keysym.sym), true);
       return;
     case SDL_KEYUP:
-      InjectKey(e.key.keysym.sym, false);
+      InjectKey(static_cast<Key>(e.key.keysym.sym), false);
       return;
     case SDL_TEXTINPUT:
       InjectText(e.text.text);

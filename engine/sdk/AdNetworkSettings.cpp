@@ -95,4 +95,16 @@ AdNetworkSettings AdNetworkSettings::Load(const std::string& path) {
   return {};
 }
 
+AdNetworkSettings AdNetworkSettings::Steady(AdNetworkSettings base) {
+  base.deterministic = true;
+  base.fillRate = 1.0;
+  base.failureRate = 0.0;
+  base.loadLatencySeconds = 0.5;
+  base.videoSeconds = 3.0;
+  base.interstitialSeconds = 2.0;
+  return base;
+}
+
+AdNetworkSettings AdNetworkSettings::Steady() { return Steady(AdNetworkSettings{}); }
+
 }  // namespace Engine

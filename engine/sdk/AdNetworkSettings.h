@@ -29,6 +29,11 @@ struct AdNetworkSettings {
   static std::optional<AdNetworkSettings> FromJson(const std::string& text, std::string& error);
   /// Settings from a file; the defaults (with a logged warning) when it is missing or invalid.
   static AdNetworkSettings Load(const std::string& path);
+  /// The steady network of demos, scripts and tests: exact times and a fixed seed, every load
+  /// fills and none fails, loads take 0.5 s, rewarded videos 3 s and interstitials 2 s; the
+  /// other fields (the SDK's start, the reward, the revenue) as in base.
+  static AdNetworkSettings Steady(AdNetworkSettings base);
+  static AdNetworkSettings Steady();
 };
 
 }  // namespace Engine

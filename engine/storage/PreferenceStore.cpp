@@ -7,6 +7,7 @@
 #include "engine/app/Debug.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
+#include "engine/storage/StoreFileChecks.h"
 #include "engine/storage/StoreFiles.h"
 #include "engine/storage/StoreOpen.h"
 #include "engine/storage/StoreSchema.h"
@@ -82,7 +83,14 @@ PreferenceStore::PreferenceStore(std::string path, Clock clock)
 }
 
 PreferenceStore::~PreferenceStore() {
-  if (HasUnsavedChanges()) Save();
+  if (HasUnsavedChanges()) {
+    db_->SetWaitForLocks(true);  // the last chance: wait for another program as long as a write may
+    if (!Save() && !RefusesWrites(state_))
+      Debug::LogError("the preference store " + path_ +
+                      " could not take its last changes before closing: they are lost");
+  }
+  // Closing folds the log into the file (SQLite does it as the last connection closes).
+  if (db_->IsOpen() && !RefusesWrites(state_)) db_->Checkpoint();
 }
 
 void PreferenceStore::Touch() {
@@ -94,6 +102,7 @@ void PreferenceStore::Read() {
   Touch();
   std::uint32_t digest = 0;
   StoreOpen::Plan plan;
+  plan.kind = StoreKind::Preferences;
   plan.what = "preference store";
   plan.path = path_;
   plan.read = [&](Sqlite::Database& db) { return ReadAll(db, values_, &digest, !StoreBackups::List(path_).empty()); };
@@ -112,6 +121,11 @@ PreferenceFileContents PreferenceStore::Inspect(const std::string& path) {
   PreferenceFileContents out;
   if (!StoreFiles::Exists(path)) {
     out.error = StoreFiles::ExistsButNotAFile(path) ? "not a file" : "no such file";
+    return out;
+  }
+  // The same checks of the files the game makes before it opens them.
+  if (std::string damage = StoreFileChecks::Check(path); !damage.empty()) {
+    out.error = damage;
     return out;
   }
   // Read a private copy: opening the file itself would fold its write-ahead log into it.
@@ -184,6 +198,8 @@ bool PreferenceStore::OpenForWriting() {
   bool migrated = false;
   if (!StoreSchema::PrepareTable(*db_, "prefs", "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, crc INTEGER",
                                  kApplicationId, 1, migrated)) {
+    // Another program's lock: the connection stays, and a later save prepares it again.
+    if (StoreOpen::EnterHeld(*db_, StoreKind::Preferences, "preference store", path_, state_)) return false;
     Debug::LogError("cannot prepare the preference store " + path_ + ": " + db_->Error());
     db_->Close();
     return false;
@@ -207,7 +223,10 @@ bool PreferenceStore::Save() {
     cleared_ = true;
   }
   if (!OpenForWriting()) {
-    firstChange_.reset();
+    if (state_ == StoreState::Held)
+      firstChange_ = clock_();  // try again a little later
+    else
+      firstChange_.reset();
     return false;
   }
   Sqlite::Transaction tx(*db_);
@@ -233,6 +252,10 @@ bool PreferenceStore::Save() {
   }
   if (ok) ok = tx.Commit();
   if (!ok) {
+    if (StoreOpen::EnterHeld(*db_, StoreKind::Preferences, "preference store", path_, state_)) {
+      firstChange_ = clock_();  // try again a little later, not every frame
+      return false;
+    }
     Debug::LogError("saving the preference store " + path_ + " failed: " + db_->Error());
     firstChange_.reset();
     return false;
@@ -240,6 +263,9 @@ bool PreferenceStore::Save() {
   dirty_.clear();
   cleared_ = false;
   firstChange_.reset();
+  StoreOpen::LeaveHeld(*db_, "preference store", path_, state_);
+  // Fold the log into the file at once: at rest the file holds every setting.
+  db_->Checkpoint();
   return true;
 }
 

@@ -2,12 +2,16 @@
 // The per-application preference store: strings by key, kept in memory and persisted to one
 // SQLite file by the store itself. Changes are written together, in one transaction, when
 // Save is called, when the application pauses or quits (see Preferences), and a short while
-// after a change (SaveIfDue), so a crash loses at most that short window.
+// after a change (SaveIfDue), so a crash loses at most that short window. Each save folds the
+// write-ahead log into the file, and the store is closed (Preferences::Close) when the game
+// quits, so at rest the file holds every setting.
 //
 // Opening checks the file and each row's checksum and tells trouble from damage as the save
 // file does (see StoreOpen): a store another program holds, a folder that cannot be written or
-// a folder in the file's place leave the file alone and refuse saves for the run; a damaged
-// file is moved aside and the newest good backup restored, else the store starts empty.
+// a folder in the file's place leave the file alone and refuse saves for the run; a store
+// another program holds for a while during play keeps its changes waiting (Held, told once) and
+// saves them when it is free; a damaged file (or an untrusted log) is moved aside and the newest
+// good backup restored, else the store starts empty.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -6,9 +6,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
+#include "engine/storage/StoreFileChecks.h"
 #include "engine/storage/StoreFiles.h"
 #include "engine/storage/StoreOpen.h"
 #include "engine/storage/StoreSchema.h"
@@ -118,14 +121,55 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)), db_(std::make_uni
 
 SaveFile::~SaveFile() = default;
 
-SaveFile& SaveFile::Default() {
+namespace {
+
+std::unique_ptr<SaveFile>& DefaultInstance() {
   static std::unique_ptr<SaveFile> instance;
+  return instance;
+}
+
+// While another program holds the file, the changes that wait are tried again twice a second.
+void InstallRetry() {
+  static int system = 0;
+  if (system) return;
+  system = FrameLoop::AddSystem(FramePhase::EndOfFrame, "save file retry", [] {
+    static double last = 0;
+    auto& instance = DefaultInstance();
+    if (!instance || instance->State() != StoreState::Held) return;
+    const double now = Time::RealtimeSinceStartup();
+    if (now - last < 0.5 && now >= last) return;
+    last = now;
+    instance->WriteFile();
+  });
+}
+
+}  // namespace
+
+SaveFile& SaveFile::Default() {
+  auto& instance = DefaultInstance();
   const std::string path = Application::PersistentDataPath() + "/" + kDefaultFileName;
   if (!instance || instance->Path() != path) {
-    if (instance && instance->IsLoaded() && instance->HasUnwrittenChanges()) instance->WriteFile();
+    if (instance) instance->Close();
     instance = std::make_unique<SaveFile>(path);
+    InstallRetry();
   }
   return *instance;
+}
+
+void SaveFile::CloseDefault() {
+  if (auto& instance = DefaultInstance()) instance->Close();
+}
+
+void SaveFile::Close() {
+  if (loaded_ && HasUnwrittenChanges() && !RefusesWrites(state_)) {
+    db_->SetWaitForLocks(true);  // the last chance: wait for the other program as long as a write may
+    if (!WriteFile())
+      Debug::LogError("the save file " + path_ + " could not take the last " + std::to_string(dirty_.size()) +
+                      " changes before closing: they are lost");
+  }
+  if (db_->IsOpen() && !RefusesWrites(state_)) db_->Checkpoint();
+  db_->Close();
+  prepared_ = false;
 }
 
 bool SaveFile::FileExists() const { return StoreFiles::Exists(path_); }
@@ -143,6 +187,7 @@ bool SaveFile::ReadFile() {
   std::vector<Row> rows;
   std::uint32_t digest = 0;
   StoreOpen::Plan plan;
+  plan.kind = StoreKind::SaveFile;
   plan.what = "save file";
   plan.path = path_;
   plan.read = [&](Sqlite::Database& db) { return ReadRows(db, rows, &digest, !StoreBackups::List(path_).empty()); };
@@ -166,6 +211,11 @@ SaveFileContents SaveFile::Inspect(const std::string& path) {
   SaveFileContents out;
   if (!StoreFiles::Exists(path)) {
     out.error = StoreFiles::ExistsButNotAFile(path) ? "not a file" : "no such file";
+    return out;
+  }
+  // The same checks of the files the game makes before it opens them.
+  if (std::string damage = StoreFileChecks::Check(path); !damage.empty()) {
+    out.error = damage;
     return out;
   }
   // Read a private copy: opening the file itself would fold its write-ahead log into it.
@@ -202,6 +252,8 @@ bool SaveFile::OpenForWriting() {
                                  "key TEXT PRIMARY KEY NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
                                  "data BLOB NOT NULL, crc INTEGER",
                                  kApplicationId, kFormatVersion, migrated)) {
+    // Another program's lock: the connection stays, and a later write prepares it again.
+    if (StoreOpen::EnterHeld(*db_, StoreKind::SaveFile, "save file", path_, state_)) return false;
     Debug::LogError("cannot prepare the save file " + path_ + ": " + db_->Error());
     db_->Close();
     prepared_ = false;
@@ -261,10 +313,15 @@ bool SaveFile::WriteFile() {
   if (ok) ok = tx.Commit();
   if (!ok) {
     // The transaction rolls back; the changes stay pending and the next write tries again.
-    Debug::LogError("writing the save file " + path_ + " failed: " + db_->Error());
+    if (!StoreOpen::EnterHeld(*db_, StoreKind::SaveFile, "save file", path_, state_))
+      Debug::LogError("writing the save file " + path_ + " failed: " + db_->Error());
     return false;
   }
   dirty_.clear();
+  StoreOpen::LeaveHeld(*db_, "save file", path_, state_);
+  // Fold the log into the file at once: at rest the file holds everything, so a damaged or
+  // lost log cannot silently take changes with it.
+  db_->Checkpoint();
   return true;
 }
 

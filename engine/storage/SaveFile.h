@@ -4,12 +4,15 @@
 // test and deletion then works on that memory copy, and only WriteFile touches the device. A
 // write commits, in one transaction, exactly the keys that changed since the last write, so
 // its cost follows the size of the change, not of the file, and a crash or kill during a write
-// leaves the previous copy intact (SQLite's write-ahead log).
+// leaves the previous copy intact (SQLite's write-ahead log). After each write the log is
+// folded into the file, and closing leaves no log behind.
 //
 // Each row carries a checksum, and the file's structure and schema are checked when it is
 // read. Trouble is told apart from damage (see StoreOpen): a file another program holds, a
 // data folder that cannot be written or a folder in the file's place leave the file alone and
-// refuse writes for the run; a damaged file is moved aside under a dated name and the newest
+// refuse writes for the run; a file another program holds for a while during play keeps the
+// changes waiting (State() is Held, the player is told once) and writes them as soon as it is
+// free; a damaged file (or an untrusted write-ahead log) is moved aside under a dated name and the newest
 // good backup (StoreBackups, taken at each clean read) is restored; with no backup the game
 // starts empty. A damaged file is never overwritten, and the player is told (StoreNotices).
 #include <cstdint>
@@ -56,6 +59,13 @@ class SaveFile {
   /// The process-wide save file in Application::PersistentDataPath() (created on first use; a
   /// changed data folder opens the file there on the next call).
   static SaveFile& Default();
+
+  /// Writes what waits (waiting for another program's lock as long as a write may), folds the
+  /// log into the file and closes it; the memory copy stays, and a later write opens the file
+  /// again. The game calls it (through CloseDefault) when it quits.
+  void Close();
+  /// Closes the process-wide save file, if it was made.
+  static void CloseDefault();
 
   /// Reads the whole file into memory, replacing the memory copy. A missing file gives an empty
   /// store. Returns true when the file read cleanly (or is absent); otherwise State() says what

@@ -42,7 +42,7 @@ bool Database::Open(const std::string& path, bool create, bool readOnly) {
   }
   sqlite3_extended_result_codes(db_, 1);
   // A second process holding the file (the save tool, say) makes us wait a little, not fail.
-  sqlite3_busy_timeout(db_, BusyTimeout());
+  sqlite3_busy_timeout(db_, waitForLocks_ ? BusyTimeout() : 0);
   code_ = SQLITE_OK;
   error_.clear();
   return true;
@@ -62,6 +62,27 @@ bool Database::OpenImmutable(const std::string& path) {
   code_ = SQLITE_OK;
   error_.clear();
   return true;
+}
+
+bool Database::Checkpoint() {
+  if (!db_) return false;
+  sqlite3_busy_timeout(db_, 0);
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db_, waitForLocks_ ? BusyTimeout() : 0);
+  if (rc != SQLITE_OK) {
+    SetError(rc);
+    return false;
+  }
+  return true;
+}
+
+void Database::SetCheckpointOnClose(bool on) {
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
+void Database::SetWaitForLocks(bool wait) {
+  waitForLocks_ = wait;
+  if (db_) sqlite3_busy_timeout(db_, wait ? BusyTimeout() : 0);
 }
 
 void Database::Close() {

@@ -37,6 +37,15 @@ class Database {
   /// Sets the code without a message (a check of our own failed: SQLITE_CORRUPT).
   void SetCode(int code) { code_ = code; }
 
+  /// Folds the write-ahead log into the main file and empties it, without waiting for other
+  /// connections. False when one is in the way (the log then waits for the next checkpoint).
+  bool Checkpoint();
+  /// Whether closing the connection folds the log into the main file (SQLite's default). Off
+  /// while a file that may be damaged is read, so that closing it changes nothing.
+  void SetCheckpointOnClose(bool on);
+  /// Whether statements wait (the busy time-out) for another program's lock, or fail at once.
+  void SetWaitForLocks(bool wait);
+
   /// Milliseconds a connection waits for another program's lock before giving up.
   static int BusyTimeoutMs();
   static void SetBusyTimeoutMs(int ms);
@@ -45,6 +54,7 @@ class Database {
   sqlite3* db_ = nullptr;
   std::string error_;
   int code_ = SQLITE_OK;
+  bool waitForLocks_ = true;
 };
 
 class Statement {

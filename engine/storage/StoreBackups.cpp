@@ -57,6 +57,24 @@ bool Copy(sqlite3* from, const std::string& to, std::string& error) {
   return true;
 }
 
+// Removes what copies cut short by a kill leave: "<backup>.sqlite.part" files in the backups
+// folder and a "<store>.restoring" file beside the store, with their SQLite side files.
+void RemoveLeftovers(const std::string& path) {
+  const std::string prefix = Stem(path) + "-";
+  const std::string restoring = fs::path(path).filename().string() + ".restoring";
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(Folder(path), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.find(".sqlite.part") != std::string::npos) leftovers.push_back(it->path());
+  }
+  for (fs::directory_iterator it(StoreFiles::FolderOf(path), ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(restoring, 0) == 0) leftovers.push_back(it->path());
+  for (const auto& file : leftovers) {
+    if (fs::remove(file, ec)) Debug::LogWarning("removed " + file.string() + ", left by a copy that was cut short");
+  }
+}
+
 }  // namespace
 
 std::string Folder(const std::string& path) { return (fs::path(StoreFiles::FolderOf(path)) / "backups").string(); }
@@ -76,6 +94,7 @@ std::vector<std::string> List(const std::string& path) {
 }
 
 std::string Take(Sqlite::Database& db, const std::string& path, std::uint32_t digest) {
+  RemoveLeftovers(path);
   const std::string digestText = DigestText(digest);
   const auto existing = List(path);
   if (!existing.empty() && existing.front().ends_with("-" + digestText + ".sqlite")) return {};

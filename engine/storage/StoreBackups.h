@@ -25,6 +25,8 @@ std::vector<std::string> List(const std::string& path);
 
 /// Copies the open database db (the store at path) into the backups folder, unless the newest
 /// backup already holds the same content (digest), then removes all but the newest kKept.
+/// First removes what copies cut short by a kill left (".part" files and their side files in
+/// the backups folder, a ".restoring" file beside the store); those never count as backups.
 /// Returns the new backup's path, or empty when none was made (a failure is logged).
 std::string Take(Sqlite::Database& db, const std::string& path, std::uint32_t digest);
 

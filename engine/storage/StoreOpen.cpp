@@ -1,10 +1,12 @@
 #include "engine/storage/StoreOpen.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/Debug.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
+#include "engine/storage/StoreFileChecks.h"
 #include "engine/storage/StoreFiles.h"
 
 namespace Engine::StoreOpen {
@@ -31,28 +33,34 @@ Failure Classify(int code) {
   }
 }
 
-enum class Mode { ReadWrite, ReadOnly, Immutable };
+// ReadWrite and ReadOnly open the file itself; PrivateCopy reads a copy of the file and its log
+// in a scratch folder, for a folder where not even SQLite's index file can be made (reading the
+// file without its log would show the store as it was before the last commits).
+enum class Mode { ReadWrite, ReadOnly, PrivateCopy };
 
-bool OpenAs(Sqlite::Database& db, const std::string& path, Mode mode) {
-  switch (mode) {
-    case Mode::ReadWrite:
-      return db.Open(path, /*create=*/false);
-    case Mode::ReadOnly:
-      return db.Open(path, /*create=*/false, /*readOnly=*/true);
-    case Mode::Immutable:
-      return db.OpenImmutable(path);
-  }
-  return false;
-}
-
-// One attempt: open in mode and read. Failure::None on success.
+// One attempt: open in mode and read. Failure::None on success. Closing after a failed read
+// changes nothing: the log of a file that may be damaged is not folded into it.
 Failure Attempt(Sqlite::Database& db, const Plan& plan, Mode mode, std::string& error) {
-  if (!OpenAs(db, plan.path, mode)) {
+  std::optional<StoreFiles::ScratchCopy> copy;
+  if (mode == Mode::PrivateCopy) {
+    copy.emplace(plan.path);
+    if (copy->Path().empty()) {
+      error = copy->Error();
+      return Failure::NoAccess;
+    }
+  }
+  const std::string& file = copy ? copy->Path() : plan.path;
+  if (!db.Open(file, /*create=*/false, /*readOnly=*/mode == Mode::ReadOnly)) {
     error = db.Error();
     return Classify(db.Code()) == Failure::Busy ? Failure::Busy : Failure::NoAccess;
   }
+  db.SetCheckpointOnClose(false);
   error = plan.read(db);
-  if (error.empty()) return Failure::None;
+  if (error.empty()) {
+    if (copy) db.Close();  // what was read is in memory; the copy goes
+    db.SetCheckpointOnClose(true);
+    return Failure::None;
+  }
   const Failure failure = Classify(db.Code());
   plan.clear();
   db.Close();
@@ -62,7 +70,7 @@ Failure Attempt(Sqlite::Database& db, const Plan& plan, Mode mode, std::string& 
 Outcome Report(const Plan& plan, Outcome outcome, const std::string& message, const std::string& details) {
   outcome.error = message;
   Debug::LogError(message);
-  StoreNotices::Post(plan.path, outcome.state, details);
+  StoreNotices::Post(plan.kind, plan.path, outcome.state, details);
   return outcome;
 }
 
@@ -95,13 +103,18 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
     return outcome;
   }
 
-  std::string error;
-  Failure failure = Failure::NoAccess;
+  // Damage SQLite would pass over (a log it would silently cut short, a header that makes the
+  // file read-only for ever) is seen before it opens the file, so the file and its log are set
+  // aside as they are.
+  std::string error = StoreFileChecks::Check(plan.path);
+  Failure failure = error.empty() ? Failure::NoAccess : Failure::Damage;
   Mode mode = Mode::ReadWrite;
-  for (Mode m : {Mode::ReadWrite, Mode::ReadOnly, Mode::Immutable}) {
-    mode = m;
-    failure = Attempt(db, plan, m, error);
-    if (failure != Failure::NoAccess) break;
+  if (failure != Failure::Damage) {
+    for (Mode m : {Mode::ReadWrite, Mode::ReadOnly, Mode::PrivateCopy}) {
+      mode = m;
+      failure = Attempt(db, plan, m, error);
+      if (failure != Failure::NoAccess) break;
+    }
   }
 
   switch (failure) {
@@ -116,6 +129,9 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
             where + " cannot be written: the " + what + " is loaded, but nothing is saved until the game restarts",
             folder);
       }
+      // A log a kill left behind (sound: it was checked) is folded in now, so the file alone
+      // holds the store again.
+      db.Checkpoint();
       if (auto digest = plan.digest()) StoreBackups::Take(db, plan.path, *digest);
       return outcome;
     case Failure::Busy:
@@ -143,7 +159,8 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
   }
   outcome.restoredFrom = StoreBackups::RestoreNewest(plan.path, [&](const std::string& backup) {
     Sqlite::Database trial;
-    const bool usable = trial.OpenImmutable(backup) && plan.read(trial).empty();
+    const bool usable =
+        StoreFileChecks::Check(backup).empty() && trial.OpenImmutable(backup) && plan.read(trial).empty();
     plan.clear();
     return usable;
   });
@@ -164,6 +181,25 @@ Outcome Load(Sqlite::Database& db, const Plan& plan) {
                 "the " + what + " " + plan.path + " was damaged (" + error +
                     ") and no good backup exists: starting empty; the damaged file is " + outcome.movedAside,
                 outcome.movedAside);
+}
+
+bool EnterHeld(Sqlite::Database& db, StoreKind kind, const char* what, const std::string& path, StoreState& state) {
+  if (!IsBusy(db.Code())) return false;
+  if (state != StoreState::Held) {
+    state = StoreState::Held;
+    db.SetWaitForLocks(false);  // the next tries must not stall the game
+    Debug::LogError(std::string("the ") + what + " " + path + " is held by another program (" + db.Error() +
+                    "): the changes wait and are written as soon as it lets go");
+    StoreNotices::Post(kind, path, StoreState::Held, path);
+  }
+  return true;
+}
+
+void LeaveHeld(Sqlite::Database& db, const char* what, const std::string& path, StoreState& state) {
+  if (state != StoreState::Held) return;
+  state = StoreState::Ready;
+  db.SetWaitForLocks(true);
+  Debug::LogWarning(std::string("the ") + what + " " + path + " is free again: the changes that waited are written");
 }
 
 }  // namespace Engine::StoreOpen

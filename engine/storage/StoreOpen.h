@@ -4,12 +4,15 @@
 //   a folder where the file belongs      reported once, nothing written this run
 //   another program holds the file       waited for (the busy time-out), then nothing read or
 //                                         written this run; the file is healthy and stays put
-//   the file or folder cannot be written read as it is (read-only, or as an immutable file
-//                                         when even the side files cannot be made); nothing
+//   the file or folder cannot be written read as it is (read-only, or from a private copy
+//                                         with its log when even the side files cannot be
+//                                         made, so the newest commits are seen); nothing
 //                                         written this run; the error names the folder
-//   damage (SQLite's or the caller's checks) moved aside; the newest backup that reads
-//                                         cleanly is restored and read; else the store starts
-//                                         empty
+//   the file cannot be read at all        nothing read or written this run
+//   damage (SQLite's checks, the caller's moved aside with its log and index, before SQLite
+//   or StoreFileChecks: a bad header, an  opens it when the damage is seen in the files; the
+//   untrusted write-ahead log)            newest backup that reads cleanly is restored and
+//                                         read; else the store starts empty
 // After a clean read-write read the store is backed up (StoreBackups). Every outcome but a
 // clean read is logged as an error and queued once as a StoreNotice for the player.
 #include <cstdint>
@@ -28,7 +31,8 @@ class Database;
 namespace StoreOpen {
 
 struct Plan {
-  const char* what = "store";  ///< "save file", "preference store": for messages
+  StoreKind kind = StoreKind::SaveFile;  ///< which notices the player gets
+  const char* what = "store";            ///< "save file", "preference store": for messages
   std::string path;
   /// Reads everything from the open database into the caller's memory. Returns an error text,
   /// or empty. A failed SQLite call leaves its code in the database; a failed check of the
@@ -53,6 +57,13 @@ Outcome Load(Sqlite::Database& db, const Plan& plan);
 
 /// True when the SQLite result code means another connection holds a lock.
 bool IsBusy(int code);
+
+/// After a write through db failed: when another program holds the file, makes state Held,
+/// says so once (logged, and a notice for the player), makes the next tries fail at once
+/// instead of stalling the game, and returns true. The caller keeps its changes and retries.
+bool EnterHeld(Sqlite::Database& db, StoreKind kind, const char* what, const std::string& path, StoreState& state);
+/// After a write succeeded: a Held store is Ready again (logged) and waits for locks again.
+void LeaveHeld(Sqlite::Database& db, const char* what, const std::string& path, StoreState& state);
 
 }  // namespace StoreOpen
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PlayerCreatorScene.h"
+#include "game/scenes/StoreNoticePanel.h"
 #include "game/templates/GameTemplates.h"
 
 namespace Tinselle {
@@ -11,6 +12,8 @@ void RegisterGameScenes() {
   RegisterSplashVideoScene();
   RegisterSplashScene();
   RegisterFlowScriptCommands();
+  RegisterStoreScriptCommands();
+  WatchForStoreNoticesDuringPlay();
   RegisterMainScene();
   RegisterPlayerCreatorScene();
 }

@@ -22,5 +22,7 @@ void RegisterSplashVideoScene();
 void RegisterSplashScene();
 /// The script checks "expect-pref" and "expect-text".
 void RegisterFlowScriptCommands();
+/// The script steps "hold-save-lock", "release-save-lock" and "expect-saved-objects".
+void RegisterStoreScriptCommands();
 
 }  // namespace Tinselle

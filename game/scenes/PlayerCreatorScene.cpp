@@ -225,7 +225,8 @@ RectTransform* BuildHairStrip(Transform* panel, FGHairScrollView* hair) {
   });
   RectTransform* window = Kit::Node("Window", strip, {0, 0}, {0, 0}, {1080 - 150, kTabRowHeight});
   window->GetSceneObject()->AddComponent<RectMask>();
-  RectTransform* colours = Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {6 * kHairStripColorWidth, 150});
+  RectTransform* colours =
+      Kit::Node("Colors", window, {0.5f, 0}, {-263, 75}, {FGHairItem::kStripSlots * kHairStripColorWidth, 150});
   colours->SetPivot({0, 0.5f});
   auto* row = colours->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
   row->SetChildForceExpandWidth(false);
@@ -557,13 +558,8 @@ void RegisterPlayerCreatorScene() {
           if (!(seconds > 0)) return "ads-steady: the video must last some time";
         }
         AdMediation& network = AdMediation::Instance();
-        AdNetworkSettings settings = network.Settings();
-        settings.deterministic = true;
-        settings.fillRate = 1.0;
-        settings.failureRate = 0.0;
-        settings.loadLatencySeconds = 0.5;
+        AdNetworkSettings settings = AdNetworkSettings::Steady(network.Settings());
         settings.videoSeconds = seconds;
-        settings.interstitialSeconds = 2.0;
         network.SetSettings(settings);
         return {};
       });

@@ -10,7 +10,7 @@ namespace Tinselle {
 
 inline constexpr const char* kPlayerBaseTemplate = "PlayerBase";
 /// Hair colours: one front and one back category each ("hairFront<i>", "hairBack<i>").
-inline constexpr int kHairColorCount = 6;
+inline constexpr int kHairColorCount = 8;
 
 /// Registers "PlayerBase" with the object templates (idempotent).
 void RegisterPlayerBaseTemplate();

@@ -1,6 +1,6 @@
 // tinselle-tool as its users run it: checks and dumps change no byte of a store or its side
-// files, restore puts the newest good backup back and keeps the file it replaces, and bundle
-// check says what a bundle accepts and refuses.
+// files and call a file unhealthy when the game would, restore puts the newest good backup back
+// and keeps the file it replaces, and bundle check says what a bundle accepts and refuses.
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -67,6 +67,25 @@ TEST_F(StoreToolTest, ChecksAndDumpsChangeNoByte) {
     EXPECT_EQ(snapshot(), before) << "no byte of the stores or their side files changed";
   }
   EXPECT_NE(Tool(Data() + "save dump").output.find("PlayerBase"), std::string::npos);
+}
+
+// One flipped bit in the header's write version leaves a file SQLite still reads but never
+// writes: the game repairs it from its backup, so the check must not call it fine.
+TEST_F(StoreToolTest, SaveCheckCallsAFileUnhealthyWhenTheGameWould) {
+  {
+    Engine::SaveFile file(save());
+    file.ReadFile();
+    file.Save("PlayerDictionary", Engine::SaveRecord{{"1700000000000", Engine::SaveValue("PlayerBase")}});
+    ASSERT_TRUE(file.WriteFile());
+  }
+  EXPECT_EQ(Tool(Data() + "save check").status, 0);
+  std::string bytes = ReadBytes(save());
+  bytes[18] ^= 0x01;
+  std::ofstream(save(), std::ios::binary | std::ios::trunc) << bytes;
+  const Testing::ToolRun run = Tool(Data() + "save check");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("unreadable: its header gives an unknown file format version (3, 2)"), std::string::npos)
+      << run.output;
 }
 
 TEST_F(StoreToolTest, RestorePutsTheNewestGoodBackupBack) {

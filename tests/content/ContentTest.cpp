@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/StoreStatus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,19 +104,20 @@ TEST(Content, EveryCatalogueItemHasItsFieldsAndExistingPictures) {
   }
 }
 
-TEST(Content, CataloguesHoldEnoughItems) {
-  for (const auto& [name, _] : kCategories) {
-    auto objects = Objects(name);
-    EXPECT_GE(objects.size(), name == "HairItems" ? 8u : 6u) << name;
-  }
-  for (const auto& style : Objects("HairItems")) {
-    EXPECT_GE(style["sprites"].size(), 6u) << style["key"];
-  }
-  const std::map<std::string, size_t> mainMinimum = {
-      {"BackgroundItems", 8}, {"BianKuangItems", 6}, {"StickerItems", 20}, {"TextBoxItems", 2}};
-  for (const auto& [name, minimum] : mainMinimum) {
-    EXPECT_GE(Objects(name).size(), minimum) << name;
-  }
+TEST(Content, CataloguesHoldTheWardrobeCounts) {
+  // The least each catalogue offers: clothes 24, accessories 20, faces 16 or 10, skins 12.
+  const std::map<std::string, size_t> minimum = {
+      {"VestItems", 24},           {"DownClothesItems", 24},     {"CoatItems", 24},    {"DressItems", 24},
+      {"SockItems", 24},           {"ShoeItems", 24},            {"HeadgearItems", 20}, {"EarringsItems", 20},
+      {"FaceAccessoriesItems", 20}, {"NecklaceItems", 20},       {"BagsItems", 20},    {"WingsItems", 20},
+      {"GlassesItems", 20},        {"LegAccessoriesItems", 20}, {"HairItems", 20},    {"EyeItems", 16},
+      {"MouthItems", 16},          {"EyebrowItems", 10},         {"BlushItems", 10},   {"BodyItems", 12},
+      {"BackgroundItems", 20},     {"BianKuangItems", 12},       {"StickerItems", 80}, {"TextBoxItems", 8}};
+  ASSERT_EQ(minimum.size(), kCategories.size() + Names("mainPanelItems").size());
+  for (const auto& [name, least] : minimum) EXPECT_GE(Objects(name).size(), least) << name;
+  for (const auto& style : Objects("HairItems")) EXPECT_GE(style["sprites"].size(), 8u) << style["key"];
+  EXPECT_GE(ReadJson("catalogues/Suits.json")["suits"].size(), 16u);
+  EXPECT_EQ(ReadJson("config/BodyColors.json").size(), Objects("BodyItems").size());
 }
 
 TEST(Content, EveryCreatorKeyResolvesInItsSpriteCategories) {
@@ -327,6 +330,29 @@ TEST(Content, LocalisationTableHasAFullRowForEveryKey) {
     for (const auto& field : fields) EXPECT_FALSE(field.empty()) << "line " << row;
   }
   EXPECT_TRUE(keys.count("AdsLoading"));
+}
+
+// Every notice a store in trouble can give is in the table, in every language, and its English
+// text names the store it is about.
+TEST(Content, EveryStoreNoticeIsTranslatedAndNamesItsStore) {
+  std::ifstream in(kAssets / "localization.csv");
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  const auto header = SplitRecord(line);
+  std::map<std::string, std::vector<std::string>> rows;
+  while (std::getline(in, line)) {
+    auto fields = SplitRecord(line);
+    rows[fields[0]] = fields;
+  }
+  for (const std::string& key : Engine::StoreNotices::AllKeys()) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(rows.count(key));
+    EXPECT_EQ(rows[key].size(), header.size());
+    const std::string& english = rows[key][1];
+    const bool aboutTheSave = key.rfind("Storage", 0) == 0;
+    EXPECT_NE(english.find(aboutTheSave ? "saved game" : "settings"), std::string::npos) << english;
+    EXPECT_EQ(english.find(aboutTheSave ? "settings" : "saved game"), std::string::npos) << english;
+  }
 }
 
 }  // namespace

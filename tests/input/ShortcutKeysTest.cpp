@@ -20,26 +20,36 @@ using Nimbra::Inputs::ShortcutKeys;
 TEST(ShortcutKeysTable, ChordsMapToTheirActions) {
   using A = ShortcutAction;
   struct Case {
-    SDL_Keycode key;
+    Engine::Key key;
     bool ctrl, shift;
     std::optional<A> action;
   };
   const Case cases[] = {
-      {SDLK_z, true, false, A::Undo},           {SDLK_z, true, true, A::Redo},
-      {SDLK_y, true, false, A::Redo},           {SDLK_d, true, false, A::Duplicate},
-      {SDLK_DELETE, false, false, A::Delete},   {SDLK_BACKSPACE, false, false, A::Delete},
-      {SDLK_LEFT, false, true, A::NudgeLeft},   {SDLK_UP, false, false, A::NudgeUp},
-      {SDLK_EQUALS, false, true, A::ScaleUp},   {SDLK_KP_PLUS, false, false, A::ScaleUp},
-      {SDLK_MINUS, false, false, A::ScaleDown}, {SDLK_r, false, false, A::Turn},
-      {SDLK_f, false, false, A::Flip},          {SDLK_ESCAPE, false, false, A::Back},
-      {SDLK_F1, false, false, A::Help},         {SDLK_SLASH, false, true, A::Help},
-      {SDLK_z, false, false, std::nullopt},     {SDLK_d, false, false, std::nullopt},
-      {SDLK_SLASH, false, false, std::nullopt}, {SDLK_r, true, false, std::nullopt},
-      {SDLK_a, false, false, std::nullopt},
+      {Engine::Key::Z, true, false, A::Undo},
+      {Engine::Key::Z, true, true, A::Redo},
+      {Engine::Key::Y, true, false, A::Redo},
+      {Engine::Key::D, true, false, A::Duplicate},
+      {Engine::Key::Delete, false, false, A::Delete},
+      {Engine::Key::Backspace, false, false, A::Delete},
+      {Engine::Key::Left, false, true, A::NudgeLeft},
+      {Engine::Key::Up, false, false, A::NudgeUp},
+      {Engine::Key::Equals, false, true, A::ScaleUp},
+      {Engine::Key::KeypadPlus, false, false, A::ScaleUp},
+      {Engine::Key::Minus, false, false, A::ScaleDown},
+      {Engine::Key::R, false, false, A::Turn},
+      {Engine::Key::F, false, false, A::Flip},
+      {Engine::Key::Escape, false, false, A::Back},
+      {Engine::Key::F1, false, false, A::Help},
+      {Engine::Key::Slash, false, true, A::Help},
+      {Engine::Key::Z, false, false, std::nullopt},
+      {Engine::Key::D, false, false, std::nullopt},
+      {Engine::Key::Slash, false, false, std::nullopt},
+      {Engine::Key::R, true, false, std::nullopt},
+      {Engine::Key::A, false, false, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShortcutKeys::ActionFor(c.key, c.ctrl, c.shift), c.action)
-        << SDL_GetKeyName(c.key) << " ctrl=" << c.ctrl << " shift=" << c.shift;
+        << static_cast<int>(c.key) << " ctrl=" << c.ctrl << " shift=" << c.shift;
 }
 
 class ShortcutKeysTest : public Testing::EngineFixture {
@@ -64,12 +74,12 @@ class ShortcutKeysTest : public Testing::EngineFixture {
     EngineFixture::TearDown();
   }
   /// Presses key with the modifiers held, then lets everything go.
-  void Press(SDL_Keycode key, std::vector<SDL_Keycode> mods = {}) {
-    for (SDL_Keycode m : mods) Engine::Input::InjectKey(m, true);
+  void Press(Engine::Key key, std::vector<Engine::Key> mods = {}) {
+    for (Engine::Key m : mods) Engine::Input::InjectKey(m, true);
     Engine::Input::InjectKey(key, true);
     Step();
     Engine::Input::InjectKey(key, false);
-    for (SDL_Keycode m : mods) Engine::Input::InjectKey(m, false);
+    for (Engine::Key m : mods) Engine::Input::InjectKey(m, false);
     Step();
   }
 
@@ -78,13 +88,13 @@ class ShortcutKeysTest : public Testing::EngineFixture {
 };
 
 TEST_F(ShortcutKeysTest, KeysRunTheScreensHandlersWithShiftForBiggerSteps) {
-  Press(SDLK_z, {SDLK_LCTRL});
-  Press(SDLK_z, {SDLK_RCTRL, SDLK_LSHIFT});
-  Press(SDLK_y, {SDLK_LCTRL});
-  Press(SDLK_RIGHT);
-  Press(SDLK_RIGHT, {SDLK_RSHIFT});
-  Press(SDLK_DELETE);
-  Press(SDLK_r);  // no handler on this screen
+  Press(Engine::Key::Z, {Engine::Key::LeftCtrl});
+  Press(Engine::Key::Z, {Engine::Key::RightCtrl, Engine::Key::LeftShift});
+  Press(Engine::Key::Y, {Engine::Key::LeftCtrl});
+  Press(Engine::Key::Right);
+  Press(Engine::Key::Right, {Engine::Key::RightShift});
+  Press(Engine::Key::Delete);
+  Press(Engine::Key::R);  // no handler on this screen
   EXPECT_EQ(heard, (std::vector<std::string>{"undo", "redo+", "redo", "right", "right+", "delete"}));
 }
 
@@ -109,15 +119,15 @@ TEST_F(ShortcutKeysTest, NothingFiresWhileTypingNorOnTheKeyThatEndsIt) {
   Step();
   field->ActivateInputField();
   ASSERT_TRUE(ShortcutKeys::TextEntryActive());
-  Press(SDLK_BACKSPACE);
-  Press(SDLK_z, {SDLK_LCTRL});
+  Press(Engine::Key::Backspace);
+  Press(Engine::Key::Z, {Engine::Key::LeftCtrl});
   field->DeactivateInputField();  // as Escape or Return would
-  Engine::Input::InjectKey(SDLK_ESCAPE, true);
+  Engine::Input::InjectKey(Engine::Key::Escape, true);
   Step();
-  Engine::Input::InjectKey(SDLK_ESCAPE, false);
+  Engine::Input::InjectKey(Engine::Key::Escape, false);
   Step();
   EXPECT_TRUE(heard.empty());
-  Press(SDLK_ESCAPE);  // typing is over: now Escape is a shortcut again
+  Press(Engine::Key::Escape);  // typing is over: now Escape is a shortcut again
   EXPECT_EQ(heard, (std::vector<std::string>{"back"}));
   Engine::Canvas::SetScreenSizeOverride({});
 }

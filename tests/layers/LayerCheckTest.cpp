@@ -1,16 +1,20 @@
 // The house rule on includes, checked over the whole source tree: a file includes only from its
-// own layer or the layers below it, and SDL only inside the engine. The layers, bottom up:
+// own room or from the floors below it, and no name of SDL appears outside the engine (the
+// engine has its own key codes and events for what the game reads). The floors, bottom up, with
+// the rooms of a floor separated by "|" (rooms of one floor do not include each other):
 //
 //   engine
 //   core
-//   input, widgets, save, model, undo
-//   ads (all of ads/ but ads/gifts and ads/suits)
+//   input | widgets | save | model
+//   undo
+//   ads (the facade, its sources, listeners, locks and screens: all of ads/ but gifts and suits)
 //   creator
-//   ads/gifts, ads/suits, composition
+//   ads/gifts and ads/suits (one room) | composition
 //   navigation
 //   game
 //   apps
 //
+// A call up a floor needs a declaration from there, so the include rule covers calls too.
 // tests, bench, fuzz and the build-time helpers in tools may include anything; nothing else may
 // include them.
 #include <gtest/gtest.h>
@@ -29,25 +33,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFree = -1;  ///< may include anything
+/// Where a file lives: its floor and its room on that floor.
+struct Place {
+  int floor;
+  std::string room;
+  bool free = false;  ///< may include anything (tests, benchmarks, fuzzing, tools)
+};
 
-/// The layer of a path relative to the source root ("core/app/Log.h"), kFree for the folders
-/// outside the order, or nothing for a path in no source folder.
-std::optional<int> LayerOf(const std::string& path) {
+/// The place of a path relative to the source root ("core/app/Log.h"), or nothing for a path in
+/// no source folder.
+std::optional<Place> PlaceOf(const std::string& path) {
   const std::string top = path.substr(0, path.find('/'));
-  if (top == "engine") return 0;
-  if (top == "core") return 1;
-  if (top == "input" || top == "widgets" || top == "save" || top == "model" || top == "undo") return 2;
-  if (top == "ads") {
-    if (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")) return 5;
-    return 3;
-  }
-  if (top == "creator") return 4;
-  if (top == "composition") return 5;
-  if (top == "navigation") return 6;
-  if (top == "game") return 7;
-  if (top == "apps") return 8;
-  if (top == "tests" || top == "bench" || top == "fuzz" || top == "tools") return kFree;
+  struct Room {
+    const char* folder;
+    int floor;
+  };
+  static const Room kRooms[] = {
+      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 2}, {"model", 2}, {"undo", 3},
+      {"ads", 4},    {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"game", 8}, {"apps", 9},
+  };
+  if (top == "ads" && (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")))
+    return Place{6, "ads/gifts+suits"};
+  for (const Room& r : kRooms)
+    if (top == r.folder) return Place{r.floor, r.folder};
+  if (top == "tests" || top == "bench" || top == "fuzz" || top == "tools") return Place{0, top, true};
   return std::nullopt;
 }
 
@@ -56,32 +65,71 @@ struct Violation {
   std::string text;
 };
 
-/// What is wrong with the includes of one file (path relative to the source root).
+/// The code of a line with its comments and string and character literals blanked out, so that
+/// a name is only found where the code uses it; inBlock carries a /* comment across lines.
+std::string CodeOf(const std::string& line, bool& inBlock) {
+  std::string code;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (inBlock) {
+      if (line.compare(i, 2, "*/") == 0) {
+        inBlock = false;
+        ++i;
+      }
+      continue;
+    }
+    if (line.compare(i, 2, "//") == 0) break;
+    if (line.compare(i, 2, "/*") == 0) {
+      inBlock = true;
+      ++i;
+      continue;
+    }
+    if (line[i] == '"' || line[i] == '\'') {
+      const char quote = line[i];
+      for (++i; i < line.size() && line[i] != quote; ++i)
+        if (line[i] == '\\') ++i;
+      code += ' ';
+      continue;
+    }
+    code += line[i];
+  }
+  return code;
+}
+
+/// What is wrong with the includes and names of one file (path relative to the source root).
 std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   std::vector<Violation> found;
-  const std::optional<int> own = LayerOf(path);
-  if (!own || *own == kFree) return found;
+  const std::optional<Place> own = PlaceOf(path);
+  if (!own || own->free) return found;
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  static const std::regex sdlName(R"(\bSDL\w*)");
   const std::string folder = fs::path(path).parent_path().string();
   std::string text;
+  bool inBlock = false;
   for (int line = 1; std::getline(in, text); ++line) {
     std::smatch m;
-    if (!std::regex_search(text, m, include)) continue;
+    if (!std::regex_search(text, m, include)) {
+      const std::string code = CodeOf(text, inBlock);
+      if (own->floor != 0 && std::regex_search(code, m, sdlName))
+        found.push_back({line, "names SDL (" + m[0].str() + ") outside engine/"});
+      continue;
+    }
     const std::string target = m[2].str();
     const std::string file = fs::path(target).filename().string();
     if (file.starts_with("SDL") || target.starts_with("SDL2/")) {
-      if (*own != 0) found.push_back({line, "includes SDL (" + target + ") outside engine/"});
+      if (own->floor != 0) found.push_back({line, "includes SDL (" + target + ") outside engine/"});
       continue;
     }
     if (m[1] == "<") continue;  // system and library headers
     // A quoted include names a path from the source root, or one beside the file.
-    std::optional<int> theirs = LayerOf(target);
-    if (!theirs) theirs = LayerOf((fs::path(folder) / target).lexically_normal().string());
+    std::optional<Place> theirs = PlaceOf(target);
+    if (!theirs) theirs = PlaceOf((fs::path(folder) / target).lexically_normal().string());
     if (!theirs) continue;
-    if (*theirs == kFree)
+    if (theirs->free)
       found.push_back({line, "includes " + target + ", which only tests, benchmarks and tools may use"});
-    else if (*theirs > *own)
-      found.push_back({line, "includes " + target + " from a layer above its own"});
+    else if (theirs->floor > own->floor)
+      found.push_back({line, "includes " + target + " from a floor above its own"});
+    else if (theirs->floor == own->floor && theirs->room != own->room)
+      found.push_back({line, "includes " + target + " from another room of its floor"});
   }
   return found;
 }
@@ -100,14 +148,18 @@ TEST(LayerCheck, TheRuleItself) {
   const Case cases[] = {
       {"core/a.cpp", "#include \"engine/scene/Ref.h\"", true},
       {"engine/a.cpp", "#include \"core/app/Log.h\"", false},
-      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", true},  // one layer
+      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", false},  // undo is above save
       {"undo/a.cpp", "#include \"input/NimTouch2D.h\"", true},
       {"undo/a.cpp", "#include \"model/character/CharacterSlots.h\"", true},
       {"model/character/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", false},
+      {"model/character/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
+      {"widgets/a.cpp", "#include \"input/NimTouch2D.h\"", false},
+      {"ads/suits/a.cpp", "#include \"ads/gifts/x.h\"", true},  // one room
+      {"composition/a.cpp", "#include \"ads/gifts/x.h\"", false},
       {"ads/facade/a.cpp", "#include \"creator/x.h\"", false},
       {"creator/a.cpp", "#include \"ads/facade/x.h\"", true},
       {"creator/a.cpp", "#include \"ads/gifts/x.h\"", false},
-      {"ads/gifts/a.cpp", "#include \"composition/x.h\"", true},
+      {"ads/gifts/a.cpp", "#include \"composition/x.h\"", false},
       {"ads/suits/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", true},
       {"composition/a.cpp", "#include \"navigation/x.h\"", false},
       {"game/a.cpp", "#include \"navigation/x.h\"", true},
@@ -127,12 +179,32 @@ TEST(LayerCheck, TheRuleItself) {
   for (const Case& c : cases)
     EXPECT_EQ(Check(c.path, std::string("// a file\n") + c.include + "\n").empty(), c.allowed)
         << c.path << ": " << c.include;
+  struct NameCase {
+    const char* path;
+    const char* line;
+    bool allowed;
+  };
+  const NameCase names[] = {
+      {"input/a.cpp", "  if (Input::GetKeyDown(SDLK_ESCAPE)) Back();", false},
+      {"core/a.h", "static bool Down(SDL_Keycode key);", false},
+      {"engine/input/a.cpp", "if (key == SDLK_ESCAPE) {}", true},
+      {"core/a.cpp", "Log(\"renderer: SDL_Renderer\");  // text, not a name", true},
+      {"core/a.cpp", "int x;  // SDL_Keycode in a comment", true},
+      {"core/a.cpp", "/* SDL_Event */ int y;", true},
+      {"tests/a.cpp", "Inject(SDLK_a);", true},
+      {"game/a.cpp", "SdlEventsFor(x);", true},  // not SDL's own name
+  };
+  for (const NameCase& c : names)
+    EXPECT_EQ(Check(c.path, std::string(c.line) + "\n").empty(), c.allowed) << c.path << ": " << c.line;
+  EXPECT_FALSE(Check("core/a.cpp", "/* a comment\n over lines */ SDL_Quit();\n").empty());
+  EXPECT_TRUE(Check("core/a.cpp", "/* a comment\n SDL_Quit(); */\n").empty());
+
   const auto found = Check("engine/a.cpp", "#include <vector>\n\n#include \"game/GameInfo.h\"\n");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].line, 3);
 }
 
-TEST(LayerCheck, EveryFileIncludesOnlyFromItsLayerOrBelowAndSdlOnlyInTheEngine) {
+TEST(LayerCheck, EveryFileIncludesOnlyFromItsRoomOrBelowAndNamesSdlOnlyInTheEngine) {
   const fs::path root = Testing::SourcePath("");
   std::vector<std::string> problems;
   int files = 0;

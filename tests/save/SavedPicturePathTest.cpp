@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "save/SavedPicturePath.h"
+#include "tests/support/TempFolder.h"
 
 namespace Testing {
 namespace {
@@ -16,16 +18,18 @@ namespace fs = std::filesystem;
 class SavedPicturePathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / "keep-picture-paths";
-    fs::remove_all(root);
+    root = folder_.emplace("tinselle-picture-paths").Path();
     data = root / "data";
     fs::create_directories(data / "SaveSprite");
     picture = data / "SaveSprite" / "3f2b8c1e-0d4a-4c6b-9e21-7a5d3c9b1f04.png";
     std::ofstream(picture) << "png";
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override { folder_.reset(); }
 
   fs::path root, data, picture;
+
+ private:
+  std::optional<TempFolder> folder_;
 };
 
 TEST_F(SavedPicturePathTest, EverySpellingOfTheDataFolderStoresAndFindsTheSamePicture) {

@@ -158,6 +158,9 @@ EYEBROW_STYLES = {
     "clothes5": ("brave", 16),
     "clothes6": ("dots", 0),
     "clothes7": ("high", 12),
+    "clothes8": ("thick", 0),
+    "clothes9": ("thin", 0),
+    "clothes10": ("angled", 0),
 }
 
 
@@ -173,6 +176,9 @@ def brow_path(style, x, side):
         "worried": ((-46, -10), (0, -6), (46, 12), 12),
         "brave": ((-46, 14), (0, -4), (46, -10), 13),
         "high": ((-46, 12), (-4, -26), (46, 0), 10),
+        "thick": ((-52, 8), (0, -16), (52, 8), 24),
+        "thin": ((-56, 6), (0, -20), (56, 10), 4),
+        "angled": ((-48, 12), (24, -24), (52, 10), 11),
     }
     (ax, ay), (mx, my), (bx, by), t = shapes[style]
     # shapes are given for the right brow (inner end first); the left one is its mirror
@@ -257,6 +263,15 @@ def blush(doc, style):
         elif style == "stars":
             out.append(flat(E(x, y, 40, 20), "#d9b3ff", outline=None, opacity=0.5))
             out.append(flat(P(rounded_star(x, y, 16, 7)), "#ffd66b", outline=None))
+        elif style == "swirls":
+            out.append(line("M%s %s a14 14 0 1 1 14 14 a24 24 0 1 1 -24 -26" % (fmt(x), fmt(y)), "#ff7d9c", 5, 0.8))
+        elif style == "sparkles":
+            out.append(flat(E(x, y, 44, 22), "#ffc2d4", outline=None, opacity=0.5))
+            for (dx, dy, r) in ((-18, -4, 11), (14, 8, 8), (22, -14, 6)):
+                out.append(flat(P(rounded_star(x + dx, y + dy, r, r * 0.3, 4)), "#ffffff", outline="#ff9db5", sw=2))
+        elif style == "spots":
+            for (dx, dy) in ((-20, 0), (0, -8), (20, 0)):
+                out.append(flat(E(x + dx, y + dy, 11), "#ff7d9c", outline=None, opacity=0.7))
         elif style == "lines":
             out.append(flat(E(x, y, 44, 22), "#ff9db5", outline=None, opacity=0.4))
             for k in (-14, 0, 14):
@@ -267,7 +282,8 @@ def blush(doc, style):
 
 
 BLUSH_STYLES = [("clothes1", "soft"), ("clothes2", "rosy"), ("clothes3", "hearts"), ("clothes4", "peach"),
-                ("clothes5", "freckles"), ("clothes6", "stars"), ("clothes7", "lines")]
+                ("clothes5", "freckles"), ("clothes6", "stars"), ("clothes7", "lines"), ("clothes8", "swirls"),
+                ("clothes9", "sparkles"), ("clothes10", "spots")]
 
 # Body labels and their skin tones (RGBA floats). clothes2 is a new character's body;
 # its tone is the default skin colour of a new character.
@@ -279,6 +295,11 @@ BODY_TONES = [
     ("clothes5", (0.72, 0.51, 0.37, 1.0)),
     ("clothes6", (0.50, 0.34, 0.25, 1.0)),
     ("clothes7", (0.86, 0.84, 1.0, 1.0)),
+    ("clothes8", (1.0, 0.95, 0.93, 1.0)),
+    ("clothes9", (0.95, 0.78, 0.62, 1.0)),
+    ("clothes10", (0.62, 0.43, 0.31, 1.0)),
+    ("clothes11", (0.40, 0.27, 0.20, 1.0)),
+    ("clothes12", (0.28, 0.19, 0.14, 1.0)),
 ]
 
 

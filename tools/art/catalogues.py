@@ -3,6 +3,7 @@ the same item tables as the art so that every key has its pictures."""
 import os
 from collections import OrderedDict
 
+import album
 import body
 import character
 import hair
@@ -51,9 +52,9 @@ def layer_table():
 def keys_of(name, category):
     labels = sorted({label for (cat, label) in LAYERS if cat == category}, key=lambda k: int(k[7:]))
     if name == "CoatItems":
-        labels = [k for k in labels if int(k[7:]) <= character.DRESS_KEY_OFFSET]
+        labels = [k for k in labels if not character.is_dress_label(k)]
     elif name == "DressItems":
-        labels = [k for k in labels if int(k[7:]) > character.DRESS_KEY_OFFSET]
+        labels = [k for k in labels if character.is_dress_label(k)]
     return labels
 
 
@@ -100,6 +101,58 @@ ICON_BOX = {
 }
 
 
+# List pictures of the later items are cut around the item itself: measured once with
+# `generate.py --measure-icons` (needs rsvg-convert) and kept in icon_boxes.json.
+ICON_BOXES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "icon_boxes.json")
+MEASURED = ("VestItems", "DownClothesItems", "CoatItems", "DressItems", "SockItems", "ShoeItems", "HeadgearItems",
+            "EarringsItems", "NecklaceItems", "BagsItems", "WingsItems", "GlassesItems",
+            "LegAccessoriesItems")
+FIRST_ITEMS = {"VestItems": 8}  # items each catalogue had before the later ones (7 elsewhere)
+
+
+def is_later_item(name, key):
+    n = int(key[7:])
+    if name == "CoatItems":
+        return n >= character.MORE_COATS_FROM
+    if name == "DressItems":
+        return n >= character.MORE_DRESSES_FROM
+    return n > FIRST_ITEMS.get(name, 7)
+
+
+def load_measured():
+    import json
+    try:
+        with open(ICON_BOXES_FILE, encoding="utf-8") as f:
+            return {tuple(k.split("/")): tuple(v) for k, v in json.load(f).items()}
+    except FileNotFoundError:
+        return {}
+
+
+MEASURED_BOX = load_measured()
+
+
+def framed(bounds, least=120, margin=0.1):
+    x, y, w, h = bounds
+    side = max(w, h, least) * (1 + 2 * margin)
+    return [round(x + w / 2 - side / 2), round(y + h / 2 - side / 2), round(side), round(side)]
+
+
+def measure_icons():
+    """Rewrites icon_boxes.json with the bounds of every later item's list drawing."""
+    import json
+    import measure
+    out = {}
+    for rel, fn, _, name, key in _icon_sources():
+        if name in MEASURED and is_later_item(name, key):
+            doc = Doc(*character.CANVAS)
+            found = measure.bounds(doc.render(fn(doc)), character.CANVAS)
+            if found:
+                out["%s/%s" % (name, key)] = framed(found)
+    with open(ICON_BOXES_FILE, "w", encoding="utf-8", newline="\n") as f:
+        f.write("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(out[k])) for k in sorted(out)) + "\n}\n")
+    return len(out)
+
+
 def res(rel):
     """Resource path of a baked picture: "icons/EyeItems/clothes1.svg" -> "art/icons/EyeItems/clothes1"."""
     assert rel.endswith(".svg")
@@ -112,6 +165,11 @@ def face_icon(fn):
 
 def icon_drawings():
     """Yields (path under assets/art, draw(doc), crop box) for every creator item picture."""
+    for rel, fn, box, name, key in _icon_sources():
+        yield rel, fn, ICON_BOX.get((name, key), MEASURED_BOX.get((name, key), box))
+
+
+def _icon_sources():
     for name, category, box in CATALOGUE_PARTS:
         for key in keys_of(name, category):
             if name == "HairItems":
@@ -119,7 +177,7 @@ def icon_drawings():
                     front = LAYERS[("hairFront%d" % ci, key)]
                     back = LAYERS[("hairBack%d" % ci, key)]
                     yield icon_path(name, key, ci), (lambda f, b: lambda d: b(d) + body.face_base(d) + body.eyes(
-                        d, "#8a5a44", "round") + body.mouth(d, "smile") + f(d))(front, back), box
+                        d, "#8a5a44", "round") + body.mouth(d, "smile") + f(d))(front, back), box, name, key
                 continue
             fn = LAYERS[(category, key)]
             if name in ("DressItems", "CoatItems") and ("upClothesBack", key) in LAYERS:
@@ -129,7 +187,7 @@ def icon_drawings():
                 fn = (lambda t: lambda d: body.body(d, t))(tone)
             if name in ("EyeItems", "MouthItems", "BlushItems", "FaceAccessoriesItems"):
                 fn = face_icon(fn)
-            yield icon_path(name, key), fn, ICON_BOX.get((name, key), box)
+            yield icon_path(name, key), fn, box, name, key
 
 
 def item(sprites, key, lock, event):
@@ -164,12 +222,12 @@ def main_catalogues():
     bgs = [item([res("icons/BackgroundItems/%s.svg" % k), res("backgrounds/%s.svg" % k), res("backgrounds/%s.svg" % k)],
                 k, i % 3 == 2,
                 "")
-           for i, (k, _) in enumerate(scenes.BACKGROUNDS)]
+           for i, (k, _) in enumerate(album.BACKGROUNDS)]
     frames = [item([res("icons/BianKuangItems/%s.svg" % k), res("frames/%s.svg" % k), res("frames/%s.svg" % k)], k,
                    i % 3 == 2, "")
-              for i, (k, _) in enumerate(scenes.FRAMES)]
-    stickers = [item([res("stickers/%s.svg" % k)], k, i % 3 == 2, "") for i, (k, _) in enumerate(scenes.STICKERS)]
-    boxes = [item([res("icons/TextBoxItems/%s.svg" % k)], k, False, "") for k, _ in scenes.TEXTBOXES]
+              for i, (k, _) in enumerate(album.FRAMES)]
+    stickers = [item([res("stickers/%s.svg" % k)], k, i % 3 == 2, "") for i, (k, _) in enumerate(album.STICKERS)]
+    boxes = [item([res("icons/TextBoxItems/%s.svg" % k)], k, False, "") for k, _ in album.TEXTBOXES]
     return [("BackgroundItems", bgs), ("BianKuangItems", frames), ("StickerItems", stickers), ("TextBoxItems", boxes)]
 
 
@@ -190,14 +248,14 @@ def sprite_library():
 
 def keyed_assets():
     out = OrderedDict()
-    for k, _ in scenes.BACKGROUNDS:
+    for k, _ in album.BACKGROUNDS:
         out[k] = OrderedDict([("kind", "background"), ("sprite", res("backgrounds/%s.svg" % k))])
     out["biankuang_0"] = OrderedDict([("kind", "frame"), ("sprite", res("frames/biankuang_0.svg"))])
-    for k, _ in scenes.FRAMES:
+    for k, _ in album.FRAMES:
         out[k] = OrderedDict([("kind", "frame"), ("sprite", res("frames/%s.svg" % k))])
-    for k, _ in scenes.STICKERS:
+    for k, _ in album.STICKERS:
         out[k] = OrderedDict([("kind", "sticker"), ("sprite", res("stickers/%s.svg" % k))])
-    for k, _ in scenes.TEXTBOXES:
+    for k, _ in album.TEXTBOXES:
         b = scenes.TEXTBOX_BORDER
         out[k] = OrderedDict([("kind", "textbox"), ("sprite", res("textboxes/%s.svg" % k)), ("border", [b, b, b, b])])
     return out
@@ -266,6 +324,62 @@ def suits():
             BackOrnament="clothes1"), "#d9a865", "clothes2",
             [i("HairItems", "clothes2", 2), i("DressItems", "clothes10"), i("HeadgearItems", "clothes1"),
              i("WingsItems", "clothes1"), i("EarringsItems", "clothes1"), i("NecklaceItems", "clothes1")]),
+    ] + more_suits()
+
+
+def more_suits():
+    i = lambda *a: res(icon_path(*a))
+    return [
+        suit("CityLights", True, "clothes13|1", face("clothes9", "clothes9", "clothes8", "clothes2") + wear(
+            Vest="clothes19", UpClothes="clothes22", DownClothes="clothes12", Sock="clothes13", Shoe="clothes16",
+            Earrings="clothes9", Bags="clothes10", Glasses="clothes9"), "#3b2a26", "clothes10",
+            [i("HairItems", "clothes13", 1), i("CoatItems", "clothes22"), i("DownClothesItems", "clothes12"),
+             i("ShoeItems", "clothes16"), i("BagsItems", "clothes10"), i("GlassesItems", "clothes9")]),
+        suit("BeachDay", False, "clothes20|5", face("clothes2", "clothes11", "clothes9", "clothes9") + wear(
+            Vest="clothes16", DownClothes="clothes17", Shoe="clothes19", Headgear="clothes9", Earrings="clothes19",
+            Necklace="clothes17", Bags="clothes12", Glasses="clothes10"), "#6b4a3a", "clothes9",
+            [i("HairItems", "clothes20", 5), i("VestItems", "clothes16"), i("DownClothesItems", "clothes17"),
+             i("HeadgearItems", "clothes9"), i("ShoeItems", "clothes19"), i("BagsItems", "clothes12")]),
+        suit("SportyStar", True, "clothes13|6", face("clothes5", "clothes12", "clothes10", "clothes10") + wear(
+            Vest="clothes17", DownClothes="clothes20", Sock="clothes22", Shoe="clothes8", Headgear="clothes8",
+            Bags="clothes8"), "#3b2a26", "clothes11",
+            [i("HairItems", "clothes13", 6), i("VestItems", "clothes17"), i("DownClothesItems", "clothes20"),
+             i("SockItems", "clothes22"), i("ShoeItems", "clothes8"), i("HeadgearItems", "clothes8")]),
+        suit("TeaParty", False, "clothes16|3", face("clothes2", "clothes11", "clothes9", "clothes8") + wear(
+            UpClothes="clothes40", Sock="clothes12", Shoe="clothes10", Headgear="clothes12", Earrings="clothes8",
+            Necklace="clothes20", Bags="clothes9"), "#9c6b4e", "clothes8",
+            [i("HairItems", "clothes16", 3), i("DressItems", "clothes40"), i("HeadgearItems", "clothes12"),
+             i("NecklaceItems", "clothes20"), i("ShoeItems", "clothes10"), i("EarringsItems", "clothes8")]),
+        suit("SpaceCadet", False, "clothes19|4", face("clothes10", "clothes14", "clothes12", "clothes9") + wear(
+            Vest="clothes13", UpClothes="clothes26", DownClothes="clothes13", Shoe="clothes24", Headgear="clothes19",
+            Earrings="clothes19", BackOrnament="clothes20", Glasses="clothes13"), "#a98ce0", "clothes12",
+            [i("HairItems", "clothes19", 4), i("CoatItems", "clothes26"), i("DownClothesItems", "clothes13"),
+             i("ShoeItems", "clothes24"), i("WingsItems", "clothes20"), i("GlassesItems", "clothes13")]),
+        suit("AutumnWalk", False, "clothes9|0", face("clothes8", "clothes15", "clothes14", "clothes5") + wear(
+            Vest="clothes20", UpClothes="clothes27", DownClothes="clothes10", Sock="clothes8", Shoe="clothes15",
+            Headgear="clothes14", Bags="clothes13"), "#3b2a26", "clothes4",
+            [i("HairItems", "clothes9", 0), i("CoatItems", "clothes27"), i("VestItems", "clothes20"),
+             i("DownClothesItems", "clothes10"), i("ShoeItems", "clothes15"), i("BagsItems", "clothes13")]),
+        suit("MermaidLagoon", False, "clothes20|7", face("clothes7", "clothes13", "clothes16", "clothes9") + wear(
+            UpClothes="clothes34", Shoe="clothes19", Headgear="clothes13", Earrings="clothes15", Necklace="clothes17",
+            FaceAccessories="clothes11", BackOrnament="clothes9"), "#6fb6e8", "clothes6",
+            [i("HairItems", "clothes20", 7), i("DressItems", "clothes34"), i("HeadgearItems", "clothes13"),
+             i("NecklaceItems", "clothes17"), i("WingsItems", "clothes9"), i("EarringsItems", "clothes15")]),
+        suit("RainyDay", True, "clothes17|2", face("clothes4", "clothes13", "clothes11", "clothes1") + wear(
+            Vest="clothes12", UpClothes="clothes17", DownClothes="clothes8", Sock="clothes9", Shoe="clothes14",
+            Bags="clothes18"), "#6b4a3a", "clothes3",
+            [i("HairItems", "clothes17", 2), i("CoatItems", "clothes17"), i("VestItems", "clothes12"),
+             i("DownClothesItems", "clothes8"), i("ShoeItems", "clothes14"), i("BagsItems", "clothes18")]),
+        suit("BalletRecital", False, "clothes10|3", face("clothes7", "clothes11", "clothes9", "clothes9") + wear(
+            UpClothes="clothes43", Sock="clothes12", Shoe="clothes11", Headgear="clothes13", Earrings="clothes8",
+            Necklace="clothes11", BackOrnament="clothes12"), "#d9a865", "clothes1",
+            [i("HairItems", "clothes10", 3), i("DressItems", "clothes43"), i("HeadgearItems", "clothes13"),
+             i("ShoeItems", "clothes11"), i("NecklaceItems", "clothes11"), i("WingsItems", "clothes12")]),
+        suit("LuckyRed", False, "clothes12|1", face("clothes10", "clothes9", "clothes16", "clothes2") + wear(
+            UpClothes="clothes39", Shoe="clothes22", Headgear="clothes15", Earrings="clothes10", Necklace="clothes16",
+            Bags="clothes19"), "#3b2a26", "clothes2",
+            [i("HairItems", "clothes12", 1), i("DressItems", "clothes39"), i("HeadgearItems", "clothes15"),
+             i("EarringsItems", "clothes10"), i("ShoeItems", "clothes22"), i("BagsItems", "clothes19")]),
     ]
 
 

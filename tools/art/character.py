@@ -3,8 +3,11 @@
 A layer is (category, label) -> drawing function on the shared 1024 x 1536 canvas. The
 catalogue entries (catalogues.py) point at these files and at the item icons.
 """
+import accessories
 import body
 import clothes
+import faces
+import garments
 import hair
 
 CANVAS = (body.W, body.H)
@@ -52,12 +55,32 @@ SORTING = {
     "headgear": 90,
 }
 
-# Coats and dresses share the up-clothes parts, so their labels must not overlap.
-DRESS_KEY_OFFSET = 7
+# Coats and dresses share the up-clothes parts, so their labels must not overlap: the first
+# seven coats are clothes1-7 and the first seven dresses clothes8-14 (saved characters wear
+# those labels); the later coats take clothes15-31 and the later dresses clothes32-48.
+FIRST_COATS, FIRST_DRESSES = 7, 7
+MORE_COATS_FROM, MORE_DRESSES_FROM = 15, 32
+
+
+def coat_key(i):
+    return "clothes%d" % (i + 1 if i < FIRST_COATS else MORE_COATS_FROM + i - FIRST_COATS)
 
 
 def dress_key(i):
-    return "clothes%d" % (i + 1 + DRESS_KEY_OFFSET)
+    return "clothes%d" % (i + 1 + FIRST_COATS if i < FIRST_DRESSES else MORE_DRESSES_FROM + i - FIRST_DRESSES)
+
+
+def up_clothes():
+    """(label, front, back or None, is_dress) for every coat and dress."""
+    coats = [(f, b) for _, f, b in clothes.coat_items() + garments.coat_items()]
+    dresses = [(f, b) for _, f, b in clothes.dress_items() + garments.dress_items()]
+    return ([(coat_key(i), f, b, False) for i, (f, b) in enumerate(coats)] +
+            [(dress_key(i), f, b, True) for i, (f, b) in enumerate(dresses)])
+
+
+def is_dress_label(label):
+    n = int(label[7:])
+    return FIRST_COATS < n < MORE_COATS_FROM or n >= MORE_DRESSES_FROM
 
 
 def layers():
@@ -72,28 +95,37 @@ def layers():
     yield "eyeshadow", "clothes1", body.eyeshadow
     for key, iris, style in body.EYE_STYLES:
         yield "eye", key, (lambda i, s: lambda d: body.eyes(d, i, s))(iris, style)
+    for key, style in faces.EYE_STYLES:
+        yield "eye", key, (lambda s: lambda d: faces.eyes(d, s))(style)
     for key, (style, _) in body.EYEBROW_STYLES.items():
         yield "eyebrow", key, (lambda s: lambda d: body.eyebrows(d, s))(style)
     for key, style in body.MOUTH_STYLES:
         yield "mouth", key, (lambda s: lambda d: body.mouth(d, s))(style)
+    for key, style in faces.MOUTH_STYLES:
+        yield "mouth", key, (lambda s: lambda d: faces.mouth(d, s))(style)
     for key, style in body.BLUSH_STYLES:
         yield "blush", key, (lambda s: lambda d: body.blush(d, s))(style)
-    for key, fn in clothes.vest_items():
-        yield "vest", key, fn
-    for key, fn in clothes.down_items():
-        yield "downClothes", key, fn
-    for key, front, back in clothes.coat_items():
+    for key, front, back, _ in up_clothes():
         yield "upClothes", key, front
-        yield "upClothesBack", key, back
-    for i, (_, front, back) in enumerate(clothes.dress_items()):
-        yield "upClothes", dress_key(i), front
         # the back part always shows the same label as the front one, so every label needs a
-        # picture there (an empty one when the dress has no back), or the last back would stay
-        yield "upClothesBack", dress_key(i), back or (lambda d: "")
-    for cat, items in (("sock", clothes.sock_items()), ("shoe", clothes.shoe_items()),
-                       ("headgear", clothes.headgear_items()), ("earrings", clothes.earring_items()),
-                       ("faceAccessories", clothes.face_items()), ("necklace", clothes.necklace_items()),
-                       ("bags", clothes.bag_items()), ("backOrnament", clothes.wing_items()),
-                       ("glasses", clothes.glasses_items()), ("legAccessories", clothes.leg_items())):
-        for key, fn in items:
+        # picture there (an empty one when the garment has no back), or the last back would stay
+        yield "upClothesBack", key, back or (lambda d: "")
+    for cat, first, more in (("vest", clothes, garments), ("downClothes", clothes, garments),
+                             ("sock", clothes, garments), ("shoe", clothes, garments),
+                             ("headgear", clothes, accessories), ("earrings", clothes, accessories),
+                             ("faceAccessories", clothes, accessories), ("necklace", clothes, accessories),
+                             ("bags", clothes, accessories), ("backOrnament", clothes, accessories),
+                             ("glasses", clothes, accessories), ("legAccessories", clothes, accessories)):
+        for key, fn in ITEMS[cat](first) + ITEMS[cat](more):
             yield cat, key, fn
+
+
+# The item table of each category, the same function name in clothes.py and its second rack.
+ITEMS = {
+    "vest": lambda m: m.vest_items(), "downClothes": lambda m: m.down_items(), "sock": lambda m: m.sock_items(),
+    "shoe": lambda m: m.shoe_items(), "headgear": lambda m: m.headgear_items(),
+    "earrings": lambda m: m.earring_items(), "faceAccessories": lambda m: m.face_items(),
+    "necklace": lambda m: m.necklace_items(), "bags": lambda m: m.bag_items(),
+    "backOrnament": lambda m: m.wing_items(), "glasses": lambda m: m.glasses_items(),
+    "legAccessories": lambda m: m.leg_items(),
+}

@@ -5,16 +5,17 @@ same files. Python 3 standard library only.
 
     python3 tools/art/generate.py            # rewrite everything
     python3 tools/art/generate.py --preview DIR   # also write outfit previews (SVG) to DIR
+    python3 tools/art/generate.py --sheets DIR    # also write one contact sheet (PNG) per catalogue
 """
 import argparse
 import json
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import album  # noqa: E402
 import catalogues  # noqa: E402
 import character  # noqa: E402
 import scenes  # noqa: E402
@@ -30,19 +31,40 @@ ART = os.path.join(ASSETS, "art")
 GENERATED_ART = ["character", "icons", "backgrounds", "frames", "stickers", "textboxes", "ui", "splash"]
 
 
-def write(rel, text):
-    path = os.path.join(ART, rel)
+WRITTEN = set()  # every file this run wrote (or found already up to date)
+
+
+def write_file(path, text):
+    """Writes text unless the file already holds it: an unchanged source keeps its time stamp,
+    so the build does not bake it again."""
+    WRITTEN.add(os.path.normpath(path))
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 
+def write(rel, text):
+    write_file(os.path.join(ART, rel), text)
+
+
 def write_json(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+    write_file(os.path.join(ASSETS, rel), json.dumps(data, indent=2, ensure_ascii=False) + "\n")
+
+
+def remove_stale():
+    """Deletes generated files that this run no longer writes (a renamed or dropped item)."""
+    for sub in GENERATED_ART:
+        for folder, _, files in os.walk(os.path.join(ART, sub)):
+            for name in files:
+                path = os.path.normpath(os.path.join(folder, name))
+                if path not in WRITTEN:
+                    os.remove(path)
 
 
 def drawing(size, fn, prefix="p", out_size=None):
@@ -53,9 +75,7 @@ def drawing(size, fn, prefix="p", out_size=None):
 def write_sidecar(rel, settings):
     """Sprite settings the art pipeline reads beside a source (<name>.sprite.json)."""
     path = os.path.join(ART, rel[:-len(".svg")] + ".sprite.json")
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(settings, f)
-        f.write("\n")
+    write_file(path, json.dumps(settings) + "\n")
 
 
 def icon(fn, box, size=256, pad=20):
@@ -72,10 +92,14 @@ def icon(fn, box, size=256, pad=20):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--preview", help="folder for outfit preview SVGs (not part of the game)")
+    ap.add_argument("--measure-icons", action="store_true",
+                    help="measure where the later items lie and rewrite tools/art/icon_boxes.json (needs rsvg-convert)")
+    ap.add_argument("--sheets", help="folder for contact sheets of every catalogue (not part of the game)")
     args = ap.parse_args()
 
-    for sub in GENERATED_ART:
-        shutil.rmtree(os.path.join(ART, sub), ignore_errors=True)
+    if args.measure_icons:
+        print("measured %d item pictures" % catalogues.measure_icons())
+        catalogues.MEASURED_BOX.update(catalogues.load_measured())
     count = 0
     canvas = character.CANVAS
     # character layers sit in library/<category>/<label>.svg, which the art pipeline turns into
@@ -90,16 +114,16 @@ def main():
         write(rel, icon(fn, box))
         count += 1
 
-    for key, fn in scenes.BACKGROUNDS:
+    for key, fn in album.BACKGROUNDS:
         write("backgrounds/%s.svg" % key, drawing((scenes.BW, scenes.BH), fn))
         write("icons/BackgroundItems/%s.svg" % key, icon(fn, (0, 0, scenes.BW, scenes.BH)))
     write("frames/biankuang_0.svg", Doc(scenes.BW, scenes.BH).render(""))
-    for key, fn in scenes.FRAMES:
+    for key, fn in album.FRAMES:
         write("frames/%s.svg" % key, drawing((scenes.BW, scenes.BH), fn))
         write("icons/BianKuangItems/%s.svg" % key, icon(fn, (0, 0, scenes.BW, scenes.BH)))
-    for key, fn in scenes.STICKERS:
+    for key, fn in album.STICKERS:
         write("stickers/%s.svg" % key, drawing((512, 512), fn))
-    for key, fn in scenes.TEXTBOXES:
+    for key, fn in album.TEXTBOXES:
         write("textboxes/%s.svg" % key, drawing(scenes.TEXTBOX_SIZE, fn))
         write_sidecar("textboxes/%s.svg" % key, {"border": [scenes.TEXTBOX_BORDER] * 4})
         write("icons/TextBoxItems/%s.svg" % key, icon(fn, (0, 0) + scenes.TEXTBOX_SIZE))
@@ -122,9 +146,14 @@ def main():
 
     for rel, data in catalogues.tables():
         write_json(rel, data)
+    remove_stale()
 
     if args.preview:
         catalogues.write_previews(args.preview)
+    if args.sheets:
+        import sheets
+        names = sheets.write_sheets(args.sheets)
+        print("wrote %d contact sheets to %s" % (len(names), args.sheets))
     print("wrote %d character sprites and icons, and the content tables" % count)
 
 

@@ -12,6 +12,8 @@ HAIR_COLORS = [
     ("Strawberry", "#ff9dbd"),
     ("Lavender", "#bfa5ef"),
     ("Sky", "#8cc6f0"),
+    ("Ruby", "#e0606e"),
+    ("Mint", "#9ee0c4"),
 ]
 
 
@@ -205,3 +207,11 @@ HAIR_STYLES = [
     ("clothes7", style_pixie),
     ("clothes8", style_wavy),
 ]
+
+
+def _more_styles():
+    import hairstyles
+    return [("clothes%d" % (9 + i), fn) for i, fn in enumerate(hairstyles.STYLES)]
+
+
+HAIR_STYLES += _more_styles()

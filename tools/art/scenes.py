@@ -314,3 +314,4 @@ def tb_mint(d):
 
 
 TEXTBOXES = [("textbox_1", tb_card), ("textbox_2", tb_mint)]
+

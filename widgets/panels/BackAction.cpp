@@ -39,7 +39,7 @@ Engine::Button* FindBackButton(Engine::SceneObject& object) {
 }  // namespace
 
 bool BackAction::BackPressed() {
-  return Engine::Input::GetKeyDown(SDLK_ESCAPE) || Engine::Input::GetKeyDown(SDLK_AC_BACK);
+  return Engine::Input::GetKeyDown(Engine::Key::Escape) || Engine::Input::GetKeyDown(Engine::Key::Back);
 }
 
 bool BackAction::HandleBack() {

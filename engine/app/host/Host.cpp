@@ -19,6 +19,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 
 namespace Engine {
 namespace {
@@ -143,6 +144,9 @@ int Host::Run(const HostOptions& options, const std::function<void()>& boot) {
   SceneModel::BroadcastApplicationQuit();
   Preferences::Flush();  // whatever the quit handlers stored reaches the device
   SceneManager::UnloadAll();
+  // Both stores fold their logs into their files and close: at rest each file holds everything.
+  Preferences::Close();
+  SaveFile::CloseDefault();
   SdlEvents::RemoveHandler(windowHandler);
   Display::Close();
   SDL_Quit();

@@ -169,10 +169,10 @@ SceneObject* BuildHairColorPanel(Transform* canvas, DUHairItem** header) {
   // The grid: the cells' grandparent is the panel, which a chosen colour closes.
   RectTransform* grid = Kit::Node("Grid", root->GetTransform(), {0.5f, 0.5f}, {0, -160}, {660, 440});
   auto* layout = grid->GetSceneObject()->AddComponent<GridLayoutGroup>();
-  layout->SetCellSize({200, 200});
-  layout->SetSpacing({30, 30});
+  layout->SetCellSize({150, 150});
+  layout->SetSpacing({20, 30});
   layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-  layout->SetConstraintCount(3);
+  layout->SetConstraintCount(4);
   auto* group = grid->GetSceneObject()->AddComponent<ToggleGroup>();
   group->SetAllowSwitchOff(false);
   auto* panel = grid->GetSceneObject()->AddComponent<HairColorPanel>();

@@ -26,7 +26,7 @@ inline constexpr float kFaceCameraY = -3.9f;
 /// The character's parent stands here (local Y) while the panel is out.
 inline constexpr float kPlayerPointY = -9.0f;
 /// Cells of the hair colour grid (the most colours a style has).
-inline constexpr int kHairColorCells = 6;
+inline constexpr int kHairColorCells = 8;
 
 /// The eyebrow picker panel (DUColorPanel); hidden.
 Engine::SceneObject* BuildColorPicker(Engine::Transform* canvas);

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/templates/PlayerBaseTemplate.h"
 #include "tests/creator/screen/CreatorFixture.h"
 #include "widgets/panels/ShowHideBtn.h"
 
@@ -183,7 +184,7 @@ TEST_F(CreatorScreenTest, RandomOutfitsKeepToTheirRangesAndOneUndoRestoresTheLoo
     Controls().RandCloth();
     EXPECT_NE(Worn(LabelKey(CharacterSlot::Hair)), firstHair);
     EXPECT_NE(Worn(LabelKey(CharacterSlot::Hair)), last("HairItems"));
-    EXPECT_LT(Player().hairIndex, 5) << "never the last colour";
+    EXPECT_LT(Player().hairIndex, Tinselle::kHairColorCount - 1) << "never the last colour";
     EXPECT_NE(Worn(LabelKey(CharacterSlot::Eye)), last("EyeItems"));
     EXPECT_NE(Worn(LabelKey(CharacterSlot::Shoe)), last("ShoeItems"));
     EXPECT_NE(Worn(LabelKey(CharacterSlot::Headgear)), last("HeadgearItems"));
@@ -353,14 +354,15 @@ TEST_F(CreatorScreenTest, ASwatchGivesTheBrowsItsColourAsOneUndoStep) {
 
 TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHasItsOwnVideo) {
   auto* list = Find("ChangeClothesPanel/View/HairItems")->GetComponent<FGHairScrollView>();
-  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, six colours
+  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, in every hair colour
   style->isMove = false;
   style->OnTouchDown();
   EXPECT_EQ(Worn(LabelKey(CharacterSlot::Hair)), style->Key);
   EXPECT_EQ(Player().hairIndex, 0);
-  ASSERT_EQ(list->colorItems.size(), 6u);
+  ASSERT_EQ(list->colorItems.size(), static_cast<size_t>(Tinselle::kHairColorCount));
   EXPECT_FALSE(list->colorItems[0]->AdsLock);
-  for (int i = 1; i < 6; ++i) EXPECT_TRUE(list->colorItems[static_cast<size_t>(i)]->AdsLock) << i;
+  for (int i = 1; i < Tinselle::kHairColorCount; ++i)
+    EXPECT_TRUE(list->colorItems[static_cast<size_t>(i)]->AdsLock) << i;
 
   FGHairColorItem& second = *list->colorItems[2];
   second.isMove = false;
@@ -377,7 +379,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
 
 TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) {
   auto* list = Find("ChangeClothesPanel/View/HairItems")->GetComponent<FGHairScrollView>();
-  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, six colours
+  auto* style = Tile("HairItems", 4)->GetComponent<FGHairItem>();  // free, in every hair colour
   Engine::SceneObject* panel = Scene().hairColorPanel.Get();
   auto* grid = panel->GetComponentInChildren<HairColorPanel>(true);
   auto* header = panel->GetComponentInChildren<DUHairItem>(true);
@@ -415,6 +417,24 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
     header->CheckLock(*item);
     EXPECT_EQ(header->adsLock, locked) << "the style's tile, colour " << colour;
   }
+}
+
+// The first colour refresh of a hair item view shows colour 0 of a style the character does not
+// wear; the rule belongs to the view, so a rebind to another style does not bring it back.
+TEST_F(CreatorScreenTest, AHairItemViewShowsColourZeroOfAStyleNotWornOnlyAtItsFirstColourRefresh) {
+  auto* header = Scene().hairColorPanel->GetComponentInChildren<DUHairItem>(true);
+  ASSERT_NE(header, nullptr);
+  SettingDataManager& data = *Scene().settingDataManager;
+  data.Merge("HairItems");
+  std::vector<Nimbra::Scriptables::DressUpItemPtr> styles;
+  for (int i = 0; i < data.GetDressUpItemsCount("HairItems"); ++i)
+    if (auto style = data.Item("HairItems", i); style && style->sprites.size() >= 3) styles.push_back(style);
+  ASSERT_GE(styles.size(), 3u);
+  Player().SetHair(styles[0]->key, 2);
+  header->Initialize(styles[1], nullptr);
+  EXPECT_EQ(header->index, 0) << "first refresh, style not worn";
+  header->Initialize(styles[2], nullptr);
+  EXPECT_EQ(header->index, 2) << "later refreshes show the colour the character wears";
 }
 
 // A style with one picture in the hair colour grid's family: the colour-0 key decides its lock

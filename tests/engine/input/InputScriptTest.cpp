@@ -44,7 +44,7 @@ class InputScriptTest : public Testing::EngineFixture {
         seen.push_back(std::string(t.phase == TouchPhase::Began ? "finger-down@" : "finger-up@") +
                        Where(t.position.x, t.position.y));
     if (Input::TouchCount() == 2) lastSpread = Input::GetTouch(1).position.x - Input::GetTouch(0).position.x;
-    if (Input::GetKeyDown(SDLK_RETURN)) seen.push_back("return");
+    if (Input::GetKeyDown(Engine::Key::Return)) seen.push_back("return");
     if (!Input::InputString().empty()) seen.push_back("text:" + Input::InputString());
   }
   static std::string Where(float x, float y) { return std::to_string(int(x)) + "," + std::to_string(int(y)); }

@@ -142,16 +142,16 @@ TEST_F(InputTest, SdlEventsArriveInScreenPixelsFromTheBottomLeft) {
 }
 
 TEST_F(InputTest, KeysAndTextLastOneFrame) {
-  Input::InjectKey(SDLK_ESCAPE, true);
+  Input::InjectKey(Engine::Key::Escape, true);
   Input::InjectText("héllo");
-  Input::InjectKey(SDLK_ESCAPE, false);
+  Input::InjectKey(Engine::Key::Escape, false);
   Step();
-  EXPECT_TRUE(Input::GetKeyDown(SDLK_ESCAPE));
+  EXPECT_TRUE(Input::GetKeyDown(Engine::Key::Escape));
   EXPECT_TRUE(Input::AnyKeyDown());
   EXPECT_EQ(Input::InputString(), "héllo");
   Step();
-  EXPECT_TRUE(Input::GetKeyUp(SDLK_ESCAPE));
-  EXPECT_FALSE(Input::GetKey(SDLK_ESCAPE));
+  EXPECT_TRUE(Input::GetKeyUp(Engine::Key::Escape));
+  EXPECT_FALSE(Input::GetKey(Engine::Key::Escape));
   EXPECT_EQ(Input::InputString(), "");
 }
 

@@ -40,7 +40,7 @@ class LoopbackServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  static constexpr std::chrono::seconds kStartLimit{10};
+  static constexpr std::chrono::seconds kStartLimit{60};
   /// "http://127.0.0.1:PORT" + path (or https when scheme says so).
   std::string Url(const std::string& path, const std::string& scheme = "http") const {
     return scheme + "://127.0.0.1:" + std::to_string(port_) + path;

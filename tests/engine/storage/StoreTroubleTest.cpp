@@ -18,6 +18,7 @@
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFiles.h"
+#include "tests/engine/storage/StoreTestBase.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -65,18 +66,8 @@ std::vector<StoreState> NoticeStates() {
   return states;
 }
 
-class StoreTroubleTest : public ::testing::Test {
+class StoreTroubleTest : public StorageTesting::StoreTestBase {
  protected:
-  void SetUp() override {
-    Engine::Debug::SetConsoleEnabled(false);
-    Engine::Sqlite::Database::SetBusyTimeoutMs(200);
-    StoreNotices::Reset();
-  }
-  void TearDown() override {
-    Engine::Sqlite::Database::SetBusyTimeoutMs(2000);
-    StoreNotices::Reset();
-    Engine::Debug::SetConsoleEnabled(true);
-  }
   // A save holding the player's work, read once more as a start would (which backs it up).
   void MakeSave() {
     {
