@@ -2,7 +2,8 @@
 // with 10, 100 and 300 placed stickers, on the software renderer and on OpenGL (Mesa llvmpipe),
 // both headless under SDL's offscreen video driver; and what one placement costs to save (the
 // object's record, the "objectDictionary" list and the file write) at the 10th and at the 300th
-// object. Prints one table; run it from `make bench`.
+// object. Prints one table; run it from `make bench`. The last frame of every row is saved in
+// build/bench/shots and checked to show the placed stickers (a blank picture voids the row).
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -14,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchScreens.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Display.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -81,12 +85,6 @@ double PlaceOne(int i) {
   const auto start = Clock::now();
   list->OnClick(*tile, objectTemplate);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  // Spread them over the picture so they overlap as a busy composition does.
-  Engine::Transform* parent = MainScene::instance()->stickerParent->GetTransform();
-  Engine::Transform* placed = parent->GetChild(parent->ChildCount() - 1);
-  Engine::Vector3 p = placed->Position();
-  placed->SetPosition(
-      {-4.0f + static_cast<float>((i * 37) % 80) / 10.0f, -6.0f + static_cast<float>((i * 53) % 120) / 10.0f, p.z});
   return seconds;
 }
 
@@ -123,7 +121,7 @@ int main() {
   const std::string folder = FreshFolder();
 
   std::printf("main screen, 540x960, %d frames per row\n", kFramesMeasured);
-  std::printf("%-10s %8s %12s %12s\n", "renderer", "objects", "median ms", "p99 ms");
+  std::printf("%-10s %8s %12s %12s %8s  %s\n", "renderer", "objects", "median ms", "p99 ms", "draws", "picture");
   // Save cost: the median placement of objects 6..15 against that of objects 291..300.
   std::vector<double> early, late;
   for (const char* renderer : {"software", "opengl"}) {
@@ -142,8 +140,15 @@ int main() {
         Engine::FrameLoop::Tick();
       }
       for (int i = 0; i < 10; ++i) Engine::FrameLoop::Tick();  // let the objects start and settle
+      BenchScreens::SpreadPlaced();
       const FrameStats stats = MeasureFrames();
-      std::printf("%-10s %8d %12.2f %12.2f\n", renderer, count, stats.median, stats.p99);
+      Engine::Draw2D::ResetStats();
+      Engine::FrameLoop::Tick();
+      const auto draws = Engine::Draw2D::GetStats();
+      const bool picture = BenchScreens::ShotIsAPicture(
+          std::string("main_screen-") + renderer + "-" + std::to_string(count), [] { Engine::FrameLoop::Tick(); });
+      std::printf("%-10s %8d %12.2f %12.2f %8d  %s\n", renderer, count, stats.median, stats.p99,
+                  draws.copies + draws.geometries, picture ? "shown" : "BLANK: the row is void");
     }
   }
   const auto list = DUSerialization::LoadDictionary(DUSerialization::kObjectDictionary);

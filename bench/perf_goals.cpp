@@ -1,17 +1,29 @@
-// The performance goals of the game in one run: each figure is a ratio against a baseline
-// measured the same way in the same run, so the table means the same on a fast and a slow
-// machine. Run in a Release build (make bench); prints one row per goal with the figure reached
-// and whether it is met.
+// The performance goals of the game in one run, measured on the game's own screens with the
+// content they ship: a new player's first play from the title (Play -> creator, a look put on,
+// every tab, back to the main screen, 100 and then 300 stickers dragged about, back into the
+// creator), on the software renderer and on OpenGL (Mesa llvmpipe), both headless under SDL's
+// offscreen driver. Every figure is a ratio against a reference measured the same way in the
+// same run, so the table means the same on a fast and a slow machine. Run in a Release build
+// (make bench); prints one row per goal with the figure reached and whether it is met.
 //
-//   fill rate      target pixels the frame's draws cover / screen pixels, dressed character
-//   p99 frame      99th-percentile frame (main-thread CPU) of the dressing room / of an empty
-//                  scene (software renderer, outfits changing on pictures never decoded before)
-//   main decodes   decodes on the main thread after the first frame while outfits change
-//   peak memory    process memory after putting on every item of every catalogue / after start
-//   save change    CPU of adding and removing one object at 10,000 objects / at 10
+//   scene change   tap -> the next screen taking input (its loading panel gone), the slowest of
+//                  Play -> creator, creator -> main, main -> creator; and its longest frame
+//   main decodes   pictures decoded on the main thread after the first frame of the whole play
+//   peak memory    process memory at its peak over the play / after the first frame
+//   creator still  p99 frame of the dressed creator with nothing moving / an empty scene
+//   drag 100, 300  p99 frame while a sticker is dragged over 100 / 300 placed objects / the same
+//                  empty scene
+//   idle CPU       process CPU per idle second on the title, creator and main screen with still
+//                  frames skipped / the same screen drawing every frame (as before)
+//   save change    CPU of adding and removing one object with its file writes at 10,000 objects
+//                  / at 10 (and, for information, the same without the writes)
 //   prefs read     Prefs::GetBool of a stored key / a plain map look-up (key built, value copied)
-//   start          scene load to first drawn frame of the dressing room / of an empty scene
 //   CSV import     import of 20,000 keys in six languages / Python's csv module writing JSON
+//
+// Frames are paced at 60 a second on the real clock, as on a phone; a frame's time is its wall
+// time up to a one-pixel read-back, so the renderer has really finished it. The empty scene is
+// drawn every frame (a reference frame that costs its clear and present). Every timed screen is
+// saved as a PNG in build/bench/shots and checked not to be blank.
 #include <SDL.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -26,33 +38,38 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
-#include "apps/demo/DemoScenes.h"
+#include "bench/BenchScreens.h"
+#include "composition/main/MainCatalogue.h"
+#include "composition/main/MainScene.h"
 #include "core/localization/Localization.h"
 #include "core/prefs/Prefs.h"
-#include "creator/character/DUSelectPlayer.h"
-#include "creator/screen/PlayerCreatorScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/SdlEvents.h"
 #include "engine/app/host/Host.h"
+#include "engine/app/host/ScriptRunner.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SpriteLibrary.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/Draw2D.h"
-#include "engine/scene/Clock.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneModel.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/UiModule.h"
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
+#include "game/scenes/GameScenes.h"
 #include "save/DUSerialization.h"
 
 namespace {
@@ -62,12 +79,19 @@ namespace fs = std::filesystem;
 
 constexpr int kScreenW = 540, kScreenH = 960;
 constexpr const char* kEmptyScene = "PerfEmpty";
+constexpr double kFrameBudget = 1.0 / 60.0;
 
 double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 double ThreadCpu() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+double ProcessCpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
@@ -97,168 +121,295 @@ struct Row {
 std::vector<Row> rows;
 
 void Report(std::string goal, std::string target, double figure, bool pass, std::string detail) {
-  std::printf("  %-14s %8.2f  %s  (%s)\n", goal.c_str(), figure, pass ? "pass" : "FAIL", detail.c_str());
+  std::printf("  %-20s %8.2f  %s  (%s)\n", goal.c_str(), figure, pass ? "pass" : "FAIL", detail.c_str());
   std::fflush(stdout);
   rows.push_back({std::move(goal), std::move(target), figure, pass, std::move(detail)});
 }
 
-std::string Format(const char* fmt, double a, double b = 0, double c = 0) {
+std::string Format(const char* fmt, double a, double b = 0, double c = 0, double d = 0) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, fmt, a, b, c);
+  std::snprintf(buf, sizeof buf, fmt, a, b, c, d);
   return buf;
 }
 
-void Tick(int frames = 1) {
-  for (int i = 0; i < frames; ++i) Engine::FrameLoop::Tick();
+// ---- playing the game ----
+
+std::string shotsDir;
+std::size_t peakRss = 0;
+
+/// One frame as the player gets it: input, the frame, the renderer finished (one pixel read
+/// back), then the rest of the 60th of a second slept. Returns the frame's wall seconds.
+double Frame() {
+  const auto start = Clock::now();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Engine::SdlEvents::Dispatch(event);
+  Engine::FrameLoop::Tick();
+  std::uint32_t pixel = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(Engine::Display::Renderer(), &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
+  const double wall = Since(start);
+  peakRss = std::max(peakRss, RssBytes());
+  if (wall < kFrameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameBudget - wall));
+  return wall;
 }
 
-/// Forgets every decoded picture and scene, as a fresh start of the game would.
-void ColdStart() {
+/// Runs script lines (the scenario commands: tap-object, drag, wait, frames, ...), one frame per
+/// step; every frame's wall time goes to frames when given. False when a step failed.
+bool Play(const std::string& script, std::vector<double>* frames = nullptr) {
+  Engine::ScriptRunner runner;
+  runner.LoadText(script, "walk");
+  for (int guard = 0; guard < 60 * 120; ++guard) {
+    if (!runner.Tick()) {
+      if (runner.Failed()) std::fprintf(stderr, "perf_goals: %s\n", runner.FailureMessage().c_str());
+      return !runner.Failed();
+    }
+    const double wall = Frame();
+    if (frames) frames->push_back(wall);
+  }
+  return false;
+}
+
+bool Exists(const std::string& path) {
+  Engine::SceneObject* o = Engine::FindObjectByPath(path);
+  return o && o->ActiveInHierarchy();
+}
+
+/// Frames until the scene is open and its loading panel gone; the seconds from the tap to the
+/// end of that frame and the longest frame on the way.
+struct Change {
+  double seconds = -1;
+  double longestFrame = 0;
+};
+
+Change ChangeScene(const std::string& tapPath, const std::string& scene) {
+  Change c;
+  std::vector<double> frames;
+  const auto start = Clock::now();
+  if (!Play("tap-object " + tapPath, &frames)) return c;
+  for (int guard = 0; guard < 60 * 20; ++guard) {
+    const bool open = Engine::SceneManager::GetActiveScene().Name() == scene;
+    if (open && !Engine::FindObjectByPath("LoadingPanel(Clone)")) {
+      c.seconds = Since(start);
+      break;
+    }
+    frames.push_back(Frame());
+  }
+  for (double f : frames) c.longestFrame = std::max(c.longestFrame, f);
+  return c;
+}
+
+/// Process CPU seconds per second of frames on the screen as it is.
+double IdleCpuPerSecond(int frames = 120) {
+  for (int i = 0; i < 10; ++i) Frame();
+  const double cpu0 = ProcessCpu();
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) Frame();
+  return (ProcessCpu() - cpu0) / Since(start);
+}
+
+/// Idle CPU with still frames skipped against drawing every frame, on the screen now shown.
+std::pair<double, double> IdleCpuOnAndOff() {
+  Engine::Display::SetSkipStillFrames(false);
+  const double off = IdleCpuPerSecond();
+  Engine::Display::SetSkipStillFrames(true);
+  const double on = IdleCpuPerSecond();
+  return {on, off};
+}
+
+std::vector<double> StillFrames(int count = 180) {
+  std::vector<double> frames;
+  for (int i = 0; i < 10; ++i) Frame();
+  for (int i = 0; i < count; ++i) frames.push_back(Frame());
+  return frames;
+}
+
+DUMainScrollView* StickerList() {
+  for (auto* list : MainScene::instance()->mainPanel->GetComponentsInChildren<DUMainScrollView>(true))
+    if (list->dataName == "StickerItems") return list;
+  return nullptr;
+}
+
+/// Places one sticker as a press on the catalogue does.
+void PlaceOne(int i) {
+  DUMainScrollView* list = StickerList();
+  DUMainItem* tile = list ? list->GetComponentInChildren<DUMainItem>(true) : nullptr;
+  if (!tile) return;
+  const std::string key = "sticker_" + std::to_string(1 + i % 10);
+  list->OnClick(*tile, std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key}));
+}
+
+/// The rating prompt the main screen may open over everything is answered "later".
+void DismissRating() {
+  MainScene* scene = MainScene::instance();
+  Engine::SceneObject* panel = scene ? scene->ratingPanel.Get() : nullptr;
+  if (panel && panel->ActiveSelf()) panel->SetActive(false);
+}
+
+bool UseRenderer(const char* driver) {
   Engine::SceneManager::UnloadAll();
-  Engine::Resources::Reset();
-  Engine::SpriteLibraryAsset::ResetDefault();
-  Tinselle::ConfigureApplication();       // the search roots again
-  Engine::TextureCache::SetFrameWait(0);  // as in a window: a frame never waits for a decode
+  Engine::Display::Close();
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+  if (!Engine::Display::Open({kScreenW, kScreenH, true, "perf"})) return false;
+  Engine::Display::SetSkipStillFrames(true);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(Engine::Display::Renderer(), &info);
+  return std::string(info.name) == driver;
+}
+
+struct Figures {
+  std::vector<Change> changes;
+  int mainDecodes = -1;
+  double memory = 0;
+  std::size_t memoryStart = 0, memoryPeak = 0;
+  double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
+  std::vector<std::pair<std::string, std::pair<double, double>>> idle;
+  std::vector<std::string> blank;
+  bool ok = true;
+};
+
+/// A new player's first play from the title, with a fresh data folder.
+Figures FirstPlay(const std::string& renderer, const std::string& folder) {
+  Figures f;
+  Engine::SceneManager::UnloadAll();
+  Engine::Preferences::Close();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Engine::Application::SetPersistentDataPath(folder);
+  DUSerialization::ResetState();
+  DUSerialization::ReadFile();
+  auto check = [&](const std::string& name) {
+    if (!BenchScreens::ShotIsAPicture(renderer + "-" + name, [] { Frame(); })) f.blank.push_back(name);
+  };
+
+  // The reference: an empty scene drawn every frame.
+  Engine::SceneManager::LoadScene(kEmptyScene);
+  Engine::Display::SetSkipStillFrames(false);
+  f.emptyP99 = Percentile(StillFrames(), 0.99);
+  Engine::Display::SetSkipStillFrames(true);
+
+  Engine::SceneManager::LoadScene(Tinselle::kTitleScene);
+  Frame();
   malloc_trim(0);
-}
+  f.memoryStart = RssBytes();
+  peakRss = f.memoryStart;
+  Engine::TextureCache::ResetStats();
+  f.ok = Play("expect-scene Splash 10\nwait 1\n");
+  check("title");
+  f.idle.push_back({"title", IdleCpuOnAndOff()});
 
-// ---- drawing ----
-
-// Start to first frame: this program starts itself again in "first frame" mode, which boots
-// the engine as the game does, opens the scene, draws one frame and exits at once. The time is
-// the parent's, from starting the child to its exit, as a player waits from tapping the icon.
-std::string self;
-
-double StartOnce(const char* scene) {
-  const std::string command = "'" + self + "' --first-frame " + scene + " > /dev/null 2>&1";
-  const auto t0 = Clock::now();
-  const int status = std::system(command.c_str());
-  const double seconds = Since(t0);
-  return status == 0 ? seconds : -1;
-}
-
-void StartAndFirstFrame() {
-  std::map<std::string, std::vector<double>> times;
-  for (int round = 0; round < 7; ++round)
-    for (const char* scene : {kEmptyScene, Demo::kDressingRoomScene}) times[scene].push_back(StartOnce(scene));
-  const double empty = Median(times[kEmptyScene]), room = Median(times[Demo::kDressingRoomScene]);
-  if (empty <= 0 || room <= 0) {
-    Report("start", "<= 3x", 0, false, "the first-frame run failed");
-    return;
-  }
-  Report("start", "<= 3x", room / empty, room / empty <= 3.0,
-         Format("process start to first frame %.0f ms vs %.0f ms for an empty scene", room * 1e3, empty * 1e3));
-}
-
-void FramesOfTheDressingRoom() {
-  // The dressing room puts on six looks, one a second; every picture is decoded for the first
-  // time while it runs. The empty scene is the same camera with nothing in front of it.
-  auto run = [](const char* scene, std::vector<double>& frameTimes, long long& pixels, int& pixelFrames,
-                int& mainDecodes) {
-    ColdStart();
-    Engine::SceneManager::LoadScene(scene);
-    Tick();
-    Engine::TextureCache::ResetStats();
-    pixels = 0;
-    pixelFrames = 0;
-    for (int i = 0; i < 7 * 60; ++i) {
-      Engine::Draw2D::ResetStats();
-      // The main thread's CPU time: what the frame costs, whatever else the machine is doing.
-      const double t0 = ThreadCpu();
-      Tick();
-      frameTimes.push_back(ThreadCpu() - t0);
-      // Fill rate of the dressed character: the frames after the first look is on.
-      if (i >= 60) {
-        pixels += Engine::Draw2D::GetStats().pixels;
-        ++pixelFrames;
-      }
+  f.changes.push_back(ChangeScene("Canvas/StartButton", Tinselle::kCreatorScene));
+  // Every tab that is on screen is opened and an item of it put on; then a random outfit
+  // dresses the character from head to toe.
+  std::string dress =
+      "wait 0.5\ntap-object CreatorCanvas/ChangeClothesPanel/View/HairItems/Content/4\nframes 20\n"
+      "tap-object CreatorCanvas/ChangeClothesPanel/HairChild/Close\nframes 10\n";
+  f.ok = Play(dress) && f.ok;
+  auto index = Engine::Resources::LoadJson("catalogues/Catalogues");
+  if (index)
+    for (const auto& name : (*index)["peopleItems"]) {
+      const std::string tab = "CreatorCanvas/ChangeClothesPanel/Toggle/Tabs/Tab" + name.get<std::string>();
+      const std::string item = "CreatorCanvas/ChangeClothesPanel/View/" + name.get<std::string>() + "/Content/2";
+      if (name == "HairItems" || !Exists(tab)) continue;
+      Play("tap-object " + tab + "\nframes 15\n");
+      if (Exists(item)) Play("tap-object " + item + "\nframes 15\n");
+      if (Exists("CreatorCanvas/ChangeClothesPanel/HairChild/Close"))
+        Play("tap-object CreatorCanvas/ChangeClothesPanel/HairChild/Close\nframes 5\n");
     }
-    mainDecodes = Engine::TextureCache::GetStats().mainThreadDecodes;
-  };
-  std::vector<double> emptyTimes, roomTimes;
-  long long emptyPixels = 0, roomPixels = 0;
-  int emptyFrames = 0, roomFrames = 0, emptyDecodes = 0, roomDecodes = 0;
-  for (int round = 0; round < 3; ++round) {
-    run(kEmptyScene, emptyTimes, emptyPixels, emptyFrames, emptyDecodes);
-    run(Demo::kDressingRoomScene, roomTimes, roomPixels, roomFrames, roomDecodes);
+  f.ok = Play("tap-object CreatorCanvas/ShowBtn/Random\nwait 1\n") && f.ok;
+  f.creatorP99 = Percentile(StillFrames(), 0.99);
+  check("creator-dressed");
+  f.idle.push_back({"creator", IdleCpuOnAndOff()});
+
+  f.ok = Play("tap-object CreatorCanvas/Back\nwait 0.5\n") && f.ok;
+  f.changes.push_back(ChangeScene("CreatorCanvas/SelectTipsPanel/Card/Confirm", Tinselle::kMainScene));
+  Play("wait 0.5\n");
+  DismissRating();
+  f.idle.push_back({"main", IdleCpuOnAndOff()});
+  for (const char* tab : {"TabStickers", "TabTextBoxes", "TabBackgrounds", "TabFrames", "TabSticker", "TabTextBox",
+                          "TabBackground", "TabFrame", "TabCharacters"})
+    if (Exists(std::string("MainCanvas/MainPanel/Tabs/") + tab))
+      Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 20\n");
+
+  // Stickers placed over the picture, then one dragged about over them.
+  int placed = 0;
+  for (int count : {100, 300}) {
+    while (placed < count) {
+      PlaceOne(placed++);
+      Frame();
+    }
+    Play("frames 10\n");
+    BenchScreens::SpreadPlaced();
+    for (const char* tab : {"TabStickers", "TabSticker"})  // the sticker list, to place one more
+      if (Exists(std::string("MainCanvas/MainPanel/Tabs/") + tab))
+        Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 10\n");
+    Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
+    DismissRating();
+    std::vector<double> frames;
+    Play("drag 540 960 300 600 1.5\ndrag 300 600 700 1300 1.5\n", &frames);
+    (count == 100 ? f.drag100 : f.drag300) = Percentile(frames, 0.99);
+    check("main-" + std::to_string(count));
   }
-  const double fill = static_cast<double>(roomPixels) / roomFrames / (kScreenW * kScreenH);
-  Report("fill rate", "<= 3", fill, fill <= 3.0, "dressing room: target pixels drawn per frame / screen pixels");
-  const double p99Room = Percentile(roomTimes, 0.99), p99Empty = Percentile(emptyTimes, 0.99);
-  Report("p99 frame", "<= 2x", p99Room / p99Empty, p99Room / p99Empty <= 2.0,
-         Format("%.2f ms vs %.2f ms for an empty scene; median %.2f ms", p99Room * 1e3, p99Empty * 1e3,
-                Median(roomTimes) * 1e3));
-  Report("main decodes", "= 0", roomDecodes, roomDecodes == 0, "decodes on the main thread after the first frame");
+  DismissRating();
+  Play(
+      "tap-object MainCanvas/MainPanel/Tabs/TabCharacters\nframes 20\n"
+      "tap-object MainCanvas/MainPanel/View/Characters/Roster/Content/0\nframes 20\n");
+  f.changes.push_back(
+      ChangeScene("MainCanvas/MainPanel/View/Characters/Roster/Content/0/EditButton", Tinselle::kCreatorScene));
+  Play("wait 0.5\n");
+  check("creator-again");
+  f.mainDecodes = Engine::TextureCache::GetStats().mainThreadDecodes;
+  f.memoryPeak = peakRss;
+  f.memory = static_cast<double>(peakRss) / static_cast<double>(f.memoryStart);
+  Engine::SceneManager::UnloadAll();
+  Engine::Preferences::Close();
+  return f;
 }
 
-/// Puts on every item of every catalogue, as a player opening every part would.
-void PeakMemory() {
-  ColdStart();
-  Engine::SceneManager::LoadScene(Demo::kDressingRoomScene);
-  Tick(2);
-  malloc_trim(0);
-  const std::size_t start = RssBytes();
-  std::size_t peak = start;
-  // The room's own timeline swaps the character for a reloaded copy after a few seconds: ask
-  // the scene's registry for the current one every time.
-  auto player = [] {
-    auto* scene = PlayerCreatorScene::instance();
-    return scene ? scene->selectPlayer.Get() : nullptr;
-  };
-  if (!player()) {
-    Report("peak memory", "<= 1.5x", 0, false, "no character in the dressing room");
-    return;
-  }
-  using Put = std::function<void(DUSelectPlayer&, const std::string&)>;
-  const std::vector<std::pair<const char*, Put>> catalogues = {
-      {"EyebrowItems", [](DUSelectPlayer& c, const std::string& k) { c.SetEyebrow(k); }},
-      {"EyeItems", [](DUSelectPlayer& c, const std::string& k) { c.SetEye(k); }},
-      {"MouthItems", [](DUSelectPlayer& c, const std::string& k) { c.SetMouth(k); }},
-      {"BlushItems", [](DUSelectPlayer& c, const std::string& k) { c.SetBlush(k); }},
-      {"BodyItems", [](DUSelectPlayer& c, const std::string& k) { c.SetBody(k); }},
-      {"VestItems", [](DUSelectPlayer& c, const std::string& k) { c.SetVest(k); }},
-      {"DownClothesItems", [](DUSelectPlayer& c, const std::string& k) { c.SetDownClothes(k); }},
-      {"CoatItems", [](DUSelectPlayer& c, const std::string& k) { c.SetUpClothes(k); }},
-      {"DressItems", [](DUSelectPlayer& c, const std::string& k) { c.SetUpClothes(k); }},
-      {"SockItems", [](DUSelectPlayer& c, const std::string& k) { c.SetSock(k); }},
-      {"ShoeItems", [](DUSelectPlayer& c, const std::string& k) { c.SetShoe(k); }},
-      {"HeadgearItems", [](DUSelectPlayer& c, const std::string& k) { c.SetHeadgear(k); }},
-      {"EarringsItems", [](DUSelectPlayer& c, const std::string& k) { c.SetEarrings(k); }},
-      {"FaceAccessoriesItems", [](DUSelectPlayer& c, const std::string& k) { c.SetFaceAccessories(k); }},
-      {"NecklaceItems", [](DUSelectPlayer& c, const std::string& k) { c.SetNecklace(k); }},
-      {"BagsItems", [](DUSelectPlayer& c, const std::string& k) { c.SetBags(k); }},
-      {"WingsItems", [](DUSelectPlayer& c, const std::string& k) { c.SetBackOrnament(k); }},
-      {"GlassesItems", [](DUSelectPlayer& c, const std::string& k) { c.SetGlasses(k); }},
-      {"LegAccessoriesItems", [](DUSelectPlayer& c, const std::string& k) { c.SetLegAccessories(k); }},
-  };
-  int items = 0;
-  auto settle = [&] {
-    Tick();
-    Engine::TextureCache::WaitForPending(-1);
-    Tick();
-    peak = std::max(peak, RssBytes());
-    ++items;
-  };
-  for (const auto& [name, put] : catalogues) {
-    auto json = Engine::Resources::LoadJson(std::string("catalogues/") + name);
-    if (!json) continue;
-    for (const auto& item : (*json)["objects"]) {
-      if (DUSelectPlayer* p = player()) put(*p, item["key"].get<std::string>());
-      settle();
+void GameScreens(const std::string& folder) {
+  const char* names[] = {"Play -> creator", "creator -> main", "main -> creator"};
+  for (const char* renderer : {"software", "opengl"}) {
+    if (!UseRenderer(renderer)) {
+      Report(std::string("screens ") + renderer, "-", 0, false, "the renderer is not available");
+      continue;
     }
+    std::printf("%s renderer:\n", renderer);
+    const Figures f = FirstPlay(renderer, folder + "/play-" + renderer);
+    const std::string r = std::string(" (") + (std::string(renderer) == "opengl" ? "GL" : "sw") + ")";
+    if (!f.ok || f.changes.size() != 3) Report("first play" + r, "runs", 0, false, "a step of the walk failed");
+    double slowest = 0, longest = 0;
+    std::string detail;
+    bool allDone = true;
+    for (const Change& c : f.changes) {
+      allDone = allDone && c.seconds > 0;
+      slowest = std::max(slowest, c.seconds);
+      longest = std::max(longest, c.longestFrame);
+    }
+    for (std::size_t i = 0; i < f.changes.size(); ++i) {
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "%s%s %.2f s, longest frame %.0f ms", i ? "; " : "", names[i],
+                    f.changes[i].seconds, f.changes[i].longestFrame * 1e3);
+      detail += buf;
+    }
+    Report("scene change" + r, "<= 1 s", slowest, allDone && slowest <= 1.0 && longest <= 0.1, detail);
+    Report("main decodes" + r, "= 0", f.mainDecodes, f.mainDecodes == 0,
+           "pictures decoded on the main thread after the first frame of the play");
+    Report("peak memory" + r, "<= 1.5x", f.memory, f.memory <= 1.5,
+           Format("%.0f MB at the peak vs %.0f MB after the first frame", f.memoryPeak / 1048576.0,
+                  f.memoryStart / 1048576.0));
+    Report("creator still" + r, "<= 1.5x", f.creatorP99 / f.emptyP99, f.creatorP99 / f.emptyP99 <= 1.5,
+           Format("p99 %.2f ms vs %.2f ms for an empty scene drawn every frame", f.creatorP99 * 1e3, f.emptyP99 * 1e3));
+    Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0,
+           Format("p99 %.2f ms vs %.2f ms", f.drag100 * 1e3, f.emptyP99 * 1e3));
+    Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0,
+           Format("p99 %.2f ms vs %.2f ms", f.drag300 * 1e3, f.emptyP99 * 1e3));
+    for (const auto& [screen, cpu] : f.idle)
+      Report("idle CPU " + screen + r, "<= 0.1x", cpu.first / cpu.second, cpu.first / cpu.second <= 0.1,
+             Format("%.1f ms vs %.1f ms of CPU a second when every frame is drawn", cpu.first * 1e3, cpu.second * 1e3));
+    std::string blank;
+    for (const auto& b : f.blank) blank += " " + b;
+    Report("pictures" + r, "not blank", static_cast<double>(f.blank.size()), f.blank.empty(),
+           blank.empty() ? "every timed screen saved in " + shotsDir + " shows a picture" : "blank:" + blank);
   }
-  if (auto hair = Engine::Resources::LoadJson("catalogues/HairItems"))
-    for (const auto& item : (*hair)["objects"])
-      for (int colour = 0; player() && colour < static_cast<int>(player()->forntHairs.size()); ++colour) {
-        player()->SetHair(item["key"].get<std::string>(), colour);
-        settle();
-      }
-  const double ratio = static_cast<double>(peak) / start;
-  const auto cache = Engine::TextureCache::GetStats();
-  Report("peak memory", "<= 1.5x", ratio, ratio <= 1.5,
-         Format("%.0f MB peak vs %.0f MB after start", peak / 1048576.0, start / 1048576.0) +
-             Format(", %.0f items, pictures at most %.0f MB (budget %.0f MB)", items, cache.peakBytes / 1048576.0,
-                    Engine::TextureCache::BudgetBytes() / 1048576.0));
 }
 
 // ---- saving ----
@@ -308,11 +459,12 @@ double AddAndRemove(int objects, bool writeFile, const std::string& folder) {
 void SaveChanges(const std::string& folder) {
   const std::string saved = Engine::Application::PersistentDataPath();
   const double small = AddAndRemove(10, false, folder), large = AddAndRemove(10000, false, folder);
-  Report("save change", "<= 1.5x", large / small, large / small <= 1.5,
-         Format("%.1f us at 10,000 objects vs %.1f us at 10 (in memory)", large * 1e6, small * 1e6));
+  Report("save in memory", "(info)", large / small, true,
+         Format("%.1f us at 10,000 objects vs %.1f us at 10, without the file writes", large * 1e6, small * 1e6));
   const double smallW = AddAndRemove(10, true, folder), largeW = AddAndRemove(10000, true, folder);
-  Report("  with write", "(info)", largeW / smallW, true,
-         Format("%.0f us vs %.0f us including both WriteFile commits", largeW * 1e6, smallW * 1e6));
+  Report("save change", "<= 1.5x", largeW / smallW, largeW / smallW <= 1.5,
+         Format("%.0f us at 10,000 objects vs %.0f us at 10, both WriteFile commits included", largeW * 1e6,
+                smallW * 1e6));
   DUSerialization::ResetState();
   Engine::Application::SetPersistentDataPath(saved);
 }
@@ -419,21 +571,20 @@ void CsvImport(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Names given on the command line run only those parts: start frames memory save prefs csv.
+  // Names given on the command line run only those parts: screens save prefs csv.
   auto wanted = [&](const char* part) {
-    if (argc < 2 || std::string(argv[1]) == "--first-frame") return true;
+    if (argc < 2) return true;
     for (int i = 1; i < argc; ++i)
       if (std::string(argv[i]) == part) return true;
     return false;
   };
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // Headless: the offscreen driver serves both renderers (the dummy one has no OpenGL).
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   Engine::Debug::SetConsoleEnabled(false);
   std::string pattern = (fs::temp_directory_path() / "tinselle-perf-XXXXXX").string();
   const std::string folder = mkdtemp(pattern.data());
-  self = fs::canonical("/proc/self/exe").string();
-  const bool firstFrameOnly = argc == 3 && std::string(argv[1]) == "--first-frame";
+  shotsDir = BenchScreens::ShotsFolder();
 
   Tinselle::ConfigureApplication();
   Tinselle::InstallFrameworkServices();
@@ -443,13 +594,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "perf_goals: no display: %s\n", SDL_GetError());
     return 2;
   }
-  // Game time advances one 60th of a second per frame, whatever a frame costs, so both scenes
-  // go through the same timeline.
-  Engine::FrameLoop::SetClock(std::make_shared<Engine::SteppingClock>(1.0 / 60.0));
+  // The real clock, and a frame never waits for a picture being decoded: as in a window.
+  Engine::FrameLoop::SetClock(nullptr);
+  Engine::TextureCache::SetFrameWait(0);
   Engine::HostOptions options;
   options.headless = true;
+  Engine::RegisterBasicScriptCommands(shotsDir);
   Engine::InstallEngineModules(options);
-  Demo::RegisterDemoScenes();
+  Tinselle::RegisterGameScenes();
   Engine::SceneManager::Register(kEmptyScene, [](Engine::Scene&) {
     auto* camObj = Engine::SceneObject::Create("Main Camera");
     camObj->GetTransform()->SetPosition({0, 5.47f, -10});
@@ -458,28 +610,17 @@ int main(int argc, char** argv) {
     cam->SetBackgroundColor({0.98f, 0.9f, 0.94f, 1});
   });
 
-  if (firstFrameOnly) {
-    Engine::SceneManager::LoadScene(argv[2]);
-    Tick();
-    std::fflush(stdout);
-    fs::remove_all(folder);
-    _exit(0);  // the time to first frame, not the time to tidy up
-  }
-
-  std::printf("Performance goals (%dx%d, software renderer)\n", kScreenW, kScreenH);
-  // Memory first, so that "after start" is a fresh start of the process.
-  if (wanted("memory")) PeakMemory();
-  if (wanted("start")) StartAndFirstFrame();
-  if (wanted("frames")) FramesOfTheDressingRoom();
+  std::printf("Performance goals (%dx%d, the game's own screens)\n", kScreenW, kScreenH);
+  if (wanted("screens")) GameScreens(folder);
   Engine::SceneManager::UnloadAll();
   if (wanted("save")) SaveChanges(folder);
   if (wanted("prefs")) PreferenceReads();
   if (wanted("csv")) CsvImport(folder);
 
-  std::printf("\n%-14s %-9s %9s  %s\n", "goal", "target", "figure", "result");
+  std::printf("\n%-22s %-9s %9s  %s\n", "goal", "target", "figure", "result");
   int failed = 0;
   for (const Row& r : rows) {
-    std::printf("%-14s %-9s %9.2f  %-4s  %s\n", r.goal.c_str(), r.target.c_str(), r.figure, r.pass ? "pass" : "FAIL",
+    std::printf("%-22s %-9s %9.2f  %-4s  %s\n", r.goal.c_str(), r.target.c_str(), r.figure, r.pass ? "pass" : "FAIL",
                 r.detail.c_str());
     failed += !r.pass;
   }

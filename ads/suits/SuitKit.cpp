@@ -26,13 +26,13 @@ constexpr float kPiece = 126.0f;
 void BuildPiece(Transform* parent, int index, const std::string& picture) {
   RectTransform* piece = Kit::Node("Piece" + std::to_string(index + 1), parent, {0, 0.5f},
                                    {static_cast<float>(index) * (kPiece + 16.0f), 0}, {kPiece, kPiece});
-  SpritePtr sprite = picture.empty() ? nullptr : Resources::LoadSprite(picture);
+  const SpriteSource sprite = picture.empty() ? SpriteSource() : SpriteSource::FromPath(picture);
 
   RectTransform* locked = Kit::Fill("Locked", piece);
   Kit::Picture(locked, "ui/item_tile");
   RectTransform* shadow = Kit::Fill("Shape", locked, 18, 18, 18, 18);
   auto* shape = shadow->GetSceneObject()->AddComponent<UiImage>();
-  shape->SetSprite(sprite);
+  shape->SetSpriteSource(sprite);
   shape->SetPreserveAspect(true);
   shape->SetColor({Kit::kOutline.r, Kit::kOutline.g, Kit::kOutline.b, 0.28f});
   shape->SetRaycastTarget(false);
@@ -42,7 +42,7 @@ void BuildPiece(Transform* parent, int index, const std::string& picture) {
   Kit::Picture(open, "ui/item_tile");
   RectTransform* art = Kit::Fill("Picture", open, 12, 12, 12, 12);
   auto* image = art->GetSceneObject()->AddComponent<UiImage>();
-  image->SetSprite(sprite);
+  image->SetSpriteSource(sprite);
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
   open->GetSceneObject()->SetActive(false);

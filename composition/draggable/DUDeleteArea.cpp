@@ -19,7 +19,7 @@ void DUDeleteArea::Initialize() {
   if (MainScene* scene = MainScene::instance(); scene && scene->mainCanvas)
     hitTester_ = scene->mainCanvas->GetComponent<Engine::CanvasGroup>();
   image_ = GetComponent<Engine::UiImage>();
-  if (image_ && !defaultSprite) defaultSprite = image_->GetSprite();
+  if (image_ && !defaultSprite) defaultSprite = Engine::SpriteSource(image_->GetSprite());
 }
 
 void DUDeleteArea::PlaceZone() {
@@ -58,12 +58,12 @@ void DUDeleteArea::Hide() {
 
 void DUDeleteArea::SetStaySprite() {
   Initialize();
-  if (image_ && staySprite) image_->SetSprite(staySprite);
+  if (image_ && staySprite) image_->SetSpriteSource(staySprite);
 }
 
 void DUDeleteArea::SetDefaultSprite() {
   Initialize();
-  if (image_ && defaultSprite) image_->SetSprite(defaultSprite);
+  if (image_ && defaultSprite) image_->SetSpriteSource(defaultSprite);
 }
 
 bool DUDeleteArea::DropHit(Engine::Vector2 worldPoint) {

@@ -22,8 +22,8 @@ class DUDeleteArea : public Engine::Behaviour {
   /// The drop test: a ray from the finger towards -x, this long.
   static constexpr float kProbeDistance = 10.0f;
 
-  Engine::SpritePtr staySprite;
-  Engine::SpritePtr defaultSprite;
+  Engine::SpriteSource staySprite;
+  Engine::SpriteSource defaultSprite;
   bool isShow = true;
   bool initialized = false;
   /// The collider the drop test hits (set by the scene; placed under the picture on Show).

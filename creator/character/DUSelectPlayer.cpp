@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "model/character/ItemColors.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
@@ -21,6 +22,25 @@ using Engine::Color;
 Engine::SpriteRenderer* RendererOf(const DUSelectPlayer::SpritePart& part) {
   Engine::SpriteResolver* resolver = part.Get();
   return resolver ? resolver->GetComponent<Engine::SpriteRenderer>() : nullptr;
+}
+
+// An item colour change is recorded as (ItemColorEvent, kHasItemColor and the colour it had, or
+// empty text when it showed its authored colours).
+constexpr const char* kItemColorEvent = "SetItemColor";
+constexpr const char* kEmptyLook = "clothes0";
+constexpr const char* kHasItemColor = "color";
+
+/// The slot and label an item colour event is about; none for other events.
+std::optional<std::pair<CharacterSlot, std::string>> ItemOfColorEvent(std::string_view event) {
+  const std::string_view name = kItemColorEvent;
+  if (event.size() <= name.size() || event.substr(0, name.size()) != name || event[name.size()] != ':')
+    return std::nullopt;
+  event.remove_prefix(name.size() + 1);
+  const std::size_t colon = event.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto slot = SlotOfSetter(event.substr(0, colon));
+  if (!slot || !SlotTakesItemColor(*slot)) return std::nullopt;
+  return std::make_pair(*slot, std::string(event.substr(colon + 1)));
 }
 
 void Show(const DUSelectPlayer::SpritePart& part, const std::string& label) {
@@ -71,6 +91,38 @@ void DUSelectPlayer::SetSlotLabel(CharacterSlot slot, const std::string& label) 
   }
   look.Label(slot) = label;
   playerLableData[row.labelKey] = label;
+  if (SlotTakesItemColor(slot)) DrawItemColor(slot);
+}
+
+void DUSelectPlayer::DrawItemColor(CharacterSlot slot) {
+  const CharacterSlotInfo& row = SlotInfo(slot);
+  const std::optional<Color> color = look.ItemColor(slot);
+  const auto& parts = slotParts[SlotIndex(slot)];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const CharacterPartSpec& spec = i == 0 ? row.part : row.secondPart;
+    Engine::SpriteResolver* resolver = parts[i].Get();
+    if (!resolver || !spec.category) continue;
+    const std::string category = color ? TintCategory(spec.category) : std::string(spec.category);
+    if (resolver->GetCategory() != category) resolver->SetCategoryAndLabel(category, resolver->GetLabel());
+    if (Engine::SpriteRenderer* r = RendererOf(parts[i])) r->SetColor(color.value_or(Color::white()));
+  }
+}
+
+void DUSelectPlayer::SetItemColor(CharacterSlot slot, const std::string& label, std::optional<Color> color) {
+  if (!SlotTakesItemColor(slot)) {
+    Nimbra::Log::ErrorFormat("DUSelectPlayer: the {0} slot takes no item colour", SlotInfo(slot).labelKey);
+    return;
+  }
+  auto& colors = look.slots[SlotIndex(slot)].itemColors;
+  if (color)
+    colors[label] = *color;
+  else
+    colors.erase(label);
+  if (look.Label(slot) == label) DrawItemColor(slot);
+}
+
+std::string DUSelectPlayer::ItemColorEvent(CharacterSlot slot, const std::string& label) {
+  return std::string(kItemColorEvent) + ":" + SlotInfo(slot).setterName + ":" + label;
 }
 
 void DUSelectPlayer::SetHair(const std::string& label, std::int32_t index) {
@@ -178,6 +230,17 @@ void DUSelectPlayer::RevSetEyebrowColor(Color color) {
 
 // ---- the player's changes and their undo ----
 
+void DUSelectPlayer::RevSetItemColor(CharacterSlot slot, std::optional<Color> color) {
+  const std::string& label = look.Label(slot);
+  if (!SlotTakesItemColor(slot) || label == kEmptyLook) return;  // the empty look takes no colour
+  MarkAltered();
+  const std::optional<Color> before = look.ItemColor(slot);
+  const bool same = before.has_value() == color.has_value() && (!color || !ColorsDiffer(*before, *color));
+  if (same) return;
+  AddRevocation(ItemColorEvent(slot, label), before ? kHasItemColor : "", before.value_or(Color::white()), 0);
+  SetItemColor(slot, label, color);
+}
+
 void DUSelectPlayer::MarkAltered() {
   if (PlayerCreatorScene* scene = PlayerCreatorScene::instance()) scene->alterPlayer = true;
 }
@@ -217,6 +280,8 @@ void DUSelectPlayer::Revocation(const std::string& objEvent, const std::string& 
     SetShoeSort(key);
   } else if (objEvent == "SetUpClothesSort") {
     SetUpClothesSort(key);
+  } else if (const auto item = ItemOfColorEvent(objEvent)) {
+    SetItemColor(item->first, item->second, key == kHasItemColor ? std::optional<Color>(color) : std::nullopt);
   } else if (const auto slot = SlotOfSetter(objEvent)) {
     SetSlotLabel(*slot, key);
   }
@@ -234,6 +299,10 @@ std::optional<DuChangeClothAttributes> DUSelectPlayer::CurrentClothAttributes(co
     return DuChangeClothAttributes(objEvent, std::to_string(look.shoeSort), Color::white(), 0);
   if (objEvent == "SetUpClothesSort")
     return DuChangeClothAttributes(objEvent, std::to_string(look.vestSort), Color::white(), 0);
+  if (const auto item = ItemOfColorEvent(objEvent)) {
+    const std::optional<Color> now = look.ItemColor(item->first, item->second);
+    return DuChangeClothAttributes(objEvent, now ? kHasItemColor : "", now.value_or(Color::white()), 0);
+  }
   if (const auto slot = SlotOfSetter(objEvent))
     return DuChangeClothAttributes(objEvent, look.Label(*slot), Color::white(), 0);
   return std::nullopt;
@@ -298,6 +367,8 @@ void DUSelectPlayer::SetSuit(const std::string& clothesLabel, const std::string&
 }
 
 void DUSelectPlayer::ApplyLook(const CharacterLook& next) {
+  // The item colours first, so that each slot is drawn once, in its colour.
+  for (std::size_t i = 0; i < kCharacterSlotCount; ++i) look.slots[i].itemColors = next.slots[i].itemColors;
   SetHandColor(next.handColor);
   SetEyebrowColor(next.eyebrowColor);
   SetHair(next.Label(CharacterSlot::Hair), next.hairIndex);

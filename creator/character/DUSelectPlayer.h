@@ -117,6 +117,15 @@ class DUSelectPlayer : public DUTransform,
   void RevSetUpClothesSort(const std::string& order);
   /// Records the previous colour when the new one differs; always applies the colour.
   void RevSetEyebrowColor(Engine::Color color);
+  /// Gives the item label of a recolourable slot the colour (none: back to its authored
+  /// colours) and redraws the slot when it shows that item. No undo record, no message.
+  void SetItemColor(CharacterSlot slot, const std::string& label, std::optional<Engine::Color> color);
+  /// The player's colour for the item the slot shows (none: "reset colour"): marks the
+  /// character changed and, when the colour differs from the item's current one, records it
+  /// (one undo step) and applies it. The empty look takes no colour.
+  void RevSetItemColor(CharacterSlot slot, std::optional<Engine::Color> color);
+  /// The undo name of a change of item colour: "SetItemColor:" + slot setter + ":" + label.
+  static std::string ItemColorEvent(CharacterSlot slot, const std::string& label);
 
   /// The one entry for a change the player makes: marks the character changed, runs the
   /// undoable setter of playerEvent with table as the new label (or draw order), index for
@@ -173,6 +182,9 @@ class DUSelectPlayer : public DUTransform,
   void Start() override;
 
  private:
+  /// Shows a recolourable slot's parts in the colour of the item they show: the tintable twin
+  /// multiplied by the colour, or the authored pictures untinted.
+  void DrawItemColor(CharacterSlot slot);
   void SetShoeSortOrder(std::int32_t order);
   void SetVestSortOrder(std::int32_t order);
   /// The undoable setter of a draw order: records the previous order, then sets the new one.

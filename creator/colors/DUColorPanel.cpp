@@ -7,6 +7,7 @@
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/SettingDataManager.h"
 #include "engine/ui/Slider.h"
+#include "model/character/ItemColors.h"
 
 namespace {
 constexpr const char* kEyebrowSelect = "eyebrow";
@@ -35,9 +36,39 @@ void DUTriggerEventSlider::Start() {
 
 // ---- picker panel ----
 
+namespace {
+
+/// The recolourable slot the screen names for the open tab, if any.
+std::optional<CharacterSlot> OpenItemSlot(const std::function<std::optional<CharacterSlot>()>& itemSlot) {
+  return itemSlot ? itemSlot() : std::nullopt;
+}
+
+/// The worn item of slot in its tintable pictures, the way a picked colour will show it.
+Engine::SpritePtr TintablePicture(DUSelectPlayer& player, CharacterSlot slot) {
+  Engine::SpriteResolver* part = player.PartOf(slot).Get();
+  const Engine::SpriteLibraryAsset* library = part ? part->Library() : nullptr;
+  const char* category = SlotInfo(slot).part.category;
+  if (!library || !category) return nullptr;
+  return library->GetSprite(TintCategory(category), player.look.Label(slot));
+}
+
+}  // namespace
+
 void DUColorPanel::OnEnable() {
   DUSelectPlayer* player = Creator::Player();
-  if (Nimbra::Consts::selectType == kEyebrowSelect) {
+  coloredSlot = Nimbra::Consts::selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
+  if (coloredSlot && player) {
+    if (Engine::SceneObject* hair = playerHair.Get()) hair->SetActive(false);
+    if (Engine::SceneObject* brow = playerEyebrow.Get()) brow->SetActive(true);
+    type = kItemType;
+    if (Engine::UiImage* preview = eyebrow.Get()) {
+      if (Engine::SpritePtr sprite = TintablePicture(*player, *coloredSlot)) preview->SetSprite(sprite);
+      preview->SetPreserveAspect(true);
+    }
+    // An untouched item starts the sliders on white: its tintable pictures show as authored
+    // greys, and any hue then reads on them.
+    AssignColor(player->look.ItemColor(*coloredSlot).value_or(Engine::Color::white()));
+  } else if (Nimbra::Consts::selectType == kEyebrowSelect) {
     if (Engine::SceneObject* hair = playerHair.Get()) hair->SetActive(false);
     if (Engine::SceneObject* brow = playerEyebrow.Get()) brow->SetActive(true);
     type = kEyebrowType;
@@ -69,12 +100,13 @@ void DUColorPanel::OnEnable() {
   if (Engine::Slider* b = sliderB ? sliderB.Get() : VSlider.Get()) b->SetValueWithoutNotify(v);
   RefreshGradients();
   TintPreview();
+  if (onOpened) onOpened(type);
 }
 
 void DUColorPanel::RGBChanged() { TintPreview(); }
 
 void DUColorPanel::TintPreview() {
-  if (type == kEyebrowType) {
+  if (type == kEyebrowType || type == kItemType) {
     if (Engine::UiImage* preview = eyebrow.Get()) preview->SetColor(CurrentColor());
     return;
   }
@@ -93,6 +125,8 @@ void DUColorPanel::Confirmation() {
         if (PlayerCreatorScene* scene = PlayerCreatorScene::instance()) scene->alterPlayer = true;
     }
   }
+  if (type == kItemType && coloredSlot)
+    if (DUSelectPlayer* player = Creator::Player()) player->RevSetItemColor(*coloredSlot, CurrentColor());
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
   GetSceneObject()->SetActive(false);
 }
@@ -102,6 +136,23 @@ void DUColorPanel::Confirmation() {
 void DUColorsPanel::OnEnable() {
   colorList.clear();
   if (colors) colorList = colors->objects;
+  Update();
+}
+
+void DUColorsPanel::Update() {
+  if (Engine::SceneObject* reset = resetButton.Get()) {
+    const bool item = Nimbra::Consts::selectType != kEyebrowSelect && OpenItemSlot(itemSlot).has_value();
+    if (reset->ActiveSelf() != item) reset->SetActive(item);
+  }
+}
+
+void DUColorsPanel::ResetItemColor() {
+  Creator::PlayClick();
+  const auto slot = Nimbra::Consts::selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
+  DUSelectPlayer* player = Creator::Player();
+  if (!slot || !player) return;
+  player->RevSetItemColor(*slot, std::nullopt);
+  Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
 }
 
 void DUColorsPanel::ButtonColor(Engine::SceneObject* swatch) {
@@ -130,6 +181,9 @@ void DUColorsPanel::SetColor(Engine::Color color) {
   if (Nimbra::Consts::selectType == kEyebrowSelect) {
     if (DUSelectPlayer* player = Creator::Player()) player->RevSetEyebrowColor(color);
     // The eyebrow tiles show the brows in the character's colour.
+    Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
+  } else if (const auto slot = OpenItemSlot(itemSlot)) {
+    if (DUSelectPlayer* player = Creator::Player()) player->RevSetItemColor(*slot, color);
     Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);
   }
 }

@@ -5,8 +5,12 @@
 // panel (IDUTriggerEvent with the TriggerEventParameter on the same object).
 //
 // The open category tab says what the panels colour: Consts::selectType "eyebrow" (set by the
-// eyebrow tab) or "hair". Only eyebrows take a free colour; hair colours are pictures.
+// eyebrow tab) or "hair"; or, where the screen hands the panels itemSlot, the piece of
+// clothing or the accessory of the open tab (its colour is the worn item's, one per item).
+// Hair colours are pictures.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "model/character/CharacterSlots.h"
 
 /// Receives a trigger from a swatch toggle or a slider.
 class TriggerEventParameter;
@@ -53,6 +58,13 @@ class DUTriggerEventSlider : public Engine::Behaviour {
 class DUColorPanel : public HSVPicker {
  public:
   static constexpr const char* kEyebrowType = "eyebrowColor";
+  static constexpr const char* kItemType = "itemColor";
+  /// The recolourable slot of the open tab, or none (set by the screen; empty: no item colours).
+  std::function<std::optional<CharacterSlot>()> itemSlot;
+  /// The slot the panel colours in item mode.
+  std::optional<CharacterSlot> coloredSlot;
+  /// Called with the panel's mode each time it opens (the screen retitles the panel).
+  std::function<void(const std::string& type)> onOpened;
   /// The hair preview's parts (hair mode) and the eyebrow preview image (eyebrow mode).
   Engine::Ref<Engine::SpriteRenderer> frontHair;
   Engine::Ref<Engine::SpriteRenderer> backHair;
@@ -68,7 +80,8 @@ class DUColorPanel : public HSVPicker {
   std::string type;
 
   /// The confirm button: click sound; in eyebrow mode the colour goes on the character
-  /// (RevSetEyebrowColor); "UpdateColor"; the panel hides.
+  /// (RevSetEyebrowColor), in item mode on the worn item (RevSetItemColor); "UpdateColor"; the
+  /// panel hides.
   void Confirmation();
 
  protected:
@@ -91,12 +104,19 @@ class DUColorsPanel : public Engine::Behaviour, public IDUTriggerEvent {
   Engine::Ref<Engine::SceneObject> colorPalette;
   /// The swatch pressed last.
   Engine::Ref<Engine::SceneObject> currentSwatch;
+  /// The recolourable slot of the open tab, or none (set by the screen).
+  std::function<std::optional<CharacterSlot>()> itemSlot;
+  /// The "reset colour" button: shown while the row colours an item.
+  Engine::Ref<Engine::SceneObject> resetButton;
 
   /// A swatch object, whose name is its index in decimal.
   void ButtonColor(Engine::SceneObject* swatch);
   void ButtonColor(int index);
-  /// Marks the character changed and, in eyebrow mode, gives it the colour (undoable).
+  /// Marks the character changed and, in eyebrow mode, gives it the colour (undoable); in item
+  /// mode the worn item takes it (undoable).
   void SetColor(Engine::Color color);
+  /// "Reset colour": the worn item of the open tab goes back to its authored colours (undoable).
+  void ResetItemColor();
   void ButtonOpenColorPanel();
   /// Hides the swatch row (its parent) and the picker.
   void Hide();
@@ -105,4 +125,6 @@ class DUColorsPanel : public Engine::Behaviour, public IDUTriggerEvent {
 
  protected:
   void OnEnable() override;
+  /// Keeps the reset button to the tabs whose items take colours (the row is shared).
+  void Update() override;
 };

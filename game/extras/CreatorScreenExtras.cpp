@@ -65,11 +65,15 @@ void ExtendEyebrowPicker(PlayerCreatorScene& registry, Engine::RectTransform* ca
   card->SetSizeDelta(card->SizeDelta() + Engine::Vector2{0, kPickerExtraHeight});
 
   auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, {0, -920}, kEntryWidth);
-  entry->currentColor = [] {
-    DUSelectPlayer* player = Creator::Player();
-    return player ? player->eyebrowColor : Engine::Color::black();
-  };
   Engine::Ref<DUColorPanel> panelRef = panel;
+  entry->currentColor = [panelRef] {
+    DUSelectPlayer* player = Creator::Player();
+    if (!player) return Engine::Color::black();
+    // In item mode the field shows the worn piece's colour (white while it is authored).
+    if (DUColorPanel* p = panelRef.Get(); p && p->type == DUColorPanel::kItemType && p->coloredSlot)
+      return player->look.ItemColor(*p->coloredSlot).value_or(Engine::Color::white());
+    return player->eyebrowColor;
+  };
   Engine::Ref<DUColorsPanel> swatchesRef = swatches;
   entry->onColorChosen.AddListener(entry, [panelRef, swatchesRef](Engine::Color color) {
     // As a swatch would: the character counts as changed and wears the colour (undoable).

@@ -7,9 +7,11 @@
 
 #include "core/colors/HexColor.h"
 #include "core/colors/RecentColors.h"
+#include "creator/screen/CreatorCommon.h"
 #include "engine/app/ScriptCommands.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/sdk/NativeGallery.h"
+#include "model/character/ItemColors.h"
 
 namespace Tinselle::Extras {
 namespace {
@@ -61,6 +63,24 @@ std::string CheckRecentColour(const std::vector<std::string>& args) {
   return Nimbra::HexColor::Format(*wanted) + " is not among the recent colours:" + (seen.empty() ? " none" : seen);
 }
 
+/// The creator character's colour for the item a slot shows, by the slot's label key.
+std::string CheckItemColour(const std::vector<std::string>& args) {
+  if (args.size() != 2) return "usage: expect-item-colour LABELKEY HEX|authored";
+  DUSelectPlayer* player = Creator::Player();
+  if (!player) return "no character in the creator";
+  std::optional<CharacterSlot> slot;
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    if (args[0] == row.labelKey) slot = row.slot;
+  if (!slot || !SlotTakesItemColor(*slot)) return "not a slot of clothing or accessories: " + args[0];
+  const std::optional<Engine::Color> worn = player->look.ItemColor(*slot);
+  const std::string seen = worn ? Nimbra::HexColor::Format(*worn) : "authored";
+  if (args[1] == "authored") return worn ? args[0] + " shows " + seen + ", not its authored colours" : std::string();
+  const std::optional<Engine::Color> wanted = Nimbra::HexColor::Parse(args[1]);
+  if (!wanted) return "not a colour code: " + args[1];
+  if (seen == Nimbra::HexColor::Format(*wanted)) return {};
+  return args[0] + " shows " + seen + ", not " + Nimbra::HexColor::Format(*wanted);
+}
+
 }  // namespace
 
 void RegisterExtrasScriptCommands() {
@@ -68,6 +88,10 @@ void RegisterExtrasScriptCommands() {
       "expect-avatar", "expect-avatar ALBUM  (a PNG with alpha and transparent corners in that album)", CheckAvatar);
   Engine::ScriptCommands::RegisterInstant(
       "expect-recent-colour", "expect-recent-colour HEX  (the colour is among the recent colours)", CheckRecentColour);
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-item-colour",
+      "expect-item-colour LABELKEY HEX|authored  (the colour of the piece the creator's character wears in that slot)",
+      CheckItemColour);
 }
 
 }  // namespace Tinselle::Extras

@@ -5,11 +5,13 @@
 // styles open their colour strip; bodies come with their skin colour.
 #include "game/scenes/PlayerCreatorScene.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "ads/source/Ads.h"
@@ -19,6 +21,7 @@
 #include "core/localization/LocalizationEvent.h"
 #include "core/util/SoundController.h"
 #include "creator/character/DUSelectPlayer.h"
+#include "creator/colors/DUColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
 #include "creator/items/DUItemBase.h"
 #include "creator/items/DUSpriteScrollView.h"
@@ -49,6 +52,7 @@
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
 #include "game/templates/PlayerBaseTemplate.h"
+#include "model/character/ItemColors.h"
 #include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
@@ -165,6 +169,19 @@ void BuildWorld(PlayerCreatorScene* registry) {
 // ---- the item panel ----
 
 /// A vertical recycling grid of tiles inside the panel's view.
+/// True for the tabs of clothing and accessories, whose items take a colour of the player's.
+bool TakesItemColor(const Category& c) {
+  const auto slot = c.kind == ListKind::Items ? SlotOfCatalogue(c.dataName) : std::nullopt;
+  return slot && SlotTakesItemColor(*slot);
+}
+
+/// The recolourable slot of the open tab (told by the selection type the tab set), or none.
+std::optional<CharacterSlot> ItemColorSlotOfOpenTab() {
+  for (const Category& c : kCategories)
+    if (Nimbra::Consts::selectType == c.selectType && TakesItemColor(c)) return SlotOfCatalogue(c.dataName);
+  return std::nullopt;
+}
+
 SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
   RectTransform* rt = Kit::Fill(std::string(c.dataName), view, 22, 22, topInset, 8);
   rt->GetSceneObject()->AddComponent<RectMask>();
@@ -387,20 +404,24 @@ void BuildCreator(Scene&) {
   SceneObject* picker = BuildColorPicker(canvas);
   SceneObject* swatches = BuildEyebrowSwatches(view, picker);
   registry->changeColorPanel = picker;
+  // The same colour row and picker colour the clothing and accessories of the open tab.
+  swatches->GetComponent<DUColorsPanel>()->itemSlot = ItemColorSlotOfOpenTab;
+  picker->GetComponent<DUColorPanel>()->itemSlot = ItemColorSlotOfOpenTab;
 
   FGHairScrollView* hairList = nullptr;
   std::vector<PlayerCreatedScrollViewToggle*> tabsBuilt;
   for (const Category& c : kCategories) {
-    SceneObject* list = BuildList(c, view, c.kind == ListKind::Eyebrows ? 150.0f : 12.0f);
+    const bool colourRow = c.kind == ListKind::Eyebrows || TakesItemColor(c);
+    SceneObject* list = BuildList(c, view, colourRow ? 150.0f : 12.0f);
     if (c.kind == ListKind::HairStyles) hairList = list->GetComponent<FGHairScrollView>();
     PlayerCreatedScrollViewToggle* tab = BuildTab(c, tabRow);
     tab->target = list;
     tabsBuilt.push_back(tab);
-    if (c.kind == ListKind::Eyebrows) {
+    if (colourRow) {
       tab->colorTarget = swatches;
       tab->openColor = true;
-      registry->eyebrow = Ref<IDUToggle>(static_cast<IDUToggle*>(tab));
     }
+    if (c.kind == ListKind::Eyebrows) registry->eyebrow = Ref<IDUToggle>(static_cast<IDUToggle*>(tab));
   }
   RectTransform* strip = hairList ? BuildHairStrip(panel, hairList) : nullptr;
 
@@ -561,6 +582,14 @@ void RegisterPlayerCreatorScene() {
         AdNetworkSettings settings = AdNetworkSettings::Steady(network.Settings());
         settings.videoSeconds = seconds;
         network.SetSettings(settings);
+        return {};
+      });
+  // Scripts whose pace depends on the machine's: no interstitial ever falls due.
+  ScriptCommands::RegisterInstant(
+      "ads-no-interstitials", "ads-no-interstitials  (the interstitial count never runs out)",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (!args.empty()) return "usage: ads-no-interstitials";
+        InterstitialAdsController::GetOrCreate()->maxTime = std::numeric_limits<float>::infinity();
         return {};
       });
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "model/character/ItemColors.h"
+
 namespace {
 
 constexpr const char* kEmptyLook = "clothes0";
@@ -24,6 +26,13 @@ CharacterLook DefaultCharacterLook() {
   look.shoeSort = CharacterDefaults::kShoeSort;
   look.vestSort = CharacterDefaults::kVestSort;
   return look;
+}
+
+std::optional<Engine::Color> CharacterLook::ItemColor(CharacterSlot slot, const std::string& label) const {
+  const auto& colors = slots[SlotIndex(slot)].itemColors;
+  const auto it = colors.find(label);
+  if (it == colors.end()) return std::nullopt;
+  return it->second;
 }
 
 bool CharacterColorsDiffer(Engine::Color a, Engine::Color b) {
@@ -49,6 +58,9 @@ void WriteCharacterRecord(const CharacterLook& look, Engine::SaveRecord& record)
   record.Set(CharacterKeys::kVestSort, look.vestSort);
   record.Set(CharacterKeys::kShoeSort, look.shoeSort);
   record.Set(CharacterKeys::kSpritePath, look.spritePath);
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    for (const auto& [label, color] : look.slots[SlotIndex(row.slot)].itemColors)
+      if (SlotTakesItemColor(row.slot)) record.Set(ItemColorKey(row.slot, label), color);
 }
 
 CharacterRecordReading ReadCharacterRecord(const Engine::SaveRecord& record, CharacterLook base) {
@@ -89,5 +101,16 @@ CharacterRecordReading ReadCharacterRecord(const Engine::SaveRecord& record, Cha
   readOrder(CharacterKeys::kShoeSort, look.shoeSort);
   readOrder(CharacterKeys::kVestSort, look.vestSort);
   read(CharacterKeys::kSpritePath, look.spritePath);
+  // Item colours are optional keys: the record's colours are the character's, and a record
+  // without any (one written before colours existed) shows every piece in its authored look.
+  for (CharacterSlotState& state : look.slots) state.itemColors.clear();
+  for (const auto& [key, value] : record) {
+    const auto parts = ParseItemColorKey(key);
+    if (!parts) continue;
+    if (auto color = record.Get<Engine::Color>(key))
+      look.slots[SlotIndex(parts->slot)].itemColors[parts->label] = *color;
+    else
+      out.missing.push_back(ItemColorKeyTag());
+  }
   return out;
 }

@@ -7,6 +7,8 @@
 // is one more field there plus its record key.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,9 @@
 /// What one slot shows.
 struct CharacterSlotState {
   std::string label;
+  /// The colours the player gave this slot's items, by label (recolourable slots only); an
+  /// item missing here shows its authored colours.
+  std::map<std::string, Engine::Color> itemColors;
 };
 
 struct CharacterLook {
@@ -37,6 +42,10 @@ struct CharacterLook {
 
   const std::string& Label(CharacterSlot slot) const { return slots[SlotIndex(slot)].label; }
   std::string& Label(CharacterSlot slot) { return slots[SlotIndex(slot)].label; }
+  /// The colour the player gave label in slot; none when it keeps its authored colours.
+  std::optional<Engine::Color> ItemColor(CharacterSlot slot, const std::string& label) const;
+  /// The colour of the item the slot shows now.
+  std::optional<Engine::Color> ItemColor(CharacterSlot slot) const { return ItemColor(slot, Label(slot)); }
 };
 
 namespace CharacterDefaults {
@@ -54,7 +63,8 @@ CharacterLook DefaultCharacterLook();
 bool CharacterColorsDiffer(Engine::Color a, Engine::Color b);
 
 /// Writes the character keys of the record in their fixed order: colours, hair, every label,
-/// draw orders, "spritePath". The transform keys are the saver's.
+/// draw orders, "spritePath", then the item colours (slot by slot, labels in order). The
+/// transform keys are the saver's.
 void WriteCharacterRecord(const CharacterLook& look, Engine::SaveRecord& record);
 
 /// The result of reading a record: the look, with the values of base wherever the record lacks
@@ -66,7 +76,9 @@ struct CharacterRecordReading {
   std::vector<std::pair<const char*, std::string>> badOrders;
 };
 /// Reads the character keys of record over base. A draw order may be stored as an integer or
-/// as text holding a whole decimal number.
+/// as text holding a whole decimal number. The item colours are the record's own (none in a
+/// record written before colours existed); an item colour key holding another kind of value is
+/// listed in missing as "itemColor".
 CharacterRecordReading ReadCharacterRecord(const Engine::SaveRecord& record, CharacterLook base);
 
 /// Whole decimal integer text ("64"), or nothing.

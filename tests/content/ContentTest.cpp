@@ -107,12 +107,14 @@ TEST(Content, EveryCatalogueItemHasItsFieldsAndExistingPictures) {
 TEST(Content, CataloguesHoldTheWardrobeCounts) {
   // The least each catalogue offers: clothes 24, accessories 20, faces 16 or 10, skins 12.
   const std::map<std::string, size_t> minimum = {
-      {"VestItems", 24},           {"DownClothesItems", 24},     {"CoatItems", 24},    {"DressItems", 24},
-      {"SockItems", 24},           {"ShoeItems", 24},            {"HeadgearItems", 20}, {"EarringsItems", 20},
-      {"FaceAccessoriesItems", 20}, {"NecklaceItems", 20},       {"BagsItems", 20},    {"WingsItems", 20},
-      {"GlassesItems", 20},        {"LegAccessoriesItems", 20}, {"HairItems", 20},    {"EyeItems", 16},
-      {"MouthItems", 16},          {"EyebrowItems", 10},         {"BlushItems", 10},   {"BodyItems", 12},
-      {"BackgroundItems", 20},     {"BianKuangItems", 12},       {"StickerItems", 80}, {"TextBoxItems", 8}};
+      {"VestItems", 24},      {"DownClothesItems", 24},    {"CoatItems", 24},
+      {"DressItems", 24},     {"SockItems", 24},           {"ShoeItems", 24},
+      {"HeadgearItems", 20},  {"EarringsItems", 20},       {"FaceAccessoriesItems", 20},
+      {"NecklaceItems", 20},  {"BagsItems", 20},           {"WingsItems", 20},
+      {"GlassesItems", 20},   {"LegAccessoriesItems", 20}, {"HairItems", 20},
+      {"EyeItems", 16},       {"MouthItems", 16},          {"EyebrowItems", 10},
+      {"BlushItems", 10},     {"BodyItems", 12},           {"BackgroundItems", 20},
+      {"BianKuangItems", 12}, {"StickerItems", 80},        {"TextBoxItems", 8}};
   ASSERT_EQ(minimum.size(), kCategories.size() + Names("mainPanelItems").size());
   for (const auto& [name, least] : minimum) EXPECT_GE(Objects(name).size(), least) << name;
   for (const auto& style : Objects("HairItems")) EXPECT_GE(style["sprites"].size(), 8u) << style["key"];
@@ -149,6 +151,22 @@ TEST(Content, EveryCreatorKeyResolvesInItsSpriteCategories) {
   // Every part can show the empty look.
   for (const auto& [category, entry] : library.items()) {
     EXPECT_TRUE(entry["labels"].contains("clothes0")) << category;
+  }
+}
+
+TEST(Content, EveryRecolourablePartHasATintableTwinOfEachPicture) {
+  auto library = ReadJson("catalogues/SpriteLibrary.json")["categories"];
+  for (const char* category :
+       {"vest", "downClothes", "upClothes", "upClothesBack", "sock", "shoe", "headgear", "earrings", "faceAccessories",
+        "necklace", "bags", "backOrnament", "glasses", "legAccessories"}) {
+    SCOPED_TRACE(category);
+    const std::string twin = std::string(category) + "Tint";
+    ASSERT_TRUE(library.contains(twin));
+    EXPECT_EQ(library[twin]["sortingOrder"], library[category]["sortingOrder"]);
+    for (const auto& [label, _] : library[category]["labels"].items()) {
+      ASSERT_TRUE(library[twin]["labels"].contains(label)) << label;
+      EXPECT_TRUE(PictureExists(library[twin]["labels"][label])) << label;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/character/CharacterLook.h"
 #include "model/character/CharacterSlots.h"
+#include "model/character/ItemColors.h"
 
 namespace {
 
@@ -131,6 +132,58 @@ TEST(CharacterLook, ANewCharacterWearsEachSlotsDefaultAndTheDefaultColours) {
   EXPECT_TRUE(look.spritePath.empty());
   EXPECT_FALSE(CharacterColorsDiffer(look.eyebrowColor, {0, 0, 0.000001f, 1}));
   EXPECT_TRUE(CharacterColorsDiffer(look.eyebrowColor, {0, 0, 0.0001f, 1}));
+}
+
+TEST(ItemColors, TravelInTheRecordAndARecordWithoutThemShowsAuthoredPieces) {
+  CharacterLook look = DefaultCharacterLook();
+  look.slots[SlotIndex(CharacterSlot::Vest)].itemColors["clothes3"] = {0.9f, 0.1f, 0.2f, 1};
+  look.slots[SlotIndex(CharacterSlot::UpClothes)].itemColors["clothes40"] = {0.1f, 0.8f, 0.5f, 1};
+  Engine::SaveRecord record;
+  WriteCharacterRecord(look, record);
+  EXPECT_TRUE(record.Get<Color>("itemColor.vestLabel.clothes3"));
+  CharacterRecordReading back = ReadCharacterRecord(record, DefaultCharacterLook());
+  EXPECT_TRUE(back.missing.empty());
+  EXPECT_EQ(back.look.ItemColor(CharacterSlot::Vest, "clothes3"), look.ItemColor(CharacterSlot::Vest, "clothes3"));
+  EXPECT_EQ(back.look.ItemColor(CharacterSlot::UpClothes, "clothes40"),
+            look.ItemColor(CharacterSlot::UpClothes, "clothes40"));
+
+  // Written before colours existed: no colour keys, every piece authored (whatever base held).
+  Engine::SaveRecord older;
+  WriteCharacterRecord(DefaultCharacterLook(), older);
+  EXPECT_TRUE(ReadCharacterRecord(older, look).look.slots[SlotIndex(CharacterSlot::Vest)].itemColors.empty());
+
+  // Keys that are not colours of a recolourable piece are left alone; a colour key of another
+  // kind is reported.
+  record.Set("itemColor.eyeLabel.clothes2", Color::red());
+  record.Set("itemColor.noSuchLabel.clothes2", Color::red());
+  record.Set("itemColor.shoeLabel.", Color::red());
+  record.Set("itemColor.bagsLabel.clothes5", std::string("red"));
+  back = ReadCharacterRecord(record, DefaultCharacterLook());
+  EXPECT_FALSE(back.look.ItemColor(CharacterSlot::Eye, "clothes2"));
+  EXPECT_FALSE(back.look.ItemColor(CharacterSlot::Bags, "clothes5"));
+  ASSERT_EQ(back.missing.size(), 1u);
+  EXPECT_STREQ(back.missing[0], "itemColor");
+}
+
+TEST(ItemColors, KeysNameTheirSlotAndLabel) {
+  const struct {
+    const char* key;
+    bool parses;
+  } cases[] = {{"itemColor.vestLabel.clothes3", true},  {"itemColor.upClothesLabel.clothes40", true},
+               {"itemColor.hairLabel.clothes1", false}, {"itemColor.vestLabel", false},
+               {"vestLabel.clothes3", false},           {"itemColor..clothes3", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto parts = ParseItemColorKey(c.key);
+    ASSERT_EQ(parts.has_value(), c.parses);
+    if (parts) {
+      EXPECT_EQ(ItemColorKey(parts->slot, parts->label), c.key);
+    }
+  }
+  for (const CharacterSlotInfo& row : kCharacterSlots)
+    EXPECT_EQ(SlotTakesItemColor(row.slot),
+              row.look == SlotLook::Clothes && row.slot != CharacterSlot::Hair && row.slot != CharacterSlot::Body)
+        << row.labelKey;
 }
 
 }  // namespace

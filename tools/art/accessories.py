@@ -6,6 +6,7 @@ import math
 
 import textures as tx
 from body import EYE_L, EYE_R
+from clothes import glasses_pair
 from clothes import BROWN, BUTTER, CREAM, GOLD, LAV, LILAC, MINT, NAVY, PEACH, PINK, RED, ROSE, SKY, TEAL, WHITE, both
 from garments import BERRY, CHERRY, CORAL, ICE, INK, OLIVE, PLUM
 from svgkit import (E, OUTLINE, P, R, circle_d, flat, flower, fmt, heart, line, mirror, part, rounded_star, shade_of,
@@ -249,19 +250,7 @@ def glasses_items():
     lx, ly = EYE_L
     rx, ry = EYE_R
 
-    def pair(frame_col, lens_col, shape_fn, bridge=True, lens_op=0.35, sw=10):
-        def draw(d):
-            out = ""
-            for x, y in ((lx, ly), (rx, ry)):
-                s = shape_fn(x, y, -1 if x < 512 else 1)
-                out += flat(s, lens_col, outline=None, opacity=lens_op)
-                out += flat(s, "none", outline=frame_col, sw=sw)
-                out += line("M%d %d l20 -20" % (x - 30, y + 10), WHITE, 8, 0.7)
-            if bridge:
-                out += line("M%d %d Q512 %d %d %d" % (lx + 62, ly - 10, ly - 30, rx - 62, ry - 10), frame_col, 9)
-            out += line("M%d %d L268 %d M%d %d L756 %d" % (lx - 66, ly - 14, ly - 24, rx + 66, ry - 14, ry - 24), frame_col, 8)
-            return out
-        return draw
+    pair = glasses_pair
 
     def poly(n, r, rot=0):
         return lambda x, y, s: P("M" + " L".join("%s %s" % (fmt(x + r * math.cos(math.radians(rot + 360 * k / n))), fmt(y + r * math.sin(math.radians(rot + 360 * k / n)))) for k in range(n)) + " Z")

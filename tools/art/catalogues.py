@@ -8,6 +8,7 @@ import body
 import character
 import hair
 import scenes
+import tinting
 from svgkit import Doc, hex_to_rgb
 
 # catalogue name -> (sprite-library category, keys, icon crop box on the character canvas)
@@ -231,11 +232,15 @@ def main_catalogues():
     return [("BackgroundItems", bgs), ("BianKuangItems", frames), ("StickerItems", stickers), ("TextBoxItems", boxes)]
 
 
+TWIN_OF = {tinting.twin_category(cat): cat for cat in tinting.TINTABLE}
+
+
 def sprite_library():
     cats = OrderedDict()
     for cat in sorted(character.SORTING, key=lambda c: (character.SORTING[c], c)):
         labels = OrderedDict([("clothes0", character.layer_resource(cat, "clothes0"))])
-        for key in sorted((lab for (c, lab) in LAYERS if c == cat), key=lambda k: int(k[7:])):
+        drawn = TWIN_OF.get(cat, cat)  # a recolourable twin holds the labels of its layer
+        for key in sorted((lab for (c, lab) in LAYERS if c == drawn), key=lambda k: int(k[7:])):
             labels[key] = character.layer_resource(cat, key)
         cats[cat] = OrderedDict([("sortingOrder", character.SORTING[cat]), ("labels", labels)])
     return OrderedDict([

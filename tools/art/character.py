@@ -9,6 +9,7 @@ import clothes
 import faces
 import garments
 import hair
+import tinting
 
 CANVAS = (body.W, body.H)
 # Layers are drawn in 1024 x 1536 coordinates and baked at half that size: a character
@@ -54,6 +55,8 @@ SORTING = {
     "glasses": 84,
     "headgear": 90,
 }
+# The recolourable twins draw where their authored layers do.
+SORTING.update({tinting.twin_category(cat): SORTING[cat] for cat in tinting.TINTABLE})
 
 # Coats and dresses share the up-clothes parts, so their labels must not overlap: the first
 # seven coats are clothes1-7 and the first seven dresses clothes8-14 (saved characters wear

@@ -585,34 +585,37 @@ def wing_items():
 
 
 # ------------------------------------------------------------------ glasses
-def glasses_items():
+def glasses_pair(frame_col, lens_col, shape_fn, bridge=True, lens_op=0.35, sw=10):
+    """A pair of glasses: shape_fn(x, y, side) gives each lens round an eye (side -1 left, 1
+    right), drawn as a tinted lens under its frame, with a shine, the bridge and the arms."""
     lx, ly = EYE_L
     rx, ry = EYE_R
 
-    def pair(frame_col, lens_col, shape_fn, bridge=True, lens_op=0.35):
-        def draw(d):
-            out = ""
-            for x, y in ((lx, ly), (rx, ry)):
-                s = shape_fn(x, y)
-                out += flat(s, lens_col, outline=None, opacity=lens_op)
-                out += flat(s, "none", outline=frame_col, sw=10)
-                out += line("M%d %d l20 -20" % (x - 30, y + 10), WHITE, 8, 0.7)
-            if bridge:
-                out += line("M%d %d Q512 %d %d %d" % (lx + 62, ly - 10, ly - 30, rx - 62, ry - 10), frame_col, 9)
-            out += line("M%d %d L268 %d M%d %d L756 %d" % (lx - 66, ly - 14, ly - 24, rx + 66, ry - 14, ry - 24), frame_col, 8)
-            return out
-        return draw
+    def draw(d):
+        out = ""
+        for x, y in ((lx, ly), (rx, ry)):
+            s = shape_fn(x, y, -1 if x < 512 else 1)
+            out += flat(s, lens_col, outline=None, opacity=lens_op)
+            out += flat(s, "none", outline=frame_col, sw=sw)
+            out += line("M%d %d l20 -20" % (x - 30, y + 10), WHITE, 8, 0.7)
+        if bridge:
+            out += line("M%d %d Q512 %d %d %d" % (lx + 62, ly - 10, ly - 30, rx - 62, ry - 10), frame_col, 9)
+        out += line("M%d %d L268 %d M%d %d L756 %d" % (lx - 66, ly - 14, ly - 24, rx + 66, ry - 14, ry - 24), frame_col, 8)
+        return out
+    return draw
 
+
+def glasses_items():
     return [
-        ("clothes1", pair("#6b4a7a", SKY, lambda x, y: E(x, y, 68))),
-        ("clothes2", pair(ROSE, "#ff5c8a", lambda x, y: P(heart(x, y, 66)), lens_op=0.55)),
-        ("clothes3", pair(GOLD, BUTTER, lambda x, y: P(rounded_star(x, y + 6, 84, 44)))),
-        ("clothes4", pair("#8a6fd1", LILAC, lambda x, y: P("M%d %d Q%d %d %d %d Q%d %d %d %d Q%d %d %d %d Z" % (
+        ("clothes1", glasses_pair("#6b4a7a", SKY, lambda x, y, _side: E(x, y, 68))),
+        ("clothes2", glasses_pair(ROSE, "#ff5c8a", lambda x, y, _side: P(heart(x, y, 66)), lens_op=0.55)),
+        ("clothes3", glasses_pair(GOLD, BUTTER, lambda x, y, _side: P(rounded_star(x, y + 6, 84, 44)))),
+        ("clothes4", glasses_pair("#8a6fd1", LILAC, lambda x, y, _side: P("M%d %d Q%d %d %d %d Q%d %d %d %d Q%d %d %d %d Z" % (
             x - 70, y - 30, x, y - 60, x + 74, y - 46, x + 70, y + 50, x, y + 56, x - 60, y + 40, x - 70, y - 30)))),
-        ("clothes5", pair(TEAL, MINT, lambda x, y: R(x - 70, y - 56, 140, 112, 26))),
-        ("clothes6", pair("#4f4160", "#4f4160", lambda x, y: P("M%d %d L%d %d Q%d %d %d %d Q%d %d %d %d Z" % (
+        ("clothes5", glasses_pair(TEAL, MINT, lambda x, y, _side: R(x - 70, y - 56, 140, 112, 26))),
+        ("clothes6", glasses_pair("#4f4160", "#4f4160", lambda x, y, _side: P("M%d %d L%d %d Q%d %d %d %d Q%d %d %d %d Z" % (
             x - 74, y - 40, x + 74, y - 40, x + 70, y + 50, x, y + 52, x - 70, y + 50, x - 74, y - 40)), lens_op=0.8)),
-        ("clothes7", pair(GOLD, WHITE, lambda x, y: E(x, y + 8, 66, 52), lens_op=0.2)),
+        ("clothes7", glasses_pair(GOLD, WHITE, lambda x, y, _side: E(x, y + 8, 66, 52), lens_op=0.2)),
     ]
 
 

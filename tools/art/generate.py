@@ -19,6 +19,7 @@ import album  # noqa: E402
 import catalogues  # noqa: E402
 import character  # noqa: E402
 import scenes  # noqa: E402
+import tinting  # noqa: E402
 import title  # noqa: E402
 import ui  # noqa: E402
 from svgkit import Doc  # noqa: E402
@@ -107,8 +108,11 @@ def main():
     for cat in character.SORTING:
         write(character.layer_file(cat, "clothes0"), Doc(*canvas).render("", character.BAKED_SIZE))
     for cat, label, fn in character.layers():
-        write(character.layer_file(cat, label), drawing(canvas, fn, out_size=character.BAKED_SIZE))
+        svg = drawing(canvas, fn, out_size=character.BAKED_SIZE)
+        write(character.layer_file(cat, label), svg)
         count += 1
+        if cat in tinting.TINTABLE:  # the recolourable twin the game shows once a colour is picked
+            write(character.layer_file(tinting.twin_category(cat), label), tinting.twin(svg))
 
     for rel, fn, box in catalogues.icon_drawings():
         write(rel, icon(fn, box))

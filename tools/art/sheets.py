@@ -10,6 +10,7 @@ import album
 import catalogues
 import character
 import hair
+import tinting
 from svgkit import Doc
 
 CELL = 192  # list-tile size
@@ -29,14 +30,26 @@ def _layer_svg(fn):
     return ("<defs>%s</defs>" % "".join(defs) if defs else "") + drawing
 
 
-def dressed(picks, hair_label="clothes1", hair_index=0, tone=None):
-    """SVG of the character wearing picks (category -> label), layered by sorting order."""
+def _multiplied(svg, rgb):
+    """The layer multiplied by a colour, as the sprite renderer tints."""
+    fid = "tint%d" % _serial[0]
+    r, g, b = (c / 255.0 for c in rgb)
+    return ('<filter id="%s" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="%.3f 0 0 0 0 0 %.3f 0 0 0 '
+            '0 0 %.3f 0 0 0 0 0 1 0"/></filter><g filter="url(#%s)">%s</g>' % (fid, r, g, b, fid, svg))
+
+
+def dressed(picks, hair_label="clothes1", hair_index=0, tone=None, tints=None):
+    """SVG of the character wearing picks (category -> label), layered by sorting order; tints
+    maps a category to the colour its recolourable twin is shown in."""
     tone = tone or body.tone_hex(dict(body.BODY_TONES)[picks.get("body", "clothes2")])
+    tints = tints or {}
     layers = []
     for cat, label in picks.items():
         if label == "clothes0" or (cat, label) not in catalogues.LAYERS:
             continue
         svg = _layer_svg(catalogues.LAYERS[(cat, label)])
+        if cat in tints:
+            svg = _multiplied(tinting.twin(svg), tints[cat])
         if cat == "eyebrow":
             svg = '<g filter="url(#browtint)">%s</g>' % svg
         layers.append((character.SORTING[cat], svg))
@@ -45,7 +58,10 @@ def dressed(picks, hair_label="clothes1", hair_index=0, tone=None):
             layers.append((character.SORTING[cat], _layer_svg(catalogues.LAYERS[(cat, hair_label)])))
     layers.append((character.SORTING["hand"], _layer_svg(lambda d: body.hands(d, tone))))
     if "upClothes" in picks and ("upClothesBack", picks["upClothes"]) in catalogues.LAYERS:
-        layers.append((character.SORTING["upClothesBack"], _layer_svg(catalogues.LAYERS[("upClothesBack", picks["upClothes"])])))
+        back = _layer_svg(catalogues.LAYERS[("upClothesBack", picks["upClothes"])])
+        if "upClothes" in tints:
+            back = _multiplied(tinting.twin(back), tints["upClothes"])
+        layers.append((character.SORTING["upClothesBack"], back))
     layers.sort(key=lambda p: p[0])
     return "".join(svg for _, svg in layers)
 
@@ -77,6 +93,21 @@ def pad(box, margin=0.12):
     x, y, w, h = box
     side = max(w, h) * (1 + margin)
     return (x + w / 2 - side / 2, y + h / 2 - side / 2, side, side)
+
+
+TINT_SAMPLES = [(0xe8, 0x50, 0x5b), (0x4a, 0x90, 0xd9), (0x3f, 0xb6, 0x8b), (0xf2, 0xb7, 0x05), (0x8a, 0x6f, 0xd1),
+                (0x2f, 0x2a, 0x3e), (0xff, 0x9e, 0xc8), (0xff, 0xff, 0xff)]
+
+
+def tinted_cells(name, category, box):
+    """Every item of a recolourable catalogue in one of eight picked colours."""
+    cells = []
+    for i, key in enumerate(catalogues.keys_of(name, category)):
+        picks = dict(BASE)
+        picks[category] = key
+        crop = pad(catalogues.ICON_BOX.get((name, key), box))
+        cells.append((crop, dressed(picks, tints={category: TINT_SAMPLES[i % len(TINT_SAMPLES)]}), key))
+    return cells
 
 
 def category_cells(name, category, box):
@@ -140,6 +171,9 @@ def write_sheets(folder):
     jobs = [(name, sheet(cells, name)) for name, cells in main_screen_sheets()]
     for name, category, box in catalogues.CATALOGUE_PARTS:
         jobs.append((name, sheet(category_cells(name, category, box), name)))
+    for name, category, box in catalogues.CATALOGUE_PARTS:
+        if category in tinting.TINTABLE:
+            jobs.append(("Tinted" + name, sheet(tinted_cells(name, category, box), name + " recoloured")))
     for name, category in (("HeadgearItems", "headgear"), ("EarringsItems", "earrings")):
         jobs.append(("Fit" + name, sheet(fit_cells(name, category), name + " on several hair styles")))
     procs = []

@@ -41,10 +41,11 @@ RectTransform* ScreenCanvas(const std::string& name, int sortOrder) {
 
 UiImage* Picture(RectTransform* rt, const std::string& artPath, bool raycast) {
   auto* image = rt->GetSceneObject()->AddComponent<UiImage>();
-  SpritePtr sprite = Resources::LoadSprite("art/" + artPath);
-  image->SetSprite(sprite);
-  const bool sliced =
-      sprite && (sprite->Border().x > 0 || sprite->Border().y > 0 || sprite->Border().z > 0 || sprite->Border().w > 0);
+  // The picture comes from the background decoder (the frame waits for it); whether it is a
+  // 9-slice is known from the art manifest without it.
+  image->SetSpriteSource(SpriteSource::FromPath("art/" + artPath));
+  const ArtEntry* art = Resources::FindArt(artPath);
+  const bool sliced = art && (art->border.x > 0 || art->border.y > 0 || art->border.z > 0 || art->border.w > 0);
   image->SetType(sliced ? UiImage::Type::Sliced : UiImage::Type::Simple);
   image->SetRaycastTarget(raycast);
   return image;

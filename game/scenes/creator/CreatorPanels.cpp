@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/ContentAssets.h"
+#include "core/localization/LocalizationEvent.h"
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
 #include "creator/items/DUItemBase.h"
@@ -84,6 +85,12 @@ SceneObject* BuildColorPicker(Transform* canvas) {
   auto* panel = root->AddComponent<DUColorPanel>();
   panel->playerEyebrow = face->GetSceneObject();
   panel->eyebrow = browImage;
+  // The title says what is coloured: the brows, or the piece of clothing of the open tab.
+  if (Transform* title = card->GetTransform()->Find("Title"))
+    if (auto* words = title->GetComponent<Corvane::LocalizationEvent>())
+      panel->onOpened = [w = Ref<Corvane::LocalizationEvent>(words)](const std::string& type) {
+        if (w) w->SetKey(type == DUColorPanel::kItemType ? "ItemColor" : "EyebrowColor");
+      };
   UiImage* gh = nullptr;
   UiImage* gs = nullptr;
   UiImage* gv = nullptr;
@@ -111,8 +118,14 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   open->onClick.AddListener(swatches, [s = Ref<DUColorsPanel>(swatches)] {
     if (s) s->ButtonOpenColorPanel();
   });
-  // The presets scroll sideways beside the picker button.
-  RectTransform* area = Kit::Node("Swatches", row, {0, 0.5f}, {140, 0}, {880, 130});
+  // "Reset colour", at the row's end: shown while the row colours a piece of clothing.
+  Button* reset = Kit::RoundButton("ResetColor", row, {1, 0.5f}, {-70, 0}, "btn_reset", 124);
+  reset->onClick.AddListener(swatches, [s = Ref<DUColorsPanel>(swatches)] {
+    if (s) s->ResetItemColor();
+  });
+  swatches->resetButton = reset->GetSceneObject();
+  // The presets scroll sideways between the picker and reset buttons.
+  RectTransform* area = Kit::Node("Swatches", row, {0, 0.5f}, {140, 0}, {700, 130});
   area->GetSceneObject()->AddComponent<RectMask>();
   RectTransform* content = SceneObject::CreateRect("Content", area)->GetRectTransform();
   content->SetAnchors({0, 0.5f}, {0, 0.5f});

@@ -69,8 +69,8 @@ void BuildDeleteArea(MainScene& scene, RectTransform* canvas) {
   UiImage* image = Kit::Picture(rt, "ui/bin");
   image->SetPreserveAspect(true);
   auto* area = rt->GetSceneObject()->AddComponent<DUDeleteArea>();
-  area->defaultSprite = image->GetSprite();
-  area->staySprite = Resources::LoadSprite("art/ui/bin_open");
+  area->defaultSprite = SpriteSource::FromPath("art/ui/bin");
+  area->staySprite = SpriteSource::FromPath("art/ui/bin_open");
   SceneObject* zone = SceneObject::Create("DeleteZone");
   zone->SetLayer(LayerMask::NameToLayer(DUDeleteArea::kLayerName));
   area->zone = zone->AddComponent<BoxCollider2D>();

@@ -88,6 +88,11 @@ TEST_F(OlderSaveTest, ACharacterSavedBeforeTheWardrobeGrewKeepsEveryLook) {
     EXPECT_EQ(parts[worn.category]->GetLabel(), worn.label);
     auto* renderer = parts[worn.category]->GetComponent<Engine::SpriteRenderer>();
     ASSERT_TRUE(renderer);
+    // No piece was recoloured then: each shows its authored pictures (not the tintable twin:
+    // the part is found by its own category above), untinted; only the brows take a colour.
+    if (std::string(worn.category) != "eyebrow") {
+      EXPECT_EQ(renderer->GetColor(), Engine::Color::white());
+    }
     const auto source =
         Testing::SourcePath(std::string("assets/art/character/library/") + worn.category + "/" + worn.label + ".svg");
     EXPECT_EQ(Fnv1a(ReadAll(source)), worn.sourceHash) << source << " no longer draws what the save showed";

@@ -179,6 +179,8 @@ const Case kCases[] = {
      Access::Normal, StoreState::Restored, "RestoredTips", "work 1", false},
     {"a flipped bit in the header's write version", false, [](const std::string& p) { FlipBit(p, 18, 0x01); },
      Access::Normal, StoreState::Restored, "RestoredTips", "work 1", false},
+    {"the file cut inside its header", false, [](const std::string& p) { fs::resize_file(p, 60); }, Access::Normal,
+     StoreState::Restored, "RestoredTips", "work 1", false},
     {"a flipped bit in the header's page size", false, [](const std::string& p) { FlipBit(p, 16, 0x04); },
      Access::Normal, StoreState::Restored, "RestoredTips", "work 1", false},
     {"a flipped bit in a committed frame of the log", true,
@@ -192,6 +194,8 @@ const Case kCases[] = {
     {"the file emptied while its log holds changes", true, [](const std::string& p) { WriteBytes(p, ""); },
      Access::Normal, StoreState::Restored, "RestoredTips", "work 1", false},
     {"a sound log left by a kill", true, kNothing, Access::Normal, StoreState::Ready, "", "work 2", true},
+    {"a flipped bit in the index beside a sound log", true, [](const std::string& p) { FlipBit(p + "-shm", 17, 0x01); },
+     Access::Normal, StoreState::Ready, "", "work 2", true},
     {"a log whose last frame a kill left unfinished", true,
      [](const std::string& p) {
        const std::string wal = ReadBytes(p + "-wal");
