@@ -56,7 +56,10 @@ function(tinselle_tests name)
   # a list of variables does not survive test discovery's property handling.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TINSELLE_TEST=1")
+  # Listing the tests of a sanitizer build on a busy machine can take longer than the 5 s
+  # GoogleTest allows by default; a time-out there would fail the whole run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

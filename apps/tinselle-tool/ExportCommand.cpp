@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "apps/tinselle-tool/HeadlessDisplay.h"
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "core/app/Consts.h"
 #include "core/export/AvatarExport.h"
 #include "creator/character/DUSelectPlayer.h"
-#include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/templates/PlayerBaseTemplate.h"
@@ -25,20 +24,6 @@ namespace Tinselle {
 namespace {
 
 constexpr const char* kUsage = "usage: tinselle-tool export CHARACTER_ID OUT.png [--scale N]  (N from 1 to 4)\n";
-
-/// A small headless display (SDL's dummy driver, software renderer), closed when it goes.
-class HeadlessDisplay {
- public:
-  HeadlessDisplay() : ok_(Engine::Display::OpenHeadless()) {}
-  ~HeadlessDisplay() {
-    Engine::SceneManager::UnloadAll();
-    if (ok_) Engine::Display::CloseHeadless();
-  }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
 
 int RunExport(const std::vector<std::string>& args) {
   std::vector<std::string> plain;

@@ -47,18 +47,9 @@ void DUCreatPlayerScrollView::Build() {
   std::vector<Made> made;
   int running = 0;
   for (const auto& [id, value] : list) {
-    auto record = DUSerialization::LoadDictionary(id);
-    if (!record) continue;
-    const std::string path = SavedPicturePath::Resolve(record->Get<std::string>("spritePath").value_or(""));
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) continue;
-    Engine::SceneObject* entry = Engine::Templates::Instantiate(showPeopleItem, content.Get());
+    Engine::SceneObject* entry = MakeEntry(id, running);
     if (!entry) continue;
-    entry->SetName(std::to_string(running));
     const double created = ParseCreatedTime(id);
-    for (const auto& c : entry->Components())
-      if (auto* e = dynamic_cast<IRosterEntry*>(c.get())) e->SetEntry(id, path, created);
-    entry->GetTransform()->SetSiblingIndex(1);
     made.push_back({entry, created});
     items.push_back(entry);
     ++running;
@@ -72,6 +63,29 @@ void DUCreatPlayerScrollView::Build() {
   for (int i = 0; i < count; ++i)
     if (Engine::SceneObject* o = made[static_cast<size_t>(i)].object.Get())
       o->GetTransform()->SetSiblingIndex(count - i);
+}
+
+Engine::SceneObject* DUCreatPlayerScrollView::MakeEntry(const std::string& id, int index) {
+  auto record = DUSerialization::LoadDictionary(id);
+  if (!record) return nullptr;
+  const std::string path = SavedPicturePath::Resolve(record->Get<std::string>("spritePath").value_or(""));
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return nullptr;
+  Engine::SceneObject* entry = Engine::Templates::Instantiate(showPeopleItem, content.Get());
+  if (!entry) return nullptr;
+  entry->SetName(std::to_string(index));
+  for (const auto& c : entry->Components())
+    if (auto* e = dynamic_cast<IRosterEntry*>(c.get())) e->SetEntry(id, path, ParseCreatedTime(id));
+  entry->GetTransform()->SetSiblingIndex(1);
+  return entry;
+}
+
+void DUCreatPlayerScrollView::AddEntry(const std::string& id) {
+  if (!content || showPeopleItem.empty()) return;
+  Engine::SceneObject* entry = MakeEntry(id, static_cast<int>(items.size()));
+  if (!entry) return;
+  items.push_back(entry);
+  ApplyThresholds(content->ChildCount(), kMaxChildrenForNew, kVideoFromChildren);
 }
 
 void DUCreatPlayerScrollView::ApplyThresholds(int childCount, int maxForNew, int videoFrom) {

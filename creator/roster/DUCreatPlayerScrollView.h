@@ -38,6 +38,9 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   void CheckItemNum();
   /// Builds the entries from the save file (called at start).
   void Build();
+  /// Shows a character saved since the roster was built as its newest entry, and applies the
+  /// thresholds again. Nothing for an ID without a record or a snapshot.
+  void AddEntry(const std::string& id);
   /// Applies the thresholds for a content of childCount children (the create-new entry
   /// included) with the given limits.
   void ApplyThresholds(int childCount, int maxForNew, int videoFrom);
@@ -49,6 +52,11 @@ class DUCreatPlayerScrollView : public Engine::Behaviour, public Nimbra::UI::ISc
   /// Builds the entries as soon as the screen is made (the roster's tab may be closed), and
   /// applies the thresholds a moment later.
   void Awake() override;
+
+ private:
+  /// The entry of a saved character at sibling position 1, named index; null for an ID
+  /// without a record or whose snapshot is gone.
+  Engine::SceneObject* MakeEntry(const std::string& id, int index);
 };
 
 class DUCreatPlayerButton : public Engine::Behaviour, public IDUAdsLock {

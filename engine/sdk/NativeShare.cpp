@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/app/Clipboard.h"
 #include "engine/app/Debug.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
@@ -91,6 +92,11 @@ void NativeShare::SharePicture(const Texture& texture, const std::string& fileNa
 
 void NativeShare::SharePicture(Image image, const std::string& fileName, Callback callback) {
   WriteAndOpen(std::make_shared<const Image>(std::move(image)), fileName, std::move(callback));
+}
+
+void NativeShare::ShareText(const std::string& text) {
+  Clipboard::SetText(text);
+  Debug::Log("share: text of " + std::to_string(text.size()) + " characters put on the clipboard");
 }
 
 void NativeShare::SetOpener(Opener opener) { CurrentOpener() = std::move(opener); }

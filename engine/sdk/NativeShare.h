@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the native share sheet: writes the picture as a JPEG into the "share" folder of
 // the persistent data folder and hands that file to the desktop to open (xdg-open, without a
-// shell), logged. Headless runs and tests replace the opener and nothing is launched.
+// shell), logged; shared text goes on the clipboard. Headless runs and tests replace the opener and nothing is
+// launched.
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ class NativeShare {
   /// Shares the texture's pixels as fileName (made safe, ".jpg" added when missing).
   static void SharePicture(const Texture& texture, const std::string& fileName, Callback callback = {});
   static void SharePicture(Image image, const std::string& fileName, Callback callback = {});
+  /// Shares text (a character's code): the platform's share sheet; on the desktop, which has
+  /// none, the text goes on the clipboard. Logged.
+  static void ShareText(const std::string& text);
   /// Replaces what opening the written file does (null: the desktop, or only a log line when
   /// running headless).
   static void SetOpener(Opener opener);

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "game/extras/CodeExtras.h"
 #include "game/extras/DURedoButton.h"
 #include "input/ShortcutKeys.h"
 #include "widgets/editing/ColorCodeEntry.h"
@@ -157,6 +158,8 @@ void BuildCreatorScreenExtras(PlayerCreatorScene& registry, Engine::RectTransfor
   AddBackAction(notice->Overlay(), [n = Engine::Ref<Nimbra::UI::PathNotice>(notice)] {
     if (n) n->Hide();
   });
+
+  AddCreatorCopyCode(canvas, {-Kit::kMargin - 2 * kButtonStep, -Kit::kMargin});
 
   auto* help = Nimbra::UI::ShortcutHelpPanel::Build(Nimbra::UI::ShortcutHelpPanel::CreatorRows());
   AddBackAction(help->Overlay(), [h = Engine::Ref<Nimbra::UI::ShortcutHelpPanel>(help)] {

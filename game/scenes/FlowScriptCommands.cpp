@@ -1,13 +1,17 @@
 // Script checks of what the flow leaves behind for a player: a stored setting, the text a
 // label shows (scenarios check the language and the mute states with them), what a player
 // hears (the music playing, a sound just played, the mute state of each channel), whether a
-// control is usable, and the saved characters whose pictures are on the device.
+// control is usable, the saved characters whose pictures are on the device, and the clipboard
+// that character codes pass through.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/prefs/Prefs.h"
 #include "core/util/AudioPlayer.h"
+#include "engine/app/Clipboard.h"
 #include "engine/app/ScriptCommands.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -122,6 +126,47 @@ void RegisterFlowScriptCommands() {
         const bool muted = args[0] == "music" ? AudioPlayer::muteMusic() : AudioPlayer::muteSound();
         const std::string state = muted ? "True" : "False";
         return state == args[1] ? "" : "the " + args[0] + " channel's mute is " + state + ", not " + args[1];
+      });
+  Engine::ScriptCommands::RegisterInstant(
+      "expect-same-snapshots",
+      "expect-same-snapshots  (every saved character's snapshot is the same picture, byte for byte)",
+      [](const std::vector<std::string>&) -> std::string {
+        const auto& list = DUSerialization::GetOrLoadOffSceneDictionary(DUSerialization::kPlayerDictionary);
+        std::string first, firstId;
+        for (const auto& [id, value] : list) {
+          auto record = DUSerialization::LoadDictionary(id);
+          const std::string path =
+              SavedPicturePath::Resolve(record ? record->Get<std::string>("spritePath").value_or("") : "");
+          std::ifstream in(path, std::ios::binary);
+          if (!in) return "the snapshot of " + id + " cannot be read";
+          const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+          if (firstId.empty()) {
+            first = bytes, firstId = id;
+          } else if (bytes != first) {
+            return "the snapshots of " + firstId + " and " + id + " differ";
+          }
+        }
+        return list.Count() >= 2 ? "" : "fewer than two saved characters";
+      });
+  // The clipboard, as a player copying from and pasting into a chat would use it.
+  Engine::ScriptCommands::RegisterInstant(
+      "clipboard", "clipboard set TEXT | clipboard damage | clipboard expect-prefix TEXT",
+      [](const std::vector<std::string>& args) -> std::string {
+        if (args.size() == 2 && args[0] == "set") return Engine::Clipboard::SetText(args[1]), "";
+        if (args.size() == 2 && args[0] == "expect-prefix") {
+          const std::string text = Engine::Clipboard::GetText();
+          return text.rfind(args[1], 0) == 0 ? "" : "the clipboard holds \"" + text + "\"";
+        }
+        if (args.size() == 1 && args[0] == "damage") {
+          // One letter in the middle becomes another letter of the code's alphabet.
+          std::string text = Engine::Clipboard::GetText();
+          if (text.size() < 8) return "the clipboard holds too little to damage";
+          char& c = text[text.size() / 2];
+          c = c == 'K' ? 'M' : 'K';
+          Engine::Clipboard::SetText(text);
+          return "";
+        }
+        return "usage: clipboard set TEXT | clipboard damage | clipboard expect-prefix TEXT";
       });
 }
 

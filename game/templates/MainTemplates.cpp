@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/CodeExtras.h"
 #include "game/extras/TextBoxColorCode.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
@@ -209,6 +210,7 @@ void BuildShowPeopleItem(SceneObject& root) {
   item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
   Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
+  Extras::AddCardCopyCode(rt, item);
 }
 
 /// A tile of the catalogue lists: picture and video mark; background and frame tiles add the

@@ -60,6 +60,11 @@ GLYPHS = {
     "eye": (SKY, lambda d: gf(P("M30 80 Q80 30 130 80 Q80 130 30 80 Z")) + flat(E(80, 80, 18), OUTLINE, outline=None)),
     "eye_off": (SKY, lambda d: gf(P("M30 80 Q80 30 130 80 Q80 130 30 80 Z")) + flat(E(80, 80, 18), OUTLINE, outline=None) +
                 g("M40 40 L120 120", 8)),
+    # A hash sign: a character's code (copy it to share the character).
+    "code": (TEAL, lambda d: g("M70 44 L60 116 M100 44 L90 116 M46 68 L118 68 M42 94 L114 94", 9)),
+    # A clipboard with the hash sign on it: paste a code to add its character.
+    "paste_code": (MINT, lambda d: gf(R(44, 40, 72, 88, 12)) + gf(R(62, 32, 36, 18, 6)) +
+                   line("M74 62 L68 110 M94 62 L88 110 M58 78 L104 78 M56 96 L102 96", OUTLINE, 6)),
     "clear": (PEACH, lambda d: gf(P("M60 40 L100 40 L96 70 L118 118 L42 118 L64 70 Z")) + g("M60 100 L60 118 M80 96 L80 118 M100 100 L100 118", 5)),
 }
 

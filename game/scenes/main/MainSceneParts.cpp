@@ -35,6 +35,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "game/extras/CodeExtras.h"
 #include "game/extras/FirstPictureStart.h"
 #include "game/templates/MainTemplates.h"
 #include "widgets/ListView.h"
@@ -153,6 +154,7 @@ void BuildRoster(MainScene& scene, RectTransform* page) {
   create->OpenAdsButton(false);
 
   auto* roster = view->GetSceneObject()->AddComponent<DUCreatPlayerScrollView>();
+  Extras::AddPasteCode(first, roster, create);
   roster->firstItem = first->GetSceneObject();
   roster->showPeopleItem = kShowPeopleItemTemplate;
   roster->content = content;
