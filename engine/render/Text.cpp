@@ -110,15 +110,19 @@ std::string CacheKey(const std::string& text, const std::string& font, const Tex
          std::to_string(st.wrapWidth) + '\x1f' + std::to_string(static_cast<int>(st.align)) + '\x1f' + text;
 }
 
+/// The font style a text is drawn in: the CJK font has one weight, so bold text in it is
+/// emboldened and Chinese and Japanese labels are as strong as the Latin ones beside them.
+void ApplyWeight(TTF_Font* font, bool cjk, FontWeight weight) {
+  const int style = cjk && weight == FontWeight::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+  if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+}
+
 /// White text on transparent, or null for empty text.
 SDL_Surface* RenderSurface(const std::string& text, const std::string& fontPath, const TextStyle& st, int* lineHeight) {
   TTF_Font* font = Fonts::Get(fontPath, st.pixelSize);
   if (!font || text.empty()) return nullptr;
   *lineHeight = TTF_FontLineSkip(font);
-  // The CJK font has one weight: bold text in it is emboldened, so Chinese and Japanese labels
-  // are as strong as the Latin ones beside them.
-  const int style = fontPath == kCjkFont && st.weight == FontWeight::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-  if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
+  ApplyWeight(font, fontPath == kCjkFont, st.weight);
   const int align = st.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                     : st.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_LEFT;
@@ -128,6 +132,144 @@ SDL_Surface* RenderSurface(const std::string& text, const std::string& fontPath,
                                                   static_cast<Uint32>(st.wrapWidth > 0 ? st.wrapWidth : 0));
   if (!s) Debug::LogError(std::string("could not render text: ") + TTF_GetError());
   return s;
+}
+
+bool IsCjkCodepoint(char32_t cp) { return cp >= 0x2E80; }
+
+std::string Utf8(const std::vector<char32_t>& cps, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to; ++i) {
+    const char32_t cp = cps[i];
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+/// Text mixing characters of the UI font with CJK characters it lacks: each character is drawn
+/// in the font that has it (the UI font first), on common baselines, wrapped at the wrapping
+/// width (at spaces, and between CJK characters). Null when a font is missing.
+SDL_Surface* RenderMixed(const std::string& text, const std::string& primaryPath, const TextStyle& st,
+                         int* lineHeight) {
+  TTF_Font* primary = Fonts::Get(primaryPath, st.pixelSize);
+  TTF_Font* cjk = Fonts::Get(kCjkFont, st.pixelSize);
+  if (!primary || !cjk) return nullptr;
+  ApplyWeight(primary, false, st.weight);
+  ApplyWeight(cjk, true, st.weight);
+  const std::vector<char32_t> cps = Codepoints(text);
+  auto fontOf = [&](char32_t cp) {
+    return IsCjkCodepoint(cp) && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp)) ? cjk : primary;
+  };
+  // Runs of one font within [from, to).
+  auto forRuns = [&](std::size_t from, std::size_t to, auto&& visit) {
+    std::size_t start = from;
+    for (std::size_t i = from + 1; i <= to; ++i)
+      if (i == to || fontOf(cps[i]) != fontOf(cps[start])) {
+        visit(fontOf(cps[start]), Utf8(cps, start, i));
+        start = i;
+      }
+  };
+  auto widthOf = [&](std::size_t from, std::size_t to) {
+    int w = 0;
+    if (from < to)
+      forRuns(from, to, [&](TTF_Font* f, const std::string& s) {
+        int rw = 0, rh = 0;
+        TTF_SizeUTF8(f, s.c_str(), &rw, &rh);
+        w += rw;
+      });
+    return w;
+  };
+  // Lines: at line feeds, and at the last break that keeps a line within the wrapping width.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  std::size_t start = 0, lastBreak = 0;
+  bool canBreak = false;
+  for (std::size_t i = 0; i <= cps.size(); ++i) {
+    if (i == cps.size() || cps[i] == U'\n') {
+      if (st.wrapWidth > 0 && canBreak && widthOf(start, i) > st.wrapWidth) {
+        lines.emplace_back(start, lastBreak);
+        start = cps[lastBreak] == U' ' ? lastBreak + 1 : lastBreak;
+      }
+      lines.emplace_back(start, i);
+      start = i + 1;
+      canBreak = false;
+      continue;
+    }
+    const bool breakHere = cps[i] == U' ' || (i > start && (IsCjkCodepoint(cps[i]) || IsCjkCodepoint(cps[i - 1])));
+    if (breakHere && i > start) {
+      if (st.wrapWidth > 0 && canBreak && widthOf(start, i) > st.wrapWidth) {
+        lines.emplace_back(start, lastBreak);
+        start = cps[lastBreak] == U' ' ? lastBreak + 1 : lastBreak;
+      }
+      lastBreak = i;
+      canBreak = lastBreak > start;
+    }
+  }
+  const int skip = std::max(TTF_FontLineSkip(primary), TTF_FontLineSkip(cjk));
+  const int ascent = std::max(TTF_FontAscent(primary), TTF_FontAscent(cjk));
+  *lineHeight = skip;
+  int width = 1;
+  for (const auto& [from, to] : lines) width = std::max(width, widthOf(from, to));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, skip * static_cast<int>(lines.size())), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const auto [from, to] = lines[l];
+    const int lw = widthOf(from, to);
+    int x = st.align == TextAlign::Center ? (width - lw) / 2 : st.align == TextAlign::Right ? width - lw : 0;
+    if (from >= to) continue;
+    forRuns(from, to, [&](TTF_Font* f, const std::string& s) {
+      SDL_Surface* run = TTF_RenderUTF8_Blended(f, s.c_str(), white);
+      if (!run) return;
+      SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);  // the runs do not overlap: copy them
+      SDL_Rect at{x, static_cast<int>(l) * skip + ascent - TTF_FontAscent(f), run->w, run->h};
+      SDL_BlitSurface(run, nullptr, out, &at);
+      x += run->w;
+      SDL_FreeSurface(run);
+    });
+  }
+  return out;
+}
+
+/// Whether the text mixes characters of the UI font with CJK characters it lacks.
+bool NeedsMixing(std::string_view text, const std::string& primaryPath, int pixelSize) {
+  if (primaryPath == kCjkFont) return false;
+  TTF_Font* font = Fonts::Get(primaryPath, pixelSize > 0 ? pixelSize : 1);
+  if (!font) return false;
+  bool own = false, missing = false;
+  for (char32_t cp : Codepoints(text)) {
+    if (cp == U' ' || cp == U'\n') continue;
+    if (IsCjkCodepoint(cp) && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)))
+      missing = true;
+    else if (!IsCjkCodepoint(cp))
+      own = true;
+  }
+  return own && missing;
+}
+
+std::string PrimaryFont(const TextStyle& style) {
+  return style.fontPath.empty() ? Fonts::FontPathFor(style.language, style.weight) : style.fontPath;
+}
+
+/// The surface of a text: one font, or each character in the font that has it.
+SDL_Surface* Surface(const std::string& text, const TextStyle& style, int* lineHeight) {
+  const std::string primary = PrimaryFont(style);
+  if (NeedsMixing(text, primary, style.pixelSize)) return RenderMixed(text, primary, style, lineHeight);
+  return RenderSurface(text, TextRenderer::ResolveFont(text, style), style, lineHeight);
 }
 
 }  // namespace
@@ -188,7 +330,8 @@ std::string TextRenderer::ResolveFont(std::string_view utf8, const TextStyle& st
 TextImage TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   const std::string text = Sanitized(utf8);
   if (text.empty()) return {};
-  const std::string font = ResolveFont(text, style);
+  const std::string primary = PrimaryFont(style);
+  const std::string font = NeedsMixing(text, primary, style.pixelSize) ? "mixed:" + primary : ResolveFont(text, style);
   const std::string key = CacheKey(text, font, style);
   auto& c = C();
   if (auto it = c.index.find(key); it != c.index.end()) {
@@ -196,7 +339,7 @@ TextImage TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
     return it->second->image;
   }
   int lineHeight = 0;
-  SDL_Surface* s = RenderSurface(text, font, style, &lineHeight);
+  SDL_Surface* s = Surface(text, style, &lineHeight);
   if (!s) return {};
   TextImage img;
   img.texture = Texture::FromSurface(s, text.substr(0, 32));
@@ -219,7 +362,7 @@ Vector2Int TextRenderer::Measure(std::string_view utf8, const TextStyle& style) 
   const std::string text = Sanitized(utf8);
   if (text.empty()) return {0, 0};
   int lineHeight = 0;
-  SDL_Surface* s = RenderSurface(text, ResolveFont(text, style), style, &lineHeight);
+  SDL_Surface* s = Surface(text, style, &lineHeight);
   if (!s) return {0, 0};
   Vector2Int size{s->w, s->h};
   SDL_FreeSurface(s);

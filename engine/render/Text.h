@@ -1,8 +1,9 @@
 #pragma once
 // Text drawing: UTF-8 strings rendered by SDL2_ttf into textures, cached by content and
 // style. Fonts come from the installed Debian fonts: Quicksand for the UI, WenQuanYi Micro
-// Hei for Chinese, Japanese and Korean; each language can name its own font, and text with
-// CJK characters that the chosen font lacks falls back to the CJK font.
+// Hei for Chinese, Japanese and Korean; each language can name its own font. CJK text that
+// the chosen font lacks is drawn in the CJK font; in a text that mixes it with Latin, only the
+// CJK characters are (each character in the font that has it), so the Latin keeps its face.
 //
 // Rendered textures hold WHITE glyphs with alpha coverage: draw them with the text colour as
 // the tint (Quad2D::tint). That way one cached texture serves every colour.
@@ -67,7 +68,8 @@ class TextRenderer {
   static void ClearCache();
   /// Number of cached strings (tests).
   static int CacheSize();
-  /// The font file Render would use for this text and style (fallback included).
+  /// The font file a text in one font would use for this style (fallback included); a text
+  /// mixing Latin and CJK draws its Latin in the style's font and its CJK in this one.
   static std::string ResolveFont(std::string_view utf8, const TextStyle& style);
 };
 

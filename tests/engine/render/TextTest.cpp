@@ -57,6 +57,21 @@ TEST_F(TextTest, ChoosesTheFontByLanguageAndFallsBackForCjk) {
     EXPECT_EQ(TextRenderer::ResolveFont(c.text, style) == Fonts::CjkFontPath(), c.cjk);
     EXPECT_TRUE(TextRenderer::Render(c.text, style).texture);
   }
+  // Mixed Latin and Chinese: the Latin keeps the UI font, so the text is as wide as its parts
+  // drawn apart, and a wrapped mix keeps within its width.
+  style.language = SystemLanguage::English;
+  style.pixelSize = 30;
+  const int latin = TextRenderer::Measure("Tinselle", style).x;
+  const int chinese = TextRenderer::Measure("换装", style).x;
+  const Vector2Int mixed = TextRenderer::Measure("Tinselle换装", style);
+  EXPECT_NEAR(mixed.x, latin + chinese, 3) << "each character in the font that has it";
+  EXPECT_TRUE(TextRenderer::Render("Tinselle换装", style).texture);
+  style.wrapWidth = latin + chinese / 2;
+  const TextImage wrapped = TextRenderer::Render("Tinselle 换装游戏 fun", style);
+  ASSERT_TRUE(wrapped.texture);
+  EXPECT_GE(wrapped.lineCount, 2);
+  EXPECT_LE(wrapped.width, style.wrapWidth);
+  style.wrapWidth = 0;
   Fonts::SetFontFor(SystemLanguage::French, Fonts::DefaultFontPath(FontWeight::Bold));
   EXPECT_EQ(Fonts::FontPathFor(SystemLanguage::French), Fonts::DefaultFontPath(FontWeight::Bold));
 }
