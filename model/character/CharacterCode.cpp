@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/storage/StoreFiles.h"
+#include "model/character/ItemColors.h"
 
 namespace CharacterCode {
 namespace {
@@ -20,6 +21,8 @@ constexpr std::string_view kClothes = "clothes";
 constexpr std::string_view kEmptyLabel = "clothes0";
 constexpr std::uint32_t kMaxClothesNumber = 1u << 20;
 constexpr std::size_t kChecksum = 4;
+// The first version, and the one written while no worn piece has a colour of the player's.
+constexpr std::uint8_t kVersionWithoutItemColors = 1;
 
 // ---- writing
 
@@ -72,6 +75,30 @@ void PutLabel(Bytes& out, const std::string& label) {
 void PutColor(Bytes& out, const Engine::Color& c) {
   const Engine::Color32 b = Engine::Color32::From(c);
   out.insert(out.end(), {b.r, b.g, b.b, b.a});
+}
+
+// The colour the player gave the piece a slot shows, if the slot takes one.
+std::optional<Engine::Color> WornItemColor(const CharacterLook& look, CharacterSlot slot) {
+  if (!SlotTakesItemColor(slot)) return std::nullopt;
+  return look.ItemColor(slot);
+}
+
+// Version 2's tail: a varint with bit i set for each slot i whose worn piece has a colour, then
+// that colour's red, green and blue bytes (pieces are opaque), slot by slot.
+bool PutWornItemColors(Bytes& out, const CharacterLook& look) {
+  std::uint32_t mask = 0;
+  Bytes colors;
+  for (std::size_t i = 0; i < kCharacterSlotCount; ++i) {
+    const std::optional<Engine::Color> color = WornItemColor(look, kCharacterSlots[i].slot);
+    if (!color) continue;
+    mask |= 1u << i;
+    const Engine::Color32 b = Engine::Color32::From(*color);
+    colors.insert(colors.end(), {b.r, b.g, b.b});
+  }
+  if (mask == 0) return false;
+  PutVarint(out, mask);
+  out.insert(out.end(), colors.begin(), colors.end());
+  return true;
 }
 
 std::string Base32(const Bytes& bytes) {
@@ -162,6 +189,23 @@ Engine::Color ReadColor(Reader& r) {
   return Engine::Color32{red, green, blue, alpha}.ToColor();
 }
 
+// Reads version 2's tail onto the labels already read; false when it names a slot that takes
+// no colour (never written by the game) or runs short.
+bool ReadWornItemColors(Reader& r, CharacterLook& look) {
+  const std::uint32_t mask = r.Varint();
+  static_assert(kCharacterSlotCount < 32, "one bit a slot in a 32-bit mask");
+  if (r.failed || (mask >> kCharacterSlotCount) != 0) return false;
+  for (std::size_t i = 0; i < kCharacterSlotCount; ++i) {
+    if (!(mask & (1u << i))) continue;
+    if (!SlotTakesItemColor(kCharacterSlots[i].slot)) return false;
+    const std::uint8_t red = r.Byte(), green = r.Byte(), blue = r.Byte();
+    if (r.failed) return false;
+    CharacterSlotState& slot = look.slots[i];
+    slot.itemColors[slot.label] = Engine::Color32{red, green, blue, 255}.ToColor();
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Encode(const CharacterLook& look) {
@@ -172,8 +216,9 @@ std::string Encode(const CharacterLook& look) {
   PutColor(body, look.eyebrowColor);
   PutVarint(body, ZigZag(look.vestSort));
   PutVarint(body, ZigZag(look.shoeSort));
+  const std::uint8_t version = PutWornItemColors(body, look) ? kVersion : kVersionWithoutItemColors;
 
-  Bytes bytes = {kVersion};
+  Bytes bytes = {version};
   PutVarint(bytes, static_cast<std::uint32_t>(body.size()));
   bytes.insert(bytes.end(), body.begin(), body.end());
   const std::uint32_t crc =
@@ -241,6 +286,8 @@ Decoded Decode(std::string_view text) {
   look.handColor = ReadColor(r);
   look.eyebrowColor = ReadColor(r);
   const std::uint32_t vest = r.Varint(), shoe = r.Varint();
+  if (bytes[0] > kVersionWithoutItemColors && !ReadWornItemColors(r, look))
+    return result.problem = Problem::Damaged, result;
   if (r.failed || !r.AtEnd() || hairIndex > 255) return result.problem = Problem::Damaged, result;
   auto unZigZag = [](std::uint32_t v) { return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1)); };
   look.hairIndex = static_cast<std::int32_t>(hairIndex);

@@ -1,7 +1,7 @@
 #pragma once
 // CharacterCode: a character's look as a short text that players pass to each other in chats.
-// The code holds the label of every slot, the hair colour, the skin and eyebrow colours and both
-// draw orders of a CharacterLook; not its snapshot picture.
+// The code holds the label of every slot, the hair colour, the skin and eyebrow colours, both
+// draw orders and the colours of the worn pieces of a CharacterLook; not its snapshot picture.
 //
 // The text is "TNS" and then Crockford base 32 (digits and capital letters without I, L, O and
 // U), so no chat turns part of it into a link, an emoji or a smart quote. Reading it, case does
@@ -14,8 +14,11 @@
 // headgear, earrings, face accessories, bags, up clothes, necklace, vest, down clothes, shoe,
 // sock, body, back ornament, eyebrow, mouth, eye, blush, glasses, leg accessories), each as varint(N << 1) for
 // "clothesN" or varint(length << 1 | 1) and the text for any other label; the hair colour (varint); the skin and the
-// eyebrow colour (RGBA, a byte each); the vest's and the shoe's draw orders (zig-zag varints). A later version adds to
-// the end of this list (the per-slot colours of the wardrobe, say); a reader refuses versions newer than its own with
+// eyebrow colour (RGBA, a byte each); the vest's and the shoe's draw orders (zig-zag varints).
+// Version 2 adds the colours players give their pieces: a varint with bit i set for each slot i
+// whose worn piece has one, then that colour's red, green and blue bytes, slot by slot. A look
+// with no such colour is written as version 1, so its code stays the code older games read. A
+// later version adds to the end of this list; a reader refuses versions newer than its own with
 // its own notice.
 //
 // A code is outside input: Decode checks its size, letters, length, checksum and version before
@@ -30,7 +33,8 @@
 namespace CharacterCode {
 
 inline constexpr std::string_view kPrefix = "TNS";
-inline constexpr std::uint8_t kVersion = 1;
+/// The newest version this game reads and writes.
+inline constexpr std::uint8_t kVersion = 2;
 /// Longer texts are refused before they are read (a fully dressed code is well under 100).
 inline constexpr std::size_t kMaxTextLength = 400;
 /// Labels other than "clothesN" may be at most this long, printable ASCII.

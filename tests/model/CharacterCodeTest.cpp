@@ -11,6 +11,7 @@
 
 #include "engine/storage/StoreFiles.h"
 #include "model/character/CharacterCode.h"
+#include "model/character/ItemColors.h"
 
 namespace {
 
@@ -32,6 +33,27 @@ CharacterLook FullyDressed() {
   look.spritePath = "SaveSprite/x.png";  // not part of a code
   return look;
 }
+
+// The bytes behind a code's letters, its checksum included.
+std::vector<std::uint8_t> BytesOf(const std::string& code) {
+  static const std::string kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+  std::vector<std::uint8_t> bytes;
+  std::uint32_t buffer = 0;
+  int bits = 0;
+  for (std::size_t i = 3; i < code.size(); ++i) {
+    buffer = (buffer << 5) | static_cast<std::uint32_t>(kAlphabet.find(code[i]));
+    bits += 5;
+    if (bits >= 8) {
+      bytes.push_back(static_cast<std::uint8_t>(buffer >> (bits - 8)));
+      bits -= 8;
+      buffer &= (1u << bits) - 1;
+    }
+  }
+  return bytes;
+}
+
+// A version-2 body whose colour tail names the top but ends before its blue byte.
+std::vector<std::uint8_t> ColouredBodyCutShort();
 
 Engine::SaveRecord RecordOf(const CharacterLook& look) {
   Engine::SaveRecord r;
@@ -88,6 +110,40 @@ TEST(CharacterCode, AFullyDressedCharacterComesBackTheSameInAShortChatSafeCode) 
   EXPECT_EQ(oddBack.look.Label(CharacterSlot::Bags), "clothes0");
 }
 
+TEST(CharacterCode, ThePlayersColoursOfTheWornPiecesTravelWithTheCode) {
+  CharacterLook look = FullyDressed();
+  const std::string plain = CharacterCode::Encode(look);
+  // A look without piece colours keeps the first version's code, which older games read.
+  ASSERT_EQ(CharacterCode::Decode(plain).problem, Problem::None);
+  EXPECT_EQ(BytesOf(plain).front(), 1);
+
+  const Color coat{0.227f, 0.482f, 0.835f, 1}, shoes{0.9f, 0.2f, 0.3f, 1};
+  look.slots[SlotIndex(CharacterSlot::UpClothes)].itemColors[look.Label(CharacterSlot::UpClothes)] = coat;
+  look.slots[SlotIndex(CharacterSlot::Shoe)].itemColors[look.Label(CharacterSlot::Shoe)] = shoes;
+  // A colour of a piece not worn now stays home: the code carries what the character shows.
+  look.slots[SlotIndex(CharacterSlot::Vest)].itemColors["clothes3"] = Color{0, 1, 0, 1};
+  // Every piece coloured still fits a chat message.
+  CharacterLook allColoured = look;
+  for (const CharacterSlotInfo& info : kCharacterSlots)
+    if (SlotTakesItemColor(info.slot))
+      allColoured.slots[SlotIndex(info.slot)].itemColors[allColoured.Label(info.slot)] = coat;
+  EXPECT_LE(CharacterCode::Encode(allColoured).size(), 200u);
+
+  const std::string code = CharacterCode::Encode(look);
+  EXPECT_EQ(BytesOf(code).front(), 2);
+  const CharacterCode::Decoded back = CharacterCode::Decode(code);
+  ASSERT_EQ(back.problem, Problem::None);
+  ASSERT_TRUE(back.look.ItemColor(CharacterSlot::UpClothes));
+  EXPECT_EQ(Engine::Color32::From(*back.look.ItemColor(CharacterSlot::UpClothes)), Engine::Color32::From(coat));
+  ASSERT_TRUE(back.look.ItemColor(CharacterSlot::Shoe));
+  EXPECT_EQ(Engine::Color32::From(*back.look.ItemColor(CharacterSlot::Shoe)), Engine::Color32::From(shoes));
+  EXPECT_FALSE(back.look.ItemColor(CharacterSlot::Vest));
+  EXPECT_FALSE(back.look.ItemColor(CharacterSlot::Vest, "clothes3"));
+  for (const CharacterSlotInfo& info : kCharacterSlots)
+    EXPECT_EQ(back.look.Label(info.slot), look.Label(info.slot)) << info.labelKey;
+  EXPECT_EQ(CharacterCode::Encode(back.look), code);
+}
+
 TEST(CharacterCode, ReadsTheWayChatsAndPeopleWriteIt) {
   const std::string code = CharacterCode::Encode(FullyDressed());
   std::string spaced;
@@ -104,6 +160,22 @@ TEST(CharacterCode, ReadsTheWayChatsAndPeopleWriteIt) {
     SCOPED_TRACE(text);
     EXPECT_EQ(CharacterCode::Decode(text).problem, Problem::None);
   }
+}
+
+std::vector<std::uint8_t> ColouredBodyCutShort() {
+  // The first version's body of an empty look, then a tail for the up clothes with two of its
+  // three colour bytes.
+  std::vector<std::uint8_t> bytes = BytesOf(CharacterCode::Encode(DefaultCharacterLook()));
+  bytes.resize(bytes.size() - 4);  // the checksum
+  std::vector<std::uint8_t> body(bytes.begin() + 2, bytes.end());
+  const std::size_t up = SlotIndex(CharacterSlot::UpClothes);
+  std::uint32_t mask = 1u << up;
+  while (mask >= 0x80) body.push_back(static_cast<std::uint8_t>(mask | 0x80)), mask >>= 7;
+  body.push_back(static_cast<std::uint8_t>(mask));
+  body.insert(body.end(), {0x3a, 0x7b});
+  std::vector<std::uint8_t> out = {2, static_cast<std::uint8_t>(body.size())};
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
 }
 
 TEST(CharacterCode, EachKindOfBrokenTextGetsItsOwnProblemAndNoCharacter) {
@@ -124,10 +196,11 @@ TEST(CharacterCode, EachKindOfBrokenTextGetsItsOwnProblemAndNoCharacter) {
       {"cut to its first half", code.substr(0, code.size() / 2), Problem::Truncated},
       {"one letter changed", changed, Problem::WrongChecksum},
       {"glued to more letters", code + "ABCDEFGH", Problem::WrongChecksum},
-      {"from a newer game", Letters({2, 3, 1, 2, 3}), Problem::FutureVersion},
+      {"from a newer game", Letters({3, 3, 1, 2, 3}), Problem::FutureVersion},
       {"a good checksum over nonsense", Letters({1, 3, 0xff, 0xff, 0xff}), Problem::Damaged},
       {"version 0", Letters({0, 0}), Problem::Damaged},
       {"a label running past the body", Letters({1, 2, 0x21, 'a'}), Problem::Damaged},
+      {"piece colours cut short", Letters(ColouredBodyCutShort()), Problem::Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
