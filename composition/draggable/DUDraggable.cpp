@@ -4,7 +4,7 @@
 
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/draggable/MainScreenContext.h"
-#include "composition/draggable/PlacedObjectList.h"
+#include "composition/draggable/PlacedObjectSaver.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -26,9 +26,9 @@ using MainScreenContext::Interactable;
 
 void DUDraggable::Start() { Load(); }
 
-void DUDraggable::Save() { PlacedObjectList::Save(*this, templateName); }
+void DUDraggable::Save() { PlacedObjectSaver::Save(*this, templateName); }
 
-void DUDraggable::Destroy() { PlacedObjectList::Destroy(*this); }
+void DUDraggable::Destroy() { PlacedObjectSaver::Destroy(*this); }
 
 Engine::SpriteRenderer* DUDraggable::Renderer() const { return GetComponent<Engine::SpriteRenderer>(); }
 
