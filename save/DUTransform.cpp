@@ -1,7 +1,5 @@
 #include "save/DUTransform.h"
 
-#include <algorithm>
-
 #include "core/app/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "save/DURefMgr.h"
@@ -42,6 +40,5 @@ void DUTransform::Serialize(Engine::SaveRecord& dict) { WriteStoredTransform(Cap
 void DUTransform::Deserialize(const Engine::SaveRecord& dict) {
   StoredTransform pose = CaptureTransform();
   const std::vector<const char*> missing = ReadStoredTransform(dict, pose);
-  ShowTransform(
-      pose, [&missing](const char* key) { return std::find(missing.begin(), missing.end(), key) != missing.end(); });
+  ShowTransform(pose, [&missing](const char* key) { return ListsKey(missing, key); });
 }

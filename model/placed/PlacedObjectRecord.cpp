@@ -1,6 +1,5 @@
 #include "model/placed/PlacedObjectRecord.h"
 
-#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -26,9 +25,7 @@ void WritePlacedRecord(const PlacedObjectRecord& placed, Engine::SaveRecord& rec
   WriteStoredTransform(placed.transform, record);
 }
 
-bool PlacedRecordReading::Lacks(std::string_view key) const {
-  return std::any_of(missing.begin(), missing.end(), [key](const char* k) { return key == k; });
-}
+bool PlacedRecordReading::Lacks(std::string_view key) const { return ListsKey(missing, key); }
 
 PlacedRecordReading ReadPlacedRecord(const Engine::SaveRecord& record, PlacedObjectRecord base) {
   PlacedRecordReading out{std::move(base), {}};

@@ -1,5 +1,8 @@
 #include "model/transform/StoredTransform.h"
 
+#include <algorithm>
+#include <type_traits>
+
 void WriteStoredTransform(const StoredTransform& pose, Engine::SaveRecord& record) {
   if (pose.parent) record.Set(StoredTransform::kParent, *pose.parent);
   record.Set(StoredTransform::kLocalPosition, pose.localPosition);
@@ -20,4 +23,8 @@ std::vector<const char*> ReadStoredTransform(const Engine::SaveRecord& record, S
   read(StoredTransform::kLocalRotation, pose.localRotation);
   read(StoredTransform::kLocalScale, pose.localScale);
   return missing;
+}
+
+bool ListsKey(const std::vector<const char*>& keys, std::string_view key) {
+  return std::any_of(keys.begin(), keys.end(), [key](const char* k) { return key == k; });
 }

@@ -5,6 +5,7 @@
 // transform; the pair of pure functions here is the one place they are written and read.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -31,3 +32,6 @@ void WriteStoredTransform(const StoredTransform& pose, Engine::SaveRecord& recor
 /// the record has none); a pose key that is missing or of another kind leaves that value of
 /// pose as it is and is returned, in key order.
 std::vector<const char*> ReadStoredTransform(const Engine::SaveRecord& record, StoredTransform& pose);
+
+/// True when keys holds key (compared as text: the same key may sit at another address).
+bool ListsKey(const std::vector<const char*>& keys, std::string_view key);
