@@ -7,6 +7,9 @@ namespace Engine {
 class Random {
  public:
   static void InitState(std::uint64_t seed);
+  /// The seed last given to InitState (a fixed one before any): lets a part of the game draw
+  /// from a source of its own that still follows --seed.
+  static std::uint64_t Seed();
   /// Uniform in [0, 1].
   static float Value();
   /// Uniform float in [min, max].

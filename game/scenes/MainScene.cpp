@@ -40,6 +40,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/extras/MainScreenExtras.h"
+#include "game/extras/TouchFeedback.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/main/MainSceneParts.h"
 #include "game/templates/MainTemplates.h"
@@ -161,6 +162,7 @@ void BuildMain(Scene&) {
   scene->mainCanvas = canvasRt->GetSceneObject();
   Main::Parts parts = Main::BuildScreen(*scene, canvasRt, emptyFrame);
   Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar);  // redo, shortcuts and their help
+  Extras::AddTouchBurst();
 
   // The loader runs last: re-created objects find the screen's parts when they wake.
   stickers->AddComponent<DUStickerLoad>();

@@ -48,6 +48,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/CreatorScreenExtras.h"
+#include "game/extras/TouchFeedback.h"
 #include "game/scenes/SceneAudio.h"
 #include "game/scenes/creator/CreatorScreen.h"
 #include "game/templates/CreatorItemTemplates.h"
@@ -468,6 +469,7 @@ void BuildCreator(Scene&) {
   auto* controls = row->GetSceneObject()->AddComponent<DUPlayerCreatorCanvas>();
   controls->revocationBtn = undo;
   controls->randomBtn = random;
+  Extras::AddRandomButtonFeedback(random);
   controls->suitBtn = suits;
   controls->revocationClick = Resources::LoadSprite("art/ui/btn_undo");
   controls->revocationUnClick = controls->revocationClick;
@@ -549,6 +551,7 @@ void BuildCreator(Scene&) {
   hairColours->GetSceneObject()->SetActive(false);
 
   Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
+  Extras::AddTouchBurst();
 
   // The pop-ups draw over everything of the screen beneath their dim layer: the top buttons
   // and the parachute's layer included.

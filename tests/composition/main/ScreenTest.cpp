@@ -1,5 +1,6 @@
 // The main screen as a whole: background and frame choices with undo, the roster of saved
 // characters, deleting and re-editing a character, the snapshot clean-up, placing characters.
+#include <algorithm>
 #include <filesystem>
 
 #include "ads/listeners/InterstitialAdsController.h"
@@ -13,7 +14,10 @@
 #include "composition/roster/DUCreatPlayerScrollView.h"
 #include "core/app/Consts.h"
 #include "core/prefs/Prefs.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/extras/FirstPictureStart.h"
@@ -135,6 +139,21 @@ TEST_F(ScreenTest, TheScreenOpensQuietlyOnTheTabMarkedToOpenFirst) {
     // Only the roster's page starts the picture clean-up when it opens.
     EXPECT_EQ(Nimbra::Consts::isFirstDelete, !c.firstArrival);
   }
+}
+
+TEST_F(ScreenTest, ATouchBurstsOverThePanelsAndStaysOutOfTheCapturedPicture) {
+  Engine::SceneObject* burstObj = Engine::SceneManager::GetActiveScene().Find("TouchBurst");
+  ASSERT_NE(burstObj, nullptr);
+  auto* burst = burstObj->GetComponent<Engine::ParticleSystem>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->ParticleCount(), 0);
+  Engine::Input::InjectMouseButton(0, true, {270, 200});  // on the catalogue panel
+  Step(2);
+  Engine::Input::InjectMouseButton(0, false, {270, 200});
+  EXPECT_GT(burst->ParticleCount(), 0);
+  EXPECT_TRUE(burst->DrawsOverScreen());
+  const auto captured = Engine::RenderSystem::VisibleSorted(*Scene().captureCamera);
+  EXPECT_EQ(std::find(captured.begin(), captured.end(), static_cast<Engine::IRenderable*>(burst)), captured.end());
 }
 
 TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine) {
