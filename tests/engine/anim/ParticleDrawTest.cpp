@@ -36,25 +36,31 @@ class ParticleDrawTest : public Testing::EngineFixture {
     camera->SetBackgroundColor(Color::white());
   }
 
+  /// A blue backdrop filling the view and, in front of it, one still red particle up and to the
+  /// right of the centre (pixel (30, 10) of the target, counted from the top-left).
+  static ParticleSystem* RedParticleOverBlue() {
+    auto* blue = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
+    blue->SetSprite(Sprite::Create(Texture::FromImage(Image::Filled(200, 200, {0, 0, 255, 255})), {}, {0.5f, 0.5f}));
+    auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0.0f;
+    ps->main.startSize = 0.6f;
+    ps->main.startColor = Color::red();
+    ps->SetSortingOrder(1);
+    ps->Emit(1);
+    std::vector<Particle> live;
+    ps->GetParticles(live);
+    live[0].position = {0.5f, 0.5f, 0};
+    ps->SetParticles(live);
+    return ps;
+  }
+
   RenderTexturePtr target;
   Camera* camera = nullptr;
 };
 
 TEST_F(ParticleDrawTest, ParticlesDrawWhereTheyAreInTheirColourAndOrder) {
-  auto* blue = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
-  blue->SetSprite(Sprite::Create(Texture::FromImage(Image::Filled(200, 200, {0, 0, 255, 255})), {}, {0.5f, 0.5f}));
-
-  auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
-  ps->main.playOnAwake = false;
-  ps->main.startSpeed = 0.0f;
-  ps->main.startSize = 0.6f;
-  ps->main.startColor = Color::red();
-  ps->SetSortingOrder(1);
-  ps->Emit(1);
-  std::vector<Particle> live;
-  ps->GetParticles(live);
-  live[0].position = {0.5f, 0.5f, 0};  // up and to the right of the centre
-  ps->SetParticles(live);
+  ParticleSystem* ps = RedParticleOverBlue();
 
   camera->Render();
   Image picture = target->ReadPixels();
@@ -70,19 +76,7 @@ TEST_F(ParticleDrawTest, ParticlesDrawWhereTheyAreInTheirColourAndOrder) {
 }
 
 TEST_F(ParticleDrawTest, ParticlesDrawnOverTheScreenAreLeftOutOfTheCamerasAndTheirCaptures) {
-  auto* blue = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
-  blue->SetSprite(Sprite::Create(Texture::FromImage(Image::Filled(200, 200, {0, 0, 255, 255})), {}, {0.5f, 0.5f}));
-  auto* ps = SceneObject::Create("Burst")->AddComponent<ParticleSystem>();
-  ps->main.playOnAwake = false;
-  ps->main.startSpeed = 0.0f;
-  ps->main.startSize = 0.6f;
-  ps->main.startColor = Color::red();
-  ps->SetSortingOrder(1);
-  ps->Emit(1);
-  std::vector<Particle> live;
-  ps->GetParticles(live);
-  live[0].position = {0.5f, 0.5f, 0};
-  ps->SetParticles(live);
+  ParticleSystem* ps = RedParticleOverBlue();
   const auto isOverlay = [ps] {
     const auto overlays = RenderSystem::OverlaysSorted();
     return std::find(overlays.begin(), overlays.end(), static_cast<IRenderable*>(ps)) != overlays.end();
