@@ -69,7 +69,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
-#include "game/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 #include "save/DUSerialization.h"
 
 namespace {

@@ -5,13 +5,15 @@
 namespace Engine {
 namespace {
 constexpr std::uint64_t kFirstSeed = 0x7153'2024ULL;
-std::uint64_t& LastSeed() {
-  static std::uint64_t seed = kFirstSeed;
-  return seed;
-}
+
 std::mt19937_64& Generator() {
   static std::mt19937_64 gen(kFirstSeed);
   return gen;
+}
+
+std::uint64_t& LastSeed() {
+  static std::uint64_t seed = kFirstSeed;
+  return seed;
 }
 }  // namespace
 

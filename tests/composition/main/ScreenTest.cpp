@@ -20,7 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/extras/FirstPictureStart.h"
+#include "game/main/FirstPictureStart.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
 #include "undo/DURevocationMgr.h"
