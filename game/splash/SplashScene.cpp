@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameScenes.h"
+#include "game/shared/IdleRest.h"
 #include "game/shared/NewGamePanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/SettingPanelTemplate.h"
@@ -31,9 +32,10 @@ void BuildTitle(Scene&) {
 
   RectTransform* logo = Kit::Node("Logo", canvas, {0.5f, 1.0f}, {0, -330}, {960, 440});
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
-  Tweens::AnchorPosY(logo, logo->AnchoredPosition().y - 18.0f, 1.4f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(-1, LoopType::Yoyo);
+  auto* rest = canvas->GetSceneObject()->AddComponent<Extras::IdleRest>();
+  rest->Add(Tweens::AnchorPosY(logo, logo->AnchoredPosition().y - 18.0f, 1.4f)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Yoyo));
 
   // The start button stands on the stage at the bottom and breathes to invite a tap.
   RectTransform* start = Kit::Node("StartButton", canvas, {0.5f, 0.0f}, {0, 230}, {640, 220});
@@ -41,7 +43,7 @@ void BuildTitle(Scene&) {
   auto* button = start->GetSceneObject()->AddComponent<Button>();
   button->SetTargetGraphic(startImage);
   Kit::LocalizedLabel(Kit::Fill("Label", start, 190, 40, 14, 20), "Play", Kit::kTitleSize);
-  Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  rest->Add(Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo));
   auto* startButton = start->GetSceneObject()->AddComponent<SplashStartButton>();
   startButton->newUsernextScene = kCreatorScene;
   startButton->nextScene = kMainScene;
