@@ -135,6 +135,7 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     field->SetTextComponent(text);
     field->SetCharacterLimit(40);
     field->SetCaretColor(Kit::kInk);
+    field->SetEscapeKeepsText(true);  // the back key closes the keyboard; the words stay
     canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
     box->canvas = canvas;
     box->inputField = field;
