@@ -2,8 +2,8 @@
 
 #include "ads/gifts/DUParachutePanel.h"
 #include "ads/locks/AdsLockKeys.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "core/config/ContentAssets.h"
 #include "core/remote/Analytics.h"
 #include "core/remote/AnalyticsEvents.h"
@@ -31,7 +31,7 @@ void DUParachute::Start() {
 }
 
 void DUParachute::Update() {
-  if (!Nimbra::Consts::fillAds2) return;
+  if (!Nimbra::Session::Current().fillAds2) return;
   if (fillFirstShow) {
     if (!isShow && !isPanleShow) {
       CheckHighValue();

@@ -1,7 +1,7 @@
 #pragma once
 // DUParachute: the parachute that drops on the creator screen from time to time with a gift of
 // three still-locked items. It waits until the ad layer reports that rewarded videos of the
-// second unit fill (Consts::fillAds2), drops once at once, and then tries again 38 s after the
+// second unit fill (the session's fillAds2), drops once at once, and then tries again 38 s after the
 // previous parachute left the screen or after an attempt found too few locked items. A tap
 // opens the gift panel with the three items; one video unlocks them all.
 //

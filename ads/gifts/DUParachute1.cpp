@@ -1,6 +1,6 @@
 #include "ads/gifts/DUParachute1.h"
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "engine/scene/Time.h"
 
@@ -36,7 +36,7 @@ void DUParachute1::OnUserEarnedReward(const std::string&) { TryDrop(); }
 
 void DUParachute1::TryDrop() {
   if (isShow || isPanleShow) return;
-  if (!(Nimbra::Consts::revenue * 1000.0 > maxHighValue)) return;
+  if (!(Nimbra::Session::Current().revenue * 1000.0 > maxHighValue)) return;
   PrepareParachute();
   if (prepareState == 0) return;
   Drop();

@@ -2,7 +2,7 @@
 // DUParachute1: a variant of the parachute gated by advertising revenue instead of the fill of
 // the second video unit. It tries a drop when it starts, after every granted reward, and every
 // maxTime seconds after the previous parachute left; a try needs the parachute off screen and
-// Consts::revenue × 1000 above maxHighValue. It logs no analytics events. Its skeletal view,
+// the session's revenue × 1000 above maxHighValue. It logs no analytics events. Its skeletal view,
 // when it has one, loops "IDIE" while falling and plays "dakai" when tapped.
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
@@ -280,7 +281,7 @@ void AppLovinSource::OnRewardedAdLoadedEvent(const std::string& unit, const Engi
     Analytics::LogEvent(Events::Rewarded_LoadSuccess);
   } else if (unit == Consts::rewardVideo2ID) {
     Analytics::LogEvent(Events::Rewarded2_LoadSuccess);
-    Consts::fillAds2 = true;
+    Session::Current().fillAds2 = true;
   }
   Log::Debug("[AppLovin] rewarded video loaded. " + CurRewardedVideoId + " " + info.adUnitId + " " + info.networkName);
 }

@@ -14,9 +14,8 @@
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
-#include "ads/source/Ads.h"
 #include "composition/panels/DURedPoint.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/config/ContentAssets.h"
 #include "core/localization/LocalizationEvent.h"
 #include "core/util/SoundController.h"
@@ -54,7 +53,6 @@
 #include "game/shared/SceneAudio.h"
 #include "model/character/ItemColors.h"
 #include "save/CharacterId.h"
-#include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
@@ -178,7 +176,7 @@ bool TakesItemColor(const Category& c) {
 /// The recolourable slot of the open tab (told by the selection type the tab set), or none.
 std::optional<CharacterSlot> ItemColorSlotOfOpenTab() {
   for (const Category& c : kCategories)
-    if (Nimbra::Consts::selectType == c.selectType && TakesItemColor(c)) return SlotOfCatalogue(c.dataName);
+    if (Nimbra::Session::Current().selectType == c.selectType && TakesItemColor(c)) return SlotOfCatalogue(c.dataName);
   return std::nullopt;
 }
 
@@ -345,16 +343,8 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
 void BuildCreator(Scene&) {
   RegisterPlayerBaseTemplate();
   RegisterCreatorItemTemplates();
-  static bool saveRead = false;
-  if (!saveRead) {
-    // Opened straight from the command line the start-up has not read the save file yet.
-    DUSerialization::ReadFile();
-    saveRead = true;
-  }
-  // Opened straight from the command line the splash has not started the adverts either.
-  if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
-  if (Nimbra::Consts::currentName.empty()) Nimbra::Consts::currentName = CharacterId::New();
-  Nimbra::Consts::selectType.clear();
+  if (Nimbra::Session::Current().currentName.empty()) Nimbra::Session::Current().currentName = CharacterId::New();
+  Nimbra::Session::Current().selectType.clear();
 
   SceneObject* registryObj = SceneObject::Create("PlayerCreatorScene");
   auto* registry = registryObj->AddComponent<PlayerCreatorScene>();

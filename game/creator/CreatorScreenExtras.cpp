@@ -3,7 +3,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/colors/RecentColors.h"
 #include "core/export/AvatarExport.h"
 #include "creator/colors/DUColorPanel.h"
@@ -113,7 +113,7 @@ void ExportCreatorCharacter() {
     if (notice) notice->Show("ExportFailed");
     return;
   }
-  const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Consts::currentName, std::time(nullptr));
+  const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Session::Current().currentName, std::time(nullptr));
   Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
     Nimbra::UI::PathNotice* n = Notice().Get();
     if (!n) return;  // the screen has gone meanwhile

@@ -47,7 +47,6 @@
 #include "input/NimTouch2D.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
-#include "save/DUSerialization.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
@@ -82,8 +81,6 @@ UiImage* WorldPicture(const char* canvasName, const char* pictureName, float z, 
 
 void BuildMain(Scene&) {
   RegisterMainTemplates();
-  // Opened directly (tests, scripts), the save file may not have been read yet.
-  if (!SaveFile::Default().IsLoaded()) DUSerialization::ReadFile();
   Display::SetClearColor(Kit::kPage);
 
   // ---- cameras and touch

@@ -3,6 +3,7 @@
 // of the reward messages and the analytics events of each path.
 #include <gtest/gtest.h>
 
+#include "core/app/Session.h"
 #include "core/prefs/Prefs.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(AdsFacadeTest, ARewardedVideoNotReadySaysSoOnceAndLoadsThenShowsWithTheRe
   EXPECT_EQ(Nimbra::Utils::Prefs::GetInt(AppLovinSource::kClothCountKey, 0), 0);
 
   Seconds(1.1);
-  EXPECT_TRUE(Nimbra::Consts::fillAds2) << "the second unit loaded";
+  EXPECT_TRUE(Nimbra::Session::Current().fillAds2) << "the second unit loaded";
   ASSERT_TRUE(Ads::ShowRewardedVideo());
   EXPECT_EQ(Nimbra::Utils::Prefs::GetInt(AppLovinSource::kClothCountKey, 0), 1);
   ASSERT_NE(network.CurrentShow(), nullptr);
@@ -156,12 +157,12 @@ TEST_F(AdsFacadeTest, AFailedFirstLoadOfTheParachuteUnitIsTriedAgainForThatUnit)
   network.ForceNextLoad(Engine::AdLoadOutcome::NetworkError);
   StartAds();
   Seconds(1.1);
-  EXPECT_FALSE(Nimbra::Consts::fillAds2);
+  EXPECT_FALSE(Nimbra::Session::Current().fillAds2);
   EXPECT_EQ(Count("Rewarded2_Load"), 1);
   Seconds(61);
   EXPECT_EQ(Count("Rewarded2_Load"), 2) << "the unit that failed is loaded again";
   Seconds(1.1);
-  EXPECT_TRUE(Nimbra::Consts::fillAds2) << "and the parachute can drop once the network is back";
+  EXPECT_TRUE(Nimbra::Session::Current().fillAds2) << "and the parachute can drop once the network is back";
 }
 
 TEST_F(AdsFacadeTest, TheDummySourceClosesAtOnceWithoutAReward) {

@@ -1,6 +1,6 @@
 #include "tests/navigation/NavigationFixture.h"
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/localization/Localization.h"
 #include "core/remote/Analytics.h"
 #include "core/remote/RemoteConfig.h"
@@ -22,9 +22,9 @@ namespace Testing {
 namespace {
 
 void ResetProcessValues() {
-  Nimbra::Consts::nextSceneName.clear();
-  Nimbra::Consts::currentName.clear();
-  Nimbra::Consts::appRatedTimes = 2;
+  Nimbra::Session::Current().nextSceneName.clear();
+  Nimbra::Session::Current().currentName.clear();
+  Nimbra::Session::Current().appRatedTimes = 2;
   Nimbra::Utils::RemoteConfig::Reset();
   Nimbra::Utils::AudioPlayer::Reset();
   Corvane::Localization::ResetDefault();

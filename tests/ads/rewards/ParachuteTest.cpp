@@ -12,6 +12,7 @@
 #include "ads/locks/AdsLockKeys.h"
 #include "ads/locks/DUAdsLock.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
+#include "core/app/Session.h"
 #include "core/config/ContentAssets.h"
 #include "tests/ads/rewards/RewardsFixture.h"
 
@@ -58,7 +59,7 @@ class ParachuteTest : public RewardsFixture {
   DUAdsSuccessTipsPanel* GiftSuccess() const { return panels->parachuteSuccessTipsPanel.Get(); }
   /// Waits for the fill, lets the parachute drop and taps it open.
   void DropAndOpen() {
-    Nimbra::Consts::fillAds2 = true;
+    Nimbra::Session::Current().fillAds2 = true;
     Step();
     ASSERT_TRUE(parachute->isShow);
     parachute->m_button->Press();
@@ -108,7 +109,7 @@ TEST_F(ParachuteTest, NoFillNoParachuteThenOneAtOnceAndTheNextAfterThirtyEightSe
   StepSeconds(60);
   EXPECT_FALSE(parachute->isShow) << "without second-unit fill nothing drops";
 
-  Nimbra::Consts::fillAds2 = true;
+  Nimbra::Session::Current().fillAds2 = true;
   Step();
   EXPECT_TRUE(parachute->isShow);
   EXPECT_EQ(Count("Appearance_Parachute"), 1);
@@ -126,7 +127,7 @@ TEST_F(ParachuteTest, NoFillNoParachuteThenOneAtOnceAndTheNextAfterThirtyEightSe
 }
 
 TEST_F(ParachuteTest, TwoQuickTapsOpenOnePanel) {
-  Nimbra::Consts::fillAds2 = true;
+  Nimbra::Session::Current().fillAds2 = true;
   Step();
   parachute->m_button->Press();
   parachute->m_button->Press();
@@ -221,11 +222,11 @@ TEST_F(ParachuteTest, TheRevenueVariantDropsOnlyAboveItsThresholdAndLogsNothing)
   variant->m_parachuteSmallItem = {"EarringsItems", "ShoeItems"};
   variant->catalogues = parachute->catalogues;
   variant->maxHighValue = 5;
-  Nimbra::Consts::revenue = 0.0;
+  Nimbra::Session::Current().revenue = 0.0;
   Step();
   EXPECT_FALSE(variant->isShow) << "no revenue, no parachute";
 
-  Nimbra::Consts::revenue = 0.01;  // 10 thousandths, above the threshold
+  Nimbra::Session::Current().revenue = 0.01;  // 10 thousandths, above the threshold
   Nimbra::MessagerCenter<std::string>::Broadcast(Nimbra::Messages::OnUserEarnedReward, kRewarded2);
   EXPECT_TRUE(variant->isShow) << "a grant of any unit tries a drop";
   StepSeconds(DUParachute::kDropSeconds + 0.1);
@@ -233,7 +234,7 @@ TEST_F(ParachuteTest, TheRevenueVariantDropsOnlyAboveItsThresholdAndLogsNothing)
   EXPECT_TRUE(variant->startTime);
   StepSeconds(38.5);
   EXPECT_TRUE(variant->isShow) << "then every 38 s";
-  Nimbra::Consts::revenue = 0.0;
+  Nimbra::Session::Current().revenue = 0.0;
   EXPECT_EQ(Count("Appearance_Parachute"), 0);
 }
 

@@ -10,7 +10,7 @@
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
@@ -162,7 +162,7 @@ TEST_F(ScreenTest, ReEditingACharacterNamesItForTheCreatorAndPurgesRemovedObject
   auto* entry = Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>();
   Engine::SceneManager::Register("PlayerCreator", [](Engine::Scene&) {});
   entry->EditorOnClick();
-  EXPECT_EQ(Nimbra::Consts::currentName, "1700000000000");
+  EXPECT_EQ(Nimbra::Session::Current().currentName, "1700000000000");
   EXPECT_FALSE(DUSerialization::HasBeenSaved(removed));
   EXPECT_FALSE(StoredOnDevice(removed));
   Step(3);

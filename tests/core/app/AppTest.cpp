@@ -8,6 +8,7 @@
 #include "core/app/AppLifecycle.h"
 #include "core/app/AppStartup.h"
 #include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
@@ -19,6 +20,7 @@ using Engine::SceneObject;
 using Nimbra::App;
 using Nimbra::AppStartup;
 using Nimbra::Consts;
+using Nimbra::Session;
 using Ostrin::Nimbra::Scripts::Utils::AppLifecycle;
 
 std::string Hex(const App::Key& key) {
@@ -104,8 +106,15 @@ TEST(ConstsTest, SentinelsSpanTheFloatRange) {
   EXPECT_EQ(Consts::maxRect.center().y, 0.0f);
   EXPECT_EQ(Consts::minVec3.z, -3.4028235e38f);
   EXPECT_EQ(Consts::maxBounds.center, Engine::Vector3::zero());
-  EXPECT_EQ(Consts::appRatedTimes, 2);
-  EXPECT_TRUE(Consts::isFirstDelete);
+}
+
+TEST(SessionTest, AFreshSessionStartsWithTheRatingCountdownAndNoSceneOrCharacter) {
+  const Session fresh;
+  EXPECT_EQ(fresh.appRatedTimes, 2);
+  EXPECT_TRUE(fresh.isFirstDelete);
+  EXPECT_TRUE(fresh.nextSceneName.empty());
+  EXPECT_TRUE(fresh.currentName.empty());
+  EXPECT_FALSE(fresh.fillAds2);
 }
 
 }  // namespace

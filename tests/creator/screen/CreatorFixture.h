@@ -9,7 +9,7 @@
 
 #include "ads/screen/AdsPanels.h"
 #include "ads/screen/VideoQuestion.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/localization/Localization.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/items/DUItemBase.h"
@@ -47,7 +47,7 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     DUSerialization::ResetState();
     DUSerialization::ReadFile();
     DURevocationMgr::ClearAllList();
-    Nimbra::Consts::currentName = kCharacterId;
+    Nimbra::Session::Current().currentName = kCharacterId;
     StartAdsLoaded();
     Tinselle::RegisterPlayerCreatorScene();
     Engine::SceneManager::LoadScene(Tinselle::kPlayerCreatorScene);
@@ -58,8 +58,8 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     Engine::SceneManager::UnloadAll();
     DURevocationMgr::ClearAllList();
     DUSerialization::ResetState();
-    Nimbra::Consts::currentName.clear();
-    Nimbra::Consts::selectType.clear();
+    Nimbra::Session::Current().currentName.clear();
+    Nimbra::Session::Current().selectType.clear();
     AdsTesting::AdsFixture::TearDown();
     Engine::Display::Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
