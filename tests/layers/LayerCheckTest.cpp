@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/layers/SourceText.h"
 #include "tests/support/SourcePath.h"
 
 namespace {
@@ -65,36 +66,6 @@ struct Violation {
   std::string text;
 };
 
-/// The code of a line with its comments and string and character literals blanked out, so that
-/// a name is only found where the code uses it; inBlock carries a /* comment across lines.
-std::string CodeOf(const std::string& line, bool& inBlock) {
-  std::string code;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (inBlock) {
-      if (line.compare(i, 2, "*/") == 0) {
-        inBlock = false;
-        ++i;
-      }
-      continue;
-    }
-    if (line.compare(i, 2, "//") == 0) break;
-    if (line.compare(i, 2, "/*") == 0) {
-      inBlock = true;
-      ++i;
-      continue;
-    }
-    if (line[i] == '"' || line[i] == '\'') {
-      const char quote = line[i];
-      for (++i; i < line.size() && line[i] != quote; ++i)
-        if (line[i] == '\\') ++i;
-      code += ' ';
-      continue;
-    }
-    code += line[i];
-  }
-  return code;
-}
-
 /// What is wrong with the includes and names of one file (path relative to the source root).
 std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   std::vector<Violation> found;
@@ -108,7 +79,7 @@ std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   for (int line = 1; std::getline(in, text); ++line) {
     std::smatch m;
     if (!std::regex_search(text, m, include)) {
-      const std::string code = CodeOf(text, inBlock);
+      const std::string code = Testing::CodeOf(text, inBlock);
       if (own->floor != 0 && std::regex_search(code, m, sdlName))
         found.push_back({line, "names SDL (" + m[0].str() + ") outside engine/"});
       continue;
