@@ -70,7 +70,6 @@
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
 #include "game/GameScenes.h"
-#include "game/StartUp.h"
 #include "save/DUSerialization.h"
 
 namespace {
@@ -278,7 +277,6 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
   Engine::Application::SetPersistentDataPath(folder);
   DUSerialization::ResetState();
   DUSerialization::ReadFile();
-  Tinselle::EnsureStarted();  // the title opens without the splash before it
   auto check = [&](const std::string& name) {
     if (!BenchScreens::ShotIsAPicture(renderer + "-" + name, [] { Frame(); })) f.blank.push_back(name);
   };

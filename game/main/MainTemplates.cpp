@@ -114,73 +114,109 @@ const std::vector<std::pair<int, Color>>& Palette() {
 /// World-space canvases are laid out in hundredths of a world unit (design units).
 constexpr float kCanvasScale = 0.01f;
 
+/// The text box's pieces (design units of its canvases, unless said).
+struct TextBoxLayout {
+  /// World units of a box whose picture is missing.
+  Vector2 missingSize{3, 2};
+  /// The text's canvas just in front of the picture, on a share of it.
+  float textZ = -0.0001f;
+  float textWidthShare = 0.8f;
+  float textHeightShare = 0.62f;
+  int textSize = 64;
+  int smallestTextSize = 24;
+  int characterLimit = 40;
+  /// The colour button over the picture, the palette over the button.
+  int colorButtonOrder = 2;
+  int paletteOrder = 3;
+  float swatch = 110;
+  float gap = 16;
+  float checkInset = 24;
+};
+constexpr TextBoxLayout kTextBox{};
+
+/// The text, on its own canvas over the picture.
+void BuildTextBoxText(DUBoxInputDraggable* box, Transform* child, Vector2 size) {
+  RectTransform* canvasRt = SceneObject::CreateRect("TextCanvas", child)->GetRectTransform();
+  canvasRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
+  canvasRt->SetLocalPosition({0, 0, kTextBox.textZ});
+  canvasRt->SetSizeDelta(
+      {size.x / kCanvasScale * kTextBox.textWidthShare, size.y / kCanvasScale * kTextBox.textHeightShare});
+  auto* canvas = canvasRt->GetSceneObject()->AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::WorldSpace);
+  RectTransform* textRt = Kit::Fill("Text", canvasRt);
+  Text* text = Kit::Label(textRt, "", kTextBox.textSize, Palette().front().second);
+  text->SetBestFit(kTextBox.smallestTextSize);  // a long text shrinks to stay inside the box
+  auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
+  field->SetTextComponent(text);
+  field->SetCharacterLimit(kTextBox.characterLimit);
+  field->SetCaretColor(Kit::kInk);
+  canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
+  box->canvas = canvas;
+  box->inputField = field;
+}
+
+/// The colour button at the free corner.
+void BuildTextBoxColorButton(SceneObject& root, DUBoxInputDraggable* box) {
+  SceneObject* colorButton = SceneObject::Create("ColorButton", root.GetTransform());
+  auto* renderer = colorButton->AddComponent<SpriteRenderer>();
+  box->deufltSprite = Rescaled(Resources::LoadSprite("art/ui/btn_palette"), kButtonPixelsPerUnit);
+  box->clickSprite = Rescaled(Resources::LoadSprite("art/ui/btn_ok"), kButtonPixelsPerUnit);
+  renderer->SetSprite(box->deufltSprite);
+  renderer->SetSortingOrder(kTextBox.colorButtonOrder);
+  colorButton->AddComponent<CircleCollider2D>()->SetRadius(kButtonRadius);
+  colorButton->AddComponent<TouchForwardToColorButton>();
+  colorButton->AddComponent<DUColorEvent>();
+  box->colorTarget = colorButton;
+}
+
+/// One swatch of the palette, a toggle of its group.
+Toggle* BuildSwatch(RectTransform* paletteRt, size_t i, ToggleGroup* group) {
+  const auto& palette = Palette();
+  const float swatch = kTextBox.swatch, gap = kTextBox.gap;
+  RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
+                                  {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
+  UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
+  dot->SetColor(palette[i].second);
+  const float inset = kTextBox.checkInset;
+  RectTransform* mark = Kit::Fill("Check", cell, inset, inset, inset, inset);
+  UiImage* check = Kit::Picture(mark, "ui/check");
+  auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
+  toggle->SetTargetGraphic(dot);
+  toggle->SetCheckGraphic(check);
+  toggle->SetGroup(group);
+  toggle->SetIsOnWithoutNotify(i == 0);
+  auto* event = cell->GetSceneObject()->AddComponent<DUColorToggleEvent>();
+  event->color = palette[i].second;
+  event->id = palette[i].first;
+  return toggle;
+}
+
+/// The palette above the frame, one swatch per colour.
+void BuildTextBoxPalette(SceneObject& root, DUBoxInputDraggable* box) {
+  const auto& palette = Palette();
+  RectTransform* paletteRt = SceneObject::CreateRect("Palette", root.GetTransform())->GetRectTransform();
+  paletteRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
+  const float swatch = kTextBox.swatch, gap = kTextBox.gap;
+  const float width = static_cast<float>(palette.size()) * (swatch + gap) + gap;
+  paletteRt->SetSizeDelta({width, swatch + 2 * gap});
+  auto* paletteCanvas = paletteRt->GetSceneObject()->AddComponent<Canvas>();
+  paletteCanvas->SetRenderMode(RenderMode::WorldSpace);
+  paletteCanvas->SetSortingOrder(kTextBox.paletteOrder);
+  Kit::PanelCard(Kit::Fill("Card", paletteRt));
+  auto* group = paletteRt->GetSceneObject()->AddComponent<ToggleGroup>();
+  for (size_t i = 0; i < palette.size(); ++i) box->toggles.push_back(BuildSwatch(paletteRt, i, group));
+  box->canvas2 = paletteCanvas;
+  Extras::AddColorCodeToTextBox(*box, paletteRt);  // colour codes and the recent colours
+}
+
 void RegisterTextBox(const std::string& key, const std::string& spritePath) {
   Templates::Register(key, [key, spritePath](SceneObject& root) {
     SpritePtr picture = Rescaled(Resources::LoadSprite(spritePath), kPlacedPixelsPerUnit);
     auto* box = BuildBox<DUBoxInputDraggable>(root, key, picture);
     Transform* child = root.GetTransform()->GetChild(0);
-    const Vector2 size = picture ? picture->WorldSize() : Vector2{3, 2};
-
-    // The text, on its own canvas over the picture.
-    RectTransform* canvasRt = SceneObject::CreateRect("TextCanvas", child)->GetRectTransform();
-    canvasRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    canvasRt->SetLocalPosition({0, 0, -0.0001f});
-    canvasRt->SetSizeDelta({size.x / kCanvasScale * 0.8f, size.y / kCanvasScale * 0.62f});
-    auto* canvas = canvasRt->GetSceneObject()->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::WorldSpace);
-    RectTransform* textRt = Kit::Fill("Text", canvasRt);
-    Text* text = Kit::Label(textRt, "", 64, Palette().front().second);
-    text->SetBestFit(24);  // a long text shrinks to stay inside the box
-    auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
-    field->SetTextComponent(text);
-    field->SetCharacterLimit(40);
-    field->SetCaretColor(Kit::kInk);
-    canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
-    box->canvas = canvas;
-    box->inputField = field;
-
-    // The colour button at the free corner, and the palette above the frame.
-    SceneObject* colorButton = SceneObject::Create("ColorButton", root.GetTransform());
-    auto* renderer = colorButton->AddComponent<SpriteRenderer>();
-    box->deufltSprite = Rescaled(Resources::LoadSprite("art/ui/btn_palette"), kButtonPixelsPerUnit);
-    box->clickSprite = Rescaled(Resources::LoadSprite("art/ui/btn_ok"), kButtonPixelsPerUnit);
-    renderer->SetSprite(box->deufltSprite);
-    renderer->SetSortingOrder(2);
-    colorButton->AddComponent<CircleCollider2D>()->SetRadius(kButtonRadius);
-    colorButton->AddComponent<TouchForwardToColorButton>();
-    colorButton->AddComponent<DUColorEvent>();
-    box->colorTarget = colorButton;
-
-    const auto& palette = Palette();
-    RectTransform* paletteRt = SceneObject::CreateRect("Palette", root.GetTransform())->GetRectTransform();
-    paletteRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    const float swatch = 110, gap = 16;
-    const float width = static_cast<float>(palette.size()) * (swatch + gap) + gap;
-    paletteRt->SetSizeDelta({width, swatch + 2 * gap});
-    auto* paletteCanvas = paletteRt->GetSceneObject()->AddComponent<Canvas>();
-    paletteCanvas->SetRenderMode(RenderMode::WorldSpace);
-    paletteCanvas->SetSortingOrder(3);
-    Kit::PanelCard(Kit::Fill("Card", paletteRt));
-    auto* group = paletteRt->GetSceneObject()->AddComponent<ToggleGroup>();
-    for (size_t i = 0; i < palette.size(); ++i) {
-      RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
-                                      {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
-      UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
-      dot->SetColor(palette[i].second);
-      RectTransform* mark = Kit::Fill("Check", cell, 24, 24, 24, 24);
-      UiImage* check = Kit::Picture(mark, "ui/check");
-      auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
-      toggle->SetTargetGraphic(dot);
-      toggle->SetCheckGraphic(check);
-      toggle->SetGroup(group);
-      toggle->SetIsOnWithoutNotify(i == 0);
-      auto* event = cell->GetSceneObject()->AddComponent<DUColorToggleEvent>();
-      event->color = palette[i].second;
-      event->id = palette[i].first;
-      box->toggles.push_back(toggle);
-    }
-    box->canvas2 = paletteCanvas;
-    Extras::AddColorCodeToTextBox(*box, paletteRt);  // colour codes and the recent colours
+    BuildTextBoxText(box, child, picture ? picture->WorldSize() : kTextBox.missingSize);
+    BuildTextBoxColorButton(root, box);
+    BuildTextBoxPalette(root, box);
   });
   AssetLoader::RegisterTemplate(key, key);
 }

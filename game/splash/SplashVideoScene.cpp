@@ -37,6 +37,10 @@ class VideoImage : public Behaviour {
   }
 };
 
+/// The fallback logo, a little above the middle.
+constexpr Vector2 kLogoAt{0, 120};
+constexpr Vector2 kLogoSize{900, 412};
+
 // The fallback: the logo pops in, breathes, and its end event opens the title.
 AnimationClipPtr FallbackClip() {
   auto clip = std::make_shared<AnimationClip>("splash_fallback");
@@ -81,7 +85,7 @@ void BuildSplashVideo(Scene&) {
   shows->player = player;
   shows->image = raw;
 
-  RectTransform* fallback = Kit::Node("FallbackAnim", canvas, {0.5f, 0.5f}, {0, 120}, {900, 412});
+  RectTransform* fallback = Kit::Node("FallbackAnim", canvas, {0.5f, 0.5f}, kLogoAt, kLogoSize);
   Kit::Picture(fallback, "ui/logo")->SetPreserveAspect(true);
   fallback->GetSceneObject()->SetActive(false);
 

@@ -26,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameInfo.h"
 #include "game/GameScenes.h"
-#include "game/StartUp.h"
 #include "game/shared/GameTemplates.h"
 #include "game/shared/SettingPanelTemplate.h"
 #include "save/DUSerialization.h"
@@ -110,7 +109,6 @@ class ScreenFitTest : public Testing::EngineFixture {
     DUSerialization::SaveDictionary("1700000000000", record);
     Tinselle::RegisterGameScenes();
     Tinselle::RegisterGameTemplates();
-    Tinselle::EnsureStarted();  // each screen opens on its own, without the splash
   }
   void TearDown() override {
     Engine::SceneManager::UnloadAll();

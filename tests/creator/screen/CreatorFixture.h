@@ -50,7 +50,7 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     Nimbra::Session::Current().currentName = kCharacterId;
     StartAdsLoaded();
     Tinselle::RegisterPlayerCreatorScene();
-    Engine::SceneManager::LoadScene(Tinselle::kPlayerCreatorScene);
+    Engine::SceneManager::LoadScene(Nimbra::SceneNames::kPlayerCreator);
     Seconds(0.2);
   }
 
