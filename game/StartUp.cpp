@@ -1,8 +1,7 @@
 #include "game/StartUp.h"
 
-#include <utility>
-
 #include "ads/source/Ads.h"
+#include "core/app/SceneNames.h"
 #include "engine/storage/SaveFile.h"
 #include "save/DUSerialization.h"
 
@@ -13,11 +12,9 @@ void EnsureStarted() {
   if (!Nimbra::Ads::Ads::initialized) Nimbra::Ads::Ads::Initialize();
 }
 
-void RegisterWorkingScreen(const std::string& name, Engine::SceneManager::Builder build) {
-  Engine::SceneManager::Register(name, [build = std::move(build)](Engine::Scene& scene) {
-    EnsureStarted();
-    build(scene);
-  });
+bool OpensWithoutTheSplash(std::string_view scene) {
+  namespace Names = Nimbra::SceneNames;
+  return scene == Names::kTitle || scene == Names::kPlayerCreator || scene == Names::kMain;
 }
 
 }  // namespace Tinselle

@@ -261,6 +261,9 @@ void LiftPopups(std::initializer_list<SceneObject*> popups) {
 }
 
 void BuildCreator(Scene&) {
+  // A script may open the creator while the splash is still starting the adverts, which the
+  // creator's videos need.
+  EnsureStarted();
   RegisterPlayerBaseTemplate();
   RegisterCreatorItemTemplates();
   Nimbra::Session& session = Nimbra::Session::Current();
@@ -292,7 +295,7 @@ void BuildCreator(Scene&) {
 }  // namespace
 
 void RegisterPlayerCreatorScene() {
-  RegisterWorkingScreen(Nimbra::SceneNames::kPlayerCreator, BuildCreator);
+  SceneManager::Register(Nimbra::SceneNames::kPlayerCreator, BuildCreator);
   RegisterAdsScriptCommands();
 }
 

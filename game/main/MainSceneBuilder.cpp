@@ -39,7 +39,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "game/StartUp.h"
 #include "game/main/MainSceneParts.h"
 #include "game/main/MainScreenExtras.h"
 #include "game/main/MainTemplates.h"
@@ -192,7 +191,7 @@ void BuildMain(Scene&) {
 }  // namespace
 
 void RegisterMainScene() {
-  RegisterWorkingScreen(MainScene::kSceneName, BuildMain);
+  SceneManager::Register(MainScene::kSceneName, BuildMain);
   // Headless runs (tests, scripts) keep captured pictures inside their data folder instead of
   // the user's pictures folder, unless a pictures folder is given.
   const char* pictures = std::getenv("XDG_PICTURES_DIR");
