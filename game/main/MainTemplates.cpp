@@ -231,20 +231,40 @@ void BuildPlayerBox(SceneObject& root) {
     area->SetSize(box->size);
 }
 
+/// A roster entry: its card, the snapshot inside it, the buttons a little over its corners.
+struct RosterLayout {
+  Vector2 cardSize{240, 330};
+  float pictureInset = 20;
+  Vector2 overCorner{-6, -6};
+};
+constexpr RosterLayout kRoster{};
+
+/// A catalogue tile of the main screen: its side, the picture's inset and the lock badge.
+struct CatalogueTileLayout {
+  float size = 300;
+  float pictureInset = 34;
+  Vector2 lockAt{-10, -10};
+  Vector2 lockSize{96, 96};
+};
+constexpr CatalogueTileLayout kCatalogueTile{};
+
 /// A roster entry: the snapshot on a tile, an edit and a delete button in its corners.
 void BuildShowPeopleItem(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({240, 330});
+  rt->SetSizeDelta(kRoster.cardSize);
   UiImage* face = Kit::Picture(rt, "ui/item_tile", true);
   auto* button = root.AddComponent<Button>();
   button->SetTargetGraphic(face);
   auto* item = root.AddComponent<DUShowPeopleItem>();
   item->addrssName = kPlayerBoxTemplate;
-  RectTransform* picture = Kit::Fill("Player", rt, 20, 20, 20, 20);
+  RectTransform* picture =
+      Kit::Fill("Player", rt, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset);
   item->player = Kit::Picture(picture, "ui/item_tile");
   item->player->SetPreserveAspect(true);
-  item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
-  Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
+  item->editorButton =
+      Kit::RoundButton("EditButton", rt, {0, 0}, kRoster.overCorner, "btn_edit", Kit::kGeometry.minTouch);
+  Button* remove =
+      Kit::RoundButton("RemoveButton", rt, {1, 1}, -kRoster.overCorner, "btn_close", Kit::kGeometry.minTouch);
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
   Extras::AddCardCopyCode(rt, item);
 }
@@ -255,11 +275,12 @@ template <class Item>
 void BuildTile(SceneObject& root) {
   constexpr bool kSelectable = std::is_base_of_v<DUBackGroundItem, Item>;
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({300, 300});
+  rt->SetSizeDelta({kCatalogueTile.size, kCatalogueTile.size});
   Kit::Picture(rt, "ui/item_tile", true);
   root.AddComponent<Nimbra::UI::ScrollViewItem>();
   auto* tile = root.AddComponent<Item>();
-  RectTransform* picture = Kit::Fill("Picture", rt, 34, 34, 34, 34);
+  RectTransform* picture = Kit::Fill("Picture", rt, kCatalogueTile.pictureInset, kCatalogueTile.pictureInset,
+                                     kCatalogueTile.pictureInset, kCatalogueTile.pictureInset);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
   if constexpr (kSelectable) {
@@ -272,7 +293,7 @@ void BuildTile(SceneObject& root) {
     check->GetSceneObject()->SetActive(false);
     toggle->checkImg = check->GetSceneObject();
   }
-  RectTransform* lock = Kit::Node("Lock", rt, {1, 1}, {-10, -10}, {96, 96});
+  RectTransform* lock = Kit::Node("Lock", rt, {1, 1}, kCatalogueTile.lockAt, kCatalogueTile.lockSize);
   Kit::Picture(lock, "ui/lock");
   tile->adsImg = lock->GetSceneObject();
 }

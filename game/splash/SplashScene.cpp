@@ -22,6 +22,21 @@ namespace {
 using namespace Engine;
 namespace Kit = Nimbra::UI::Kit;
 
+/// Where the title's pieces go (design units).
+struct Layout {
+  Vector2 logoAt{0, -330};
+  Vector2 logoSize{960, 440};
+  Vector2 startAt{0, 230};
+  Vector2 startSize{640, 220};
+  float labelLeft = 190;
+  float labelRight = 40;
+  float labelTop = 14;
+  float labelBottom = 20;
+  /// The corner buttons, under the top margin.
+  float cornerY = -Kit::kGeometry.safeMargin - 200;
+};
+constexpr Layout kLayout{};
+
 void BuildTitle(Scene&) {
   Display::SetClearColor(Kit::kPage);
   AddSceneAudio(SceneMusic::Title);
@@ -29,27 +44,28 @@ void BuildTitle(Scene&) {
   RectTransform* canvas = Kit::ScreenCanvas("Canvas");
   Kit::Picture(Kit::Fill("Background", canvas), "ui/title_bg");
 
-  RectTransform* logo = Kit::Node("Logo", canvas, {0.5f, 1.0f}, {0, -330}, {960, 440});
+  RectTransform* logo = Kit::Node("Logo", canvas, {0.5f, 1.0f}, kLayout.logoAt, kLayout.logoSize);
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
   Tweens::AnchorPosY(logo, logo->AnchoredPosition().y - 18.0f, 1.4f)
       .SetEase(Ease::InOutSine)
       .SetLoops(-1, LoopType::Yoyo);
 
   // The start button stands on the stage at the bottom and breathes to invite a tap.
-  RectTransform* start = Kit::Node("StartButton", canvas, {0.5f, 0.0f}, {0, 230}, {640, 220});
+  RectTransform* start = Kit::Node("StartButton", canvas, {0.5f, 0.0f}, kLayout.startAt, kLayout.startSize);
   UiImage* startImage = Kit::Picture(start, "ui/btn_start", true);
   auto* button = start->GetSceneObject()->AddComponent<Button>();
   button->SetTargetGraphic(startImage);
-  Kit::LocalizedLabel(Kit::Fill("Label", start, 190, 40, 14, 20), "Play", Kit::kTitleSize);
+  Kit::LocalizedLabel(
+      Kit::Fill("Label", start, kLayout.labelLeft, kLayout.labelRight, kLayout.labelTop, kLayout.labelBottom), "Play",
+      Kit::kTitleSize);
   Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   auto* startButton = start->GetSceneObject()->AddComponent<SplashStartButton>();
   startButton->newUsernextScene = kCreatorScene;
   startButton->nextScene = kMainScene;
   startButton->key = kMainObjectList;
 
-  Button* more = Kit::RoundButton("MoreGamesButton", canvas, {0, 1}, {Kit::kMargin, -Kit::kMargin - 200}, "btn_more");
-  Button* gear =
-      Kit::RoundButton("SettingsButton", canvas, {1, 1}, {-Kit::kMargin, -Kit::kMargin - 200}, "btn_settings");
+  Button* more = Kit::RoundButton("MoreGamesButton", canvas, {0, 1}, {Kit::kMargin, kLayout.cornerY}, "btn_more");
+  Button* gear = Kit::RoundButton("SettingsButton", canvas, {1, 1}, {-Kit::kMargin, kLayout.cornerY}, "btn_settings");
 
   // Cross-promotion: the built-in panel, replaced by a downloaded one when there is one. It
   // comes after the corner buttons so that, open, it covers them.
