@@ -2,8 +2,10 @@
 
 #include "game/creator/CreatorSceneBuilder.h"
 #include "game/main/MainSceneBuilder.h"
+#include "game/script/GameScriptCommands.h"
 #include "game/shared/GameTemplates.h"
 #include "game/shared/StoreNoticePanel.h"
+#include "game/splash/SplashScenes.h"
 
 namespace Tinselle {
 

@@ -37,6 +37,7 @@
 #include "game/creator/CreatorScreenExtras.h"
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/script/AdsScriptCommands.h"
+#include "game/shared/CharacterStand.h"
 #include "game/shared/SceneAudio.h"
 #include "save/CharacterId.h"
 #include "widgets/kit/ButtonRow.h"

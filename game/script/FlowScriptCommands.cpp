@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameScenes.h"
+#include "game/script/GameScriptCommands.h"
 #include "save/DUSerialization.h"
 #include "save/SavedPicturePath.h"
 

@@ -6,7 +6,7 @@
 #include "creator/codes/CodeImport.h"
 #include "creator/screen/CreatorCommon.h"
 #include "engine/scene/SceneObject.h"
-#include "game/creator/CreatorScreen.h"
+#include "game/shared/CharacterStand.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
 
@@ -52,7 +52,7 @@ void AddPasteCode(Engine::RectTransform* createNew, DUCreatPlayerScrollView* ros
   paste->roster = roster;
   paste->createButton = create;
   paste->notice = CodeNotice();
-  paste->standAt = {0, CreatorScreen::kPlayerPointY, 0};
+  paste->standAt = {0, kPlayerPointY, 0};
 }
 
 void AddCardCopyCode(Engine::RectTransform* card, DUShowPeopleItem* item) {

@@ -5,14 +5,15 @@
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/GameScenes.h"
 #include "game/shared/NewGamePanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/SettingPanelTemplate.h"
 #include "game/shared/StoreNoticePanel.h"
+#include "game/splash/SplashScenes.h"
 #include "navigation/Services.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/promo/NewGamePanel.h"
+#include "save/DUSerialization.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
 
@@ -60,9 +61,9 @@ void BuildTitle(Scene&) {
       Kit::kTitleSize);
   Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   auto* startButton = start->GetSceneObject()->AddComponent<SplashStartButton>();
-  startButton->newUsernextScene = kCreatorScene;
-  startButton->nextScene = kMainScene;
-  startButton->key = kMainObjectList;
+  startButton->newUsernextScene = Nimbra::SceneNames::kPlayerCreator;
+  startButton->nextScene = Nimbra::SceneNames::kMain;
+  startButton->key = DUSerialization::kObjectDictionary;
 
   Button* more = Kit::RoundButton("MoreGamesButton", canvas, {0, 1}, {Kit::kMargin, kLayout.cornerY}, "btn_more");
   Button* gear = Kit::RoundButton("SettingsButton", canvas, {1, 1}, {-Kit::kMargin, kLayout.cornerY}, "btn_settings");
@@ -89,6 +90,6 @@ void BuildTitle(Scene&) {
 
 }  // namespace
 
-void RegisterSplashScene() { SceneManager::Register(kTitleScene, BuildTitle); }
+void RegisterSplashScene() { SceneManager::Register(Nimbra::SceneNames::kTitle, BuildTitle); }
 
 }  // namespace Tinselle

@@ -5,6 +5,7 @@
 
 #include "core/app/AppLifecycle.h"
 #include "core/app/AppStartup.h"
+#include "core/app/SceneNames.h"
 #include "core/config/ContentAssets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -13,8 +14,8 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/ui/UiImage.h"
 #include "game/GameInfo.h"
-#include "game/GameScenes.h"
 #include "game/shared/SceneAudio.h"
+#include "game/splash/SplashScenes.h"
 #include "navigation/flow/SplashVideo.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
@@ -107,6 +108,6 @@ void BuildSplashVideo(Scene&) {
 
 }  // namespace
 
-void RegisterSplashVideoScene() { SceneManager::Register(kVideoSplashScene, BuildSplashVideo); }
+void RegisterSplashVideoScene() { SceneManager::Register(Nimbra::SceneNames::kVideoSplash, BuildSplashVideo); }
 
 }  // namespace Tinselle

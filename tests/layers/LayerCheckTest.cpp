@@ -11,7 +11,10 @@
 //   creator
 //   ads/gifts and ads/suits (one room) | composition
 //   navigation
-//   game
+//   game: its facts and start-up (GameInfo, StartUp), the pieces several screens share
+//         (game/shared) and the scenario commands (game/script), one room
+//   game/splash | game/creator | game/main (a folder per screen)
+//   game: the registration of every screen (GameScenes, FrameworkServices)
 //   apps
 //
 // A call up a floor needs a declaration from there, so the include rule covers calls too.
@@ -50,11 +53,17 @@ std::optional<Place> PlaceOf(const std::string& path) {
     int floor;
   };
   static const Room kRooms[] = {
-      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 2}, {"model", 2}, {"undo", 3},
-      {"ads", 4},    {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"game", 8}, {"apps", 9},
+      {"engine", 0}, {"core", 1}, {"input", 2},   {"widgets", 2},     {"save", 2},       {"model", 2},
+      {"undo", 3},   {"ads", 4},  {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"apps", 11},
   };
   if (top == "ads" && (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")))
     return Place{6, "ads/gifts+suits"};
+  if (top == "game") {
+    for (const char* screen : {"game/splash/", "game/creator/", "game/main/"})
+      if (path.starts_with(screen)) return Place{9, screen};
+    if (path.starts_with("game/GameScenes.") || path.starts_with("game/FrameworkServices.")) return Place{10, "game"};
+    return Place{8, "game"};
+  }
   for (const Room& r : kRooms)
     if (top == r.folder) return Place{r.floor, r.folder};
   if (top == "tests" || top == "bench" || top == "fuzz" || top == "tools") return Place{0, top, true};
@@ -135,6 +144,13 @@ TEST(LayerCheck, TheRuleItself) {
       {"composition/a.cpp", "#include \"navigation/x.h\"", false},
       {"game/a.cpp", "#include \"navigation/x.h\"", true},
       {"game/a.cpp", "#include \"apps/demo/DemoScenes.h\"", false},
+      {"game/main/a.cpp", "#include \"game/shared/DURedoButton.h\"", true},
+      {"game/main/a.cpp", "#include \"game/creator/CreatorScreen.h\"", false},  // another screen
+      {"game/shared/a.cpp", "#include \"game/main/MainTemplates.h\"", false},   // a screen above
+      {"game/shared/a.cpp", "#include \"game/script/AdsScriptCommands.h\"", true},
+      {"game/creator/a.cpp", "#include \"game/StartUp.h\"", true},
+      {"game/creator/a.cpp", "#include \"game/GameScenes.h\"", false},  // the registration sits on top
+      {"game/GameScenes.cpp", "#include \"game/splash/SplashScenes.h\"", true},
       {"apps/demo/a.cpp", "#include \"game/GameInfo.h\"", true},
       {"core/a.cpp", "#include \"tests/support/EngineFixture.h\"", false},
       {"tests/a.cpp", "#include \"apps/demo/DemoScenes.h\"", true},

@@ -21,6 +21,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/GameScenes.h"
 #include "game/shared/LoadingPanelTemplate.h"
+#include "game/splash/SplashScenes.h"
 #include "navigation/flow/AsyncLoadScene.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/flow/SplashVideo.h"
