@@ -118,8 +118,13 @@ std::optional<CharacterSlot> ItemColorSlotOfOpenTab() {
   return std::nullopt;
 }
 
-/// A vertical recycling grid of tiles inside the panel's view.
-RectTransform* ListFrame(const Category& c, RectTransform* view, float topInset) {
+/// A vertical recycling grid of tiles inside the panel's view: the list's rectangle and the
+/// content its tiles go in.
+struct ListFrame {
+  RectTransform* rt;
+  RectTransform* content;
+};
+ListFrame BuildListFrame(const Category& c, RectTransform* view, float topInset) {
   RectTransform* rt =
       Kit::Fill(std::string(c.dataName), view, kLayout.listSide, kLayout.listSide, topInset, kLayout.listBottom);
   rt->GetSceneObject()->AddComponent<RectMask>();
@@ -138,12 +143,13 @@ RectTransform* ListFrame(const Category& c, RectTransform* view, float topInset)
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
   scroll->SetScrollSensitivity(kLayout.scrollSensitivity);
-  return rt;
+  return {rt, content};
 }
 
 /// The list of a catalogue of pieces (clothes, accessories, faces, brows or bodies).
-void FillItemList(const Category& c, RectTransform* rt, Nimbra::UI::ListView* list) {
-  RectTransform* content = rt->GetTransform()->Find("Content")->GetSceneObject()->GetRectTransform();
+void FillItemList(const Category& c, const ListFrame& frame, Nimbra::UI::ListView* list) {
+  RectTransform* rt = frame.rt;
+  RectTransform* content = frame.content;
   list->itemTemplate = c.kind == ListKind::Eyebrows ? kCreatorEyebrowItemTemplate : kCreatorItemTemplate;
   content->GetSceneObject()->AddComponent<DUToggleGroupCache>()->allowSwitchOff = c.allowSwitchOff;
   DUSpriteScrollView* items = nullptr;
@@ -162,10 +168,11 @@ void FillItemList(const Category& c, RectTransform* rt, Nimbra::UI::ListView* li
 }
 
 SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
-  RectTransform* rt = ListFrame(c, view, topInset);
+  const ListFrame frame = BuildListFrame(c, view, topInset);
+  RectTransform* rt = frame.rt;
   auto* list = rt->GetSceneObject()->AddComponent<Nimbra::UI::ListView>();
   if (c.kind == ListKind::HairStyles) {
-    RectTransform* content = rt->GetTransform()->Find("Content")->GetSceneObject()->GetRectTransform();
+    RectTransform* content = frame.content;
     list->itemTemplate = kCreatorHairStyleItemTemplate;
     content->GetSceneObject()->AddComponent<FGToggleGroup>()->SetAllowSwitchOff(true);
     auto* hair = rt->GetSceneObject()->AddComponent<FGHairScrollView>();
@@ -173,7 +180,7 @@ SceneObject* BuildList(const Category& c, RectTransform* view, float topInset) {
     hair->playerEvent = SlotInfo(SlotOf(c)).event;
     hair->m_type = LabelKey(SlotOf(c));
   } else {
-    FillItemList(c, rt, list);
+    FillItemList(c, frame, list);
   }
   rt->GetSceneObject()->SetActive(false);
   return rt->GetSceneObject();
