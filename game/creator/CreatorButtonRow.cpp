@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/assets/Resources.h"
 #include "game/creator/CreatorScreen.h"
+#include "game/shared/TouchFeedback.h"
 #include "widgets/kit/GameUi.h"
 
 namespace Tinselle::CreatorScreen {
@@ -143,6 +144,7 @@ ButtonRowParts BuildButtonRow(RectTransform* canvas, PlayerCreatorScene& registr
   parts.controls = row->GetSceneObject()->AddComponent<DUPlayerCreatorCanvas>();
   parts.controls->revocationBtn = undo;
   parts.controls->randomBtn = random;
+  Extras::AddRandomButtonFeedback(random);
   parts.controls->suitBtn = suits;
   parts.controls->revocationClick = Resources::LoadSprite("art/ui/btn_undo");
   parts.controls->revocationUnClick = parts.controls->revocationClick;

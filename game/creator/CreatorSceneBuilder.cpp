@@ -39,6 +39,7 @@
 #include "game/script/AdsScriptCommands.h"
 #include "game/shared/CharacterStand.h"
 #include "game/shared/SceneAudio.h"
+#include "game/shared/TouchFeedback.h"
 #include "save/CharacterId.h"
 #include "widgets/kit/ButtonRow.h"
 #include "widgets/kit/GameUi.h"
@@ -288,6 +289,7 @@ void BuildCreator(Scene&) {
 
   // Redo, export, shortcuts, colour codes.
   Extras::BuildCreatorScreenExtras(*registry, canvas, {buttons.controls, &buttonRow, &topRow});
+  Extras::AddTouchBurst();
   buttonRow.Layout();
   topRow.Layout();
   LiftPopups({registry->hairColorPanel.Get(), items.picker, registry->selectTipsPanel.Get()});

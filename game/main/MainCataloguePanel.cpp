@@ -9,6 +9,7 @@
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUContentSort.h"
+#include "composition/panels/DUFirstOpenView.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
@@ -208,7 +209,7 @@ DUItemToggle* BuildPageTab(int i, RectTransform* tabsRt, RectTransform* pageRt, 
   }
   auto* tab = button->GetSceneObject()->AddComponent<DUItemToggle>();
   tab->target = pageRt->GetSceneObject();
-  tab->isOn = on;
+  if (on) button->GetSceneObject()->AddComponent<DUFirstOpenView>();
   return tab;
 }
 
@@ -283,7 +284,7 @@ void BuildCataloguePanel(MainScene& scene, RectTransform* canvas, const SpritePt
   std::vector<DUItemToggle*> tabs;
   for (int i = 0; i < kPageCount; ++i) {
     RectTransform* pageRt = Kit::Fill(kPages[i].name, frame.view);
-    // The screen opens on the stickers.
+    // The screen opens on the stickers (on the roster for the first arrival).
     tabs.push_back(BuildPageTab(i, frame.tabs, pageRt, i == (firstArrival ? 0 : 1)));
     FillPage(i, scene, pageRt, panel, emptyFrame);
   }
