@@ -43,8 +43,8 @@ void NavigationFixture::SetUp() {
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
-  // The ad layer stays out of these tests: no ad start-up, no interstitial offers.
-  SplashVideo::SetAdsInitializer([] {});
+  // The ad layer stays out of these tests: no interstitial offers (the splashes they make start
+  // no ads either).
   Nimbra::Navigation::SetInterstitialOffer([] {});
   for (const char* name : {"Splash", "PlayerCreator", "Main"})
     Engine::SceneManager::Register(name, [name](Engine::Scene&) { Engine::SceneObject::Create(name); });
@@ -57,7 +57,6 @@ void NavigationFixture::TearDown() {
   ResetProcessValues();
   Nimbra::Navigation::ClearSettingOverrides();
   Nimbra::Navigation::AllowLoopbackHttpForTests(false);
-  SplashVideo::SetAdsInitializer(nullptr);
   Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
   data_.reset();
