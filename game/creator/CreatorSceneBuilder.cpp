@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
@@ -53,6 +52,7 @@
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "model/character/ItemColors.h"
+#include "rewards/gifts/RewardsKit.h"
 #include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"

@@ -1,6 +1,5 @@
-#include "ads/gifts/DUParachute.h"
+#include "rewards/gifts/DUParachute.h"
 
-#include "ads/gifts/DUParachutePanel.h"
 #include "ads/locks/AdsLockKeys.h"
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "rewards/gifts/DUParachutePanel.h"
 
 namespace AdsLockKeys = Nimbra::Ads::AdsLockKeys;
 using Nimbra::Scriptables::DressUpItemPtr;

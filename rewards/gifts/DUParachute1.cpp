@@ -1,4 +1,4 @@
-#include "ads/gifts/DUParachute1.h"
+#include "rewards/gifts/DUParachute1.h"
 
 #include "core/app/Consts.h"
 #include "core/bus/MessagerCenter.h"

@@ -5,8 +5,8 @@
 // button opens it (DUSuitPanel::Open).
 #include <vector>
 
-#include "ads/suits/SuitCatalogue.h"
 #include "engine/scene/Transform.h"
+#include "rewards/suits/SuitCatalogue.h"
 
 class DUAdsController;
 class DUSuitPanel;

@@ -1,4 +1,4 @@
-#include "ads/suits/DUSuitPanel.h"
+#include "rewards/suits/DUSuitPanel.h"
 
 #include "ads/source/Ads.h"
 #include "core/util/SoundController.h"

@@ -1,13 +1,13 @@
-#include "ads/gifts/RewardsKit.h"
+#include "rewards/gifts/RewardsKit.h"
 
-#include "ads/gifts/ParachuteKit.h"
 #include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
-#include "ads/suits/DUSuitPanel.h"
-#include "ads/suits/SuitKit.h"
 #include "core/app/Log.h"
 #include "creator/screen/PlayerCreatorScene.h"
+#include "rewards/gifts/ParachuteKit.h"
+#include "rewards/suits/DUSuitPanel.h"
+#include "rewards/suits/SuitKit.h"
 
 namespace Nimbra::Ads::RewardsKit {
 

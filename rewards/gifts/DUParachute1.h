@@ -6,8 +6,8 @@
 // when it has one, loops "IDIE" while falling and plays "dakai" when tapped.
 #include <string>
 
-#include "ads/gifts/DUParachute.h"
 #include "engine/anim/SkeletonView.h"
+#include "rewards/gifts/DUParachute.h"
 
 class DUParachute1 : public DUParachute {
  public:

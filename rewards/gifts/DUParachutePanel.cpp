@@ -1,4 +1,4 @@
-#include "ads/gifts/DUParachutePanel.h"
+#include "rewards/gifts/DUParachutePanel.h"
 
 #include "ads/listeners/DUAdsController.h"
 #include "ads/locks/AdsLockKeys.h"

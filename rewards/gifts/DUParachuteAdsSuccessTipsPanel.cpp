@@ -1,4 +1,4 @@
-#include "ads/gifts/DUParachuteAdsSuccessTipsPanel.h"
+#include "rewards/gifts/DUParachuteAdsSuccessTipsPanel.h"
 
 #include "core/app/Log.h"
 #include "widgets/panels/DUSelectPanelInterface.h"

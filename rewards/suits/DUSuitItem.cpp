@@ -1,11 +1,10 @@
-#include "ads/suits/DUSuitItem.h"
+#include "rewards/suits/DUSuitItem.h"
 
 #include <charconv>
 
 #include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/screen/AdsPanels.h"
-#include "ads/suits/DUSuitPanel.h"
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/remote/Analytics.h"
@@ -15,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "model/character/CharacterSlots.h"
+#include "rewards/suits/DUSuitPanel.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 

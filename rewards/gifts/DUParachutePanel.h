@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/gifts/ParachuteItem.h"
 #include "ads/locks/IDUAdsLock.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "model/character/CharacterSlots.h"
+#include "rewards/gifts/ParachuteItem.h"
 #include "widgets/panels/DUSelectPanelInterface.h"
 
 class DUAdsController;

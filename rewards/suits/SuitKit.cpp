@@ -1,14 +1,14 @@
-#include "ads/suits/SuitKit.h"
+#include "rewards/suits/SuitKit.h"
 
 #include "ads/listeners/DUAdsController.h"
 #include "ads/screen/AdsPanelKit.h"
-#include "ads/suits/DUSuitItem.h"
-#include "ads/suits/DUSuitPanel.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "rewards/suits/DUSuitItem.h"
+#include "rewards/suits/DUSuitPanel.h"
 #include "widgets/kit/GameUi.h"
 
 namespace Nimbra::Ads::SuitKit {

@@ -1,13 +1,13 @@
-#include "ads/gifts/ParachuteKit.h"
+#include "rewards/gifts/ParachuteKit.h"
 
-#include "ads/gifts/DUParachute.h"
-#include "ads/gifts/DUParachuteAdsSuccessTipsPanel.h"
-#include "ads/gifts/DUParachutePanel.h"
 #include "ads/listeners/DUAdsController.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "core/app/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "rewards/gifts/DUParachute.h"
+#include "rewards/gifts/DUParachuteAdsSuccessTipsPanel.h"
+#include "rewards/gifts/DUParachutePanel.h"
 #include "widgets/kit/GameUi.h"
 
 namespace Nimbra::Ads::ParachuteKit {

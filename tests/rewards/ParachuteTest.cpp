@@ -5,15 +5,15 @@
 
 #include <set>
 
-#include "ads/gifts/DUParachute.h"
-#include "ads/gifts/DUParachute1.h"
-#include "ads/gifts/DUParachutePanel.h"
-#include "ads/gifts/ParachuteKit.h"
 #include "ads/locks/AdsLockKeys.h"
 #include "ads/locks/DUAdsLock.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "core/config/ContentAssets.h"
-#include "tests/ads/rewards/RewardsFixture.h"
+#include "rewards/gifts/DUParachute.h"
+#include "rewards/gifts/DUParachute1.h"
+#include "rewards/gifts/DUParachutePanel.h"
+#include "rewards/gifts/ParachuteKit.h"
+#include "tests/rewards/RewardsFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ads/suits/SuitCatalogue.h"
+#include "rewards/suits/SuitCatalogue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,11 +3,11 @@
 // starts locked again.
 #include <gtest/gtest.h>
 
-#include "ads/suits/DUSuitItem.h"
-#include "ads/suits/DUSuitPanel.h"
-#include "ads/suits/SuitCatalogue.h"
-#include "ads/suits/SuitKit.h"
-#include "tests/ads/rewards/RewardsFixture.h"
+#include "rewards/suits/DUSuitItem.h"
+#include "rewards/suits/DUSuitPanel.h"
+#include "rewards/suits/SuitCatalogue.h"
+#include "rewards/suits/SuitKit.h"
+#include "tests/rewards/RewardsFixture.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/gifts/ParachuteItem.h"
 #include "core/config/ListAssets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
+#include "rewards/gifts/ParachuteItem.h"
 
 class DUParachutePanel;
 
