@@ -1,10 +1,10 @@
 #include "creator/items/DUSpriteScrollView.h"
 
 #include "core/remote/Analytics.h"
-#include "creator/items/DUItemBase.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/SettingDataManager.h"
+#include "items/DUItemBase.h"
 #include "widgets/ListView.h"
 
 void DUSpriteScrollView::Awake() {

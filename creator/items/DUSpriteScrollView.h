@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/config/ScriptableDictionaries.h"
-#include "creator/items/IDUSpriteScrollView.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "items/IDUSpriteScrollView.h"
 #include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 

@@ -12,7 +12,6 @@
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/main/TextBoxColorCode.h"
 #include "game/shared/CodeExtras.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 

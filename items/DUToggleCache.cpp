@@ -1,10 +1,10 @@
-#include "creator/toggles/DUToggleCache.h"
+#include "items/DUToggleCache.h"
 
 #include "ads/locks/DUAdsLock.h"
+#include "composition/items/DUMainItems.h"
 #include "core/bus/MessagerCenter.h"
-#include "creator/items/DUItemBase.h"
-#include "creator/items/DUMainItems.h"
-#include "creator/items/IDUSpriteScrollView.h"
+#include "items/DUItemBase.h"
+#include "items/IDUSpriteScrollView.h"
 
 // ---- DUToggleCache ----
 

@@ -1,4 +1,4 @@
-#include "creator/items/DUItemBase.h"
+#include "items/DUItemBase.h"
 
 #include "ads/locks/AdsLockKeys.h"
 #include "core/bus/MessagerCenter.h"
@@ -6,8 +6,8 @@
 #include "creator/colors/HairColorPanel.h"
 #include "creator/items/DUSpriteScrollView.h"
 #include "creator/screen/CreatorCommon.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/scene/RectTransform.h"
+#include "items/DUToggleCache.h"
 
 using Nimbra::Scriptables::DressUpItem;
 using Nimbra::Scriptables::DressUpItemPtr;

@@ -11,10 +11,10 @@
 // The lists live above this layer, so items reach them through the interfaces below.
 #include <string>
 
-#include "creator/items/DUItemBase.h"
-#include "creator/items/IDUSpriteScrollView.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/EventHandlers.h"
+#include "items/DUItemBase.h"
+#include "items/IDUSpriteScrollView.h"
 
 class DUMainItem;
 class DUMainToggleCache;

@@ -1,11 +1,11 @@
-#include "creator/items/DUMainItems.h"
+#include "composition/items/DUMainItems.h"
 
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/bus/Messages.h"
 #include "creator/items/DUSpriteScrollView.h"
 #include "creator/screen/CreatorCommon.h"
-#include "creator/toggles/DUToggleCache.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ListView.h"
 
 using Nimbra::Scriptables::DressUpItemPtr;
