@@ -1,7 +1,6 @@
 #include "items/DUToggleCache.h"
 
 #include "ads/locks/DUAdsLock.h"
-#include "composition/items/DUMainItems.h"
 #include "core/bus/MessagerCenter.h"
 #include "items/DUItemBase.h"
 #include "items/IDUSpriteScrollView.h"
@@ -101,12 +100,6 @@ void DUToggleCache::SetPressable() {
   // still locked (a press then asks for its video).
   DUAdsLock* lock = Lock();
   button->SetInteractable(!isOn || (lock && lock->adsLock));
-}
-
-// ---- DUMainToggleCache ----
-
-IDUMainBackGroundScrollView* DUMainToggleCache::BackGroundList() const {
-  return GetComponentInParent<IDUMainBackGroundScrollView>(true);
 }
 
 // ---- DUToggleGroupCache ----

@@ -13,7 +13,6 @@
 class DUAdsLock;
 class DUToggleGroupCache;
 class IDUSpriteScrollView;
-class IDUMainBackGroundScrollView;
 
 class DUToggleCache : public DUClickCheck, public IDUToggle {
  public:
@@ -58,13 +57,6 @@ class DUToggleCache : public DUClickCheck, public IDUToggle {
   Engine::Ref<Engine::Button> button_;
   Engine::Ref<DUToggleGroupCache> group_;
   Engine::Ref<Nimbra::UI::ScrollViewItem> item_;
-};
-
-/// The selection mark of a main-screen background or frame item: the same as DUToggleCache,
-/// and it finds the background list, which knows the picture the screen shows.
-class DUMainToggleCache : public DUToggleCache {
- public:
-  IDUMainBackGroundScrollView* BackGroundList() const;
 };
 
 class DUToggleGroupCache : public Engine::Behaviour {

@@ -3,12 +3,17 @@
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/bus/Messages.h"
-#include "creator/items/DUSpriteScrollView.h"
 #include "creator/screen/CreatorCommon.h"
 #include "items/DUToggleCache.h"
 #include "widgets/ListView.h"
 
 using Nimbra::Scriptables::DressUpItemPtr;
+
+// ---- DUMainToggleCache ----
+
+IDUMainBackGroundScrollView* DUMainToggleCache::BackGroundList() const {
+  return GetComponentInParent<IDUMainBackGroundScrollView>(true);
+}
 
 // ---- DUBackGroundItem ----
 
@@ -38,8 +43,8 @@ void DUBackGroundItem::Bind(const DressUpItemPtr& item, int itemIndex, const std
   RefreshToggle();
 }
 
-void DUBackGroundItem::Initialize(const DressUpItemPtr& item, DUSpriteScrollView* list) {
-  Bind(item, index, list ? list->dataName : adsKey);
+void DUBackGroundItem::Initialize(const DressUpItemPtr& item, IDUSpriteScrollView* list) {
+  Bind(item, index, list ? list->CatalogueName() : adsKey);
 }
 
 void DUBackGroundItem::RefreshToggle() {
@@ -104,8 +109,8 @@ void DUMainItem::Bind(const DressUpItemPtr& item, int itemIndex, const std::stri
       });
 }
 
-void DUMainItem::Initialize(const DressUpItemPtr& item, DUSpriteScrollView* list) {
-  Bind(item, index, list ? list->dataName : adsKey);
+void DUMainItem::Initialize(const DressUpItemPtr& item, IDUSpriteScrollView* list) {
+  Bind(item, index, list ? list->CatalogueName() : adsKey);
 }
 
 void DUMainItem::OnClick() {

@@ -14,16 +14,23 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/EventHandlers.h"
 #include "items/DUItemBase.h"
+#include "items/DUToggleCache.h"
 #include "items/IDUSpriteScrollView.h"
 
 class DUMainItem;
-class DUMainToggleCache;
 
 /// The main screen's background and frame lists, as their items and toggle caches see them.
 class IDUMainBackGroundScrollView : public IDUSpriteScrollView {
  public:
   /// The key of the picture the screen shows now (the saved record's key).
   virtual std::string CurrentKey() const = 0;
+};
+
+/// The selection mark of a main-screen background or frame item: the same as DUToggleCache,
+/// and it finds the background list, which knows the picture the screen shows.
+class DUMainToggleCache : public DUToggleCache {
+ public:
+  IDUMainBackGroundScrollView* BackGroundList() const;
 };
 
 /// The main screen's sticker and text box lists.
@@ -39,7 +46,7 @@ class DUBackGroundItem : public DUItemBase {
   /// Binds the view to entry itemIndex of the catalogue catalogueName: its first picture as it
   /// is, its key and lock, then the lock badge and the selection mark.
   void Bind(const Nimbra::Scriptables::DressUpItemPtr& item, int itemIndex, const std::string& catalogueName);
-  void Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, DUSpriteScrollView* list) override;
+  void Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, IDUSpriteScrollView* list) override;
   /// Selected while the screen shows this item's picture.
   void RefreshToggle() override;
   /// After an unlock: chooses the item unless the screen already shows it.
@@ -67,7 +74,7 @@ class DUMainItem : public DUItemBase, public Engine::IPointerClickHandler {
   /// Binds the view to entry itemIndex of catalogueName and starts loading the object
   /// template keyed by the item's key.
   void Bind(const Nimbra::Scriptables::DressUpItemPtr& item, int itemIndex, const std::string& catalogueName);
-  void Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, DUSpriteScrollView* list) override;
+  void Initialize(const Nimbra::Scriptables::DressUpItemPtr& item, IDUSpriteScrollView* list) override;
   /// Sticker items carry no selection mark.
   void RefreshToggle() override {}
   /// After an unlock, or a press: click sound, then the list gets (item, template).

@@ -2,9 +2,9 @@
 
 #include "ads/locks/AdsLockKeys.h"
 #include "core/prefs/Prefs.h"
+#include "creator/items/DUItems.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
-#include "items/DUItemBase.h"
 
 using Nimbra::Scriptables::DressUpItem;
 

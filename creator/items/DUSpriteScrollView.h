@@ -37,6 +37,8 @@ class DUSpriteScrollView : public Engine::Behaviour, public Nimbra::UI::IScrollV
 
   /// Binds the item object target to catalogue index index.
   void FillItem(Engine::SceneObject* target, int index) override;
+  std::string CatalogueName() const override { return dataName; }
+  std::string SlotLabel() const override { return type; }
   void OnToggleTrue(DUAdsLock* item, int index) override;
   /// The slot goes back to defaultKey.
   void SetDefult() override;

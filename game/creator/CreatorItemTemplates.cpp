@@ -2,10 +2,10 @@
 
 #include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
+#include "creator/items/DUItems.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "items/DUItemBase.h"
 #include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"

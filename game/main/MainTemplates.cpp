@@ -9,6 +9,7 @@
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUBoxInputDraggable.h"
 #include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/items/DUMainItems.h"
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
