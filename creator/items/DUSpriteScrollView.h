@@ -16,6 +16,7 @@
 #include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 
+class DUAdsController;
 class DUAdsLock;
 
 class DUSpriteScrollView : public Engine::Behaviour, public Nimbra::UI::IScrollView, public IDUSpriteScrollView {
@@ -34,6 +35,8 @@ class DUSpriteScrollView : public Engine::Behaviour, public Nimbra::UI::IScrollV
   std::string analyticsString;
   /// The item chosen last.
   Engine::Ref<DUAdsLock> currntItem;
+  /// The creator's reward controller, handed down by the screen's builder.
+  Engine::Ref<DUAdsController> rewards;
 
   /// Binds the item object target to catalogue index index.
   void FillItem(Engine::SceneObject* target, int index) override;

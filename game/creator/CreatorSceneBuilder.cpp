@@ -21,6 +21,7 @@
 #include "core/util/SoundController.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/colors/DUColorPanel.h"
+#include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
 #include "creator/items/DUItems.h"
 #include "creator/items/DUSpriteScrollView.h"
@@ -340,6 +341,18 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
                                                registry);
 }
 
+// Everything on the screen that asks for a rewarded video is handed the clothes panel, the
+// screen's reward controller.
+void HandRewardsDown(RectTransform* canvas, PlayerCreatorScene* registry) {
+  SceneObject* clothes = registry->changeClothesPanel.Get();
+  DUAdsController* rewards = clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr;
+  SceneObject* root = canvas->GetSceneObject();
+  for (auto* list : root->GetComponentsInChildren<DUSpriteScrollView>(true)) list->rewards = rewards;
+  for (auto* list : root->GetComponentsInChildren<FGScrollViewBase>(true)) list->rewards = rewards;
+  for (auto* cell : root->GetComponentsInChildren<DUHairColorPanelItem>(true)) cell->rewards = rewards;
+  for (auto* controls : root->GetComponentsInChildren<DUPlayerCreatorCanvas>(true)) controls->rewards = rewards;
+}
+
 // ---- the screen ----
 
 void BuildCreator(Scene&) {
@@ -524,6 +537,7 @@ void BuildCreator(Scene&) {
   backButton->failureNotice = notSaved;
   savePoint->failureNotice = notSaved;
   BuildAdPanels(canvas, registry);
+  HandRewardsDown(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.
   PlayerCreatedScrollViewToggle* hairTab = tabsBuilt.front();

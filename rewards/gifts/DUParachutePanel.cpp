@@ -50,10 +50,7 @@ void DUParachutePanel::WireButtons() {
   if (m_button) m_button->onClick.AddListener(this, [this] { WatchAds(); });
 }
 
-DUAdsController* DUParachutePanel::Controller() const {
-  if (DUAdsController* own = controller.Get()) return own;
-  return Nimbra::Ads::AdsPanels::RewardController();
-}
+DUAdsController* DUParachutePanel::Controller() const { return controller.Get(); }
 
 void DUParachutePanel::Init(std::vector<ParachuteItem> items, std::function<void()> panelCallBack,
                             std::function<void()> watchAdsCallBack) {
@@ -108,16 +105,14 @@ void DUParachutePanel::WatchAds() {
     Nimbra::Log::Error("没找到ChangeClothesPanel");
     return;
   }
-  rewards->caller = this;
-  rewards->WatchVideoAds();
+  rewards->WatchVideoAdsFor(this, DUAdsController::Question::None);
   if (DUAdsSuccessTipsPanel* ordinary = Nimbra::Ads::AdsPanels::SuccessPanel())
     ordinary->GetSceneObject()->SetActive(false);
 }
 
 void DUParachutePanel::OnRewardedVideoAdClosed() {
   if (DUAdsController* rewards = Controller()) {
-    rewards->caller.Reset();
-    rewards->caller2.Reset();
+    rewards->ClearCallers();
   } else {
     Nimbra::Log::Error("没找到ChangeClothesPanel");
   }

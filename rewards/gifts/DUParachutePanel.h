@@ -42,7 +42,7 @@ class DUParachutePanel : public Engine::Behaviour, public IDUAdsLock, public DUS
   std::function<void()> m_watchAdsCallBack;
   /// How an item of each category is put on.
   std::map<std::string, PlayerEvent> _dictionary;
-  /// The screen's reward controller (the scene's when not set).
+  /// The screen's reward controller, handed down by the builder.
   Engine::Ref<DUAdsController> controller;
 
   std::string Key() const override { return key_; }

@@ -107,7 +107,6 @@ DUParachute* Build(AdsPanels* panels, DUAdsController* controller) {
   panels->parachuteSuccessTipsPanel = AdsPanelKit::BuildSuccessPanel(
       layer, "ParachuteAdsSuccessTipsPanel",
       [](SceneObject* o) -> DUAdsSuccessTipsPanel* { return o->AddComponent<DUParachuteAdsSuccessTipsPanel>(); });
-  if (controller && !panels->rewardController) panels->rewardController = controller;
   return parachute;
 }
 

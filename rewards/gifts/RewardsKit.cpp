@@ -16,7 +16,6 @@ void BuildCreatorRewards(AdsPanels* panels, DUAdsController* controller, PlayerC
     Log::Error("The creator's rewards need its ad panels; build them first");
     return;
   }
-  if (controller) panels->rewardController = controller;
   ParachuteKit::Build(panels, controller);
   DUSuitPanel* suits = SuitKit::Build(panels->GetTransform(), controller);
   // Drawn above the creator and the parachute, below the gift and the notices.

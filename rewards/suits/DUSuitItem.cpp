@@ -97,10 +97,7 @@ void DUSuitItem::OnDisable() {
                                DelegateDef<>(this, &DUSuitItem::OnRewardedVideoAdClosed));
 }
 
-DUAdsController* DUSuitItem::Controller() const {
-  if (DUAdsController* own = controller.Get()) return own;
-  return Nimbra::Ads::AdsPanels::RewardController();
-}
+DUAdsController* DUSuitItem::Controller() const { return controller.Get(); }
 
 int DUSuitItem::Progress() const {
   if (alwaysAvailable) return kWhole;
@@ -154,8 +151,7 @@ void DUSuitItem::AdsBtnClick() {
   Analytics::LogEvent(Events::Ad_Gift_Request);
   if (SoundController* sound = SoundController::instance()) sound->PlayClickSound();
   if (DUAdsController* rewards = Controller()) {
-    rewards->caller = this;
-    rewards->WatchVideoAds();
+    rewards->WatchVideoAdsFor(this, DUAdsController::Question::None);
   } else {
     Nimbra::Log::Error("没找到ChangeClothesPanel");
   }
@@ -184,10 +180,7 @@ void DUSuitItem::AdsUnLock() {
 }
 
 void DUSuitItem::OnRewardedVideoAdClosed() {
-  if (DUAdsController* rewards = Controller()) {
-    rewards->caller.Reset();
-    rewards->caller2.Reset();
-  }
+  if (DUAdsController* rewards = Controller()) rewards->ClearCallers();
 }
 
 void DUSuitItem::AddRevocation(std::shared_ptr<IDURevocation> record) {

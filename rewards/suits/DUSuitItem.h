@@ -47,7 +47,7 @@ class DUSuitItem : public Engine::Behaviour, public IDUAdsLock, public IDURevoca
   Engine::Ref<Engine::Transform> imageParent;
   /// Free from the start.
   bool alwaysAvailable = false;
-  /// The screen's reward controller (the scene's when not set) and the panel to close.
+  /// The screen's reward controller (handed down by the builder) and the panel to close.
   Engine::Ref<DUAdsController> controller;
   Engine::Ref<DUSuitPanel> panel;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A creator in miniature with the ad layer: the character fixture (a real character, an empty
 // save and undo stacks), the simulated network, the creator's ad panels and a reward
-// controller on a screen canvas.
+// controller on a screen canvas, which the tests hand to the gifts and suits they build.
 #include "ads/listeners/DUAdsController.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "game/GameInfo.h"
@@ -19,7 +19,6 @@ class RewardsFixture : public AdsFixtureOn<Testing::CharacterFixture, true> {
     canvas = Nimbra::UI::Kit::ScreenCanvas("Canvas");
     controller = canvas->GetSceneObject()->AddComponent<DUAdsController>();
     panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
-    panels->rewardController = controller;
     player = MakePlayer();
   }
   static bool Shown(Engine::Component* c) {
