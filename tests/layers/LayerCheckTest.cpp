@@ -5,8 +5,8 @@
 //
 //   engine
 //   core
-//   input | widgets | save | model
-//   undo
+//   input | widgets | model
+//   save | undo
 //   ads (the facade, its sources, listeners, locks and screens)
 //   items (the catalogue item views and selection marks the creator and the main screen share)
 //   creator
@@ -52,8 +52,8 @@ std::optional<Place> PlaceOf(const std::string& path) {
     int floor;
   };
   static const Room kRooms[] = {
-      {"engine", 0},  {"core", 1},        {"input", 2},      {"widgets", 2}, {"save", 2},
-      {"model", 2},   {"undo", 3},        {"ads", 4},        {"items", 5},   {"creator", 6},
+      {"engine", 0},  {"core", 1},        {"input", 2},      {"widgets", 2}, {"model", 2},
+      {"save", 3},    {"undo", 3},        {"ads", 4},        {"items", 5},   {"creator", 6},
       {"rewards", 7}, {"composition", 7}, {"navigation", 8}, {"game", 9},    {"apps", 10},
   };
   for (const Room& r : kRooms)
@@ -154,11 +154,13 @@ TEST(LayerCheck, TheRuleItself) {
   const Case cases[] = {
       {"core/a.cpp", "#include \"engine/scene/Ref.h\"", true},
       {"engine/a.cpp", "#include \"core/app/Log.h\"", false},
-      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", false},  // undo is above save
+      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", false},  // another room of its floor
       {"undo/a.cpp", "#include \"input/NimTouch2D.h\"", true},
       {"undo/a.cpp", "#include \"model/character/CharacterSlots.h\"", true},
       {"model/character/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", false},
-      {"model/character/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
+      {"model/character/a.cpp", "#include \"save/DUObject.h\"", false},  // the saver is above the model
+      {"save/a.cpp", "#include \"model/transform/StoredTransform.h\"", true},
+      {"undo/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
       {"widgets/a.cpp", "#include \"input/NimTouch2D.h\"", false},
       {"ads/locks/a.cpp", "#include \"ads/source/Ads.h\"", true},
       {"ads/facade/a.cpp", "#include \"creator/x.h\"", false},
