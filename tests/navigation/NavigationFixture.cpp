@@ -43,9 +43,6 @@ void NavigationFixture::SetUp() {
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
-  // The ad layer stays out of these tests: no interstitial offers (the splashes they make start
-  // no ads either).
-  Nimbra::Navigation::SetInterstitialOffer([] {});
   for (const char* name : {"Splash", "PlayerCreator", "Main"})
     Engine::SceneManager::Register(name, [name](Engine::Scene&) { Engine::SceneObject::Create(name); });
   loadedListener_ = Engine::SceneManager::SceneLoaded().AddListener(
@@ -57,7 +54,6 @@ void NavigationFixture::TearDown() {
   ResetProcessValues();
   Nimbra::Navigation::ClearSettingOverrides();
   Nimbra::Navigation::AllowLoopbackHttpForTests(false);
-  Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
   data_.reset();
 }
