@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include "game/ScenePictureLists.h"
 #include "game/creator/CreatorSceneBuilder.h"
 #include "game/main/MainSceneBuilder.h"
 #include "game/script/GameScriptCommands.h"
@@ -18,6 +19,7 @@ void RegisterGameScenes() {
   WatchForStoreNoticesDuringPlay();
   RegisterMainScene();
   RegisterPlayerCreatorScene();
+  RegisterScenePictures();
 }
 
 }  // namespace Tinselle

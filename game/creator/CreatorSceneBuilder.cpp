@@ -7,14 +7,16 @@
 
 #include <string>
 
-#include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanelKit.h"
 #include "core/app/Session.h"
 #include "core/config/ContentAssets.h"
 #include "creator/character/DUSelectPlayer.h"
-#include "creator/items/DUItemBase.h"
+#include "creator/colors/HairColorPanel.h"
+#include "creator/hair/FGHairScrollView.h"
+#include "creator/items/DUItems.h"
+#include "creator/items/DUSpriteScrollView.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/CreatorCommon.h"
@@ -40,6 +42,7 @@
 #include "game/shared/CharacterStand.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/TouchFeedback.h"
+#include "rewards/gifts/RewardsKit.h"
 #include "save/CharacterId.h"
 #include "widgets/kit/ButtonRow.h"
 #include "widgets/kit/GameUi.h"
@@ -136,6 +139,18 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene& registry) {
                                                &registry);
 }
 
+// Everything on the screen that asks for a rewarded video is handed the clothes panel, the
+// screen's reward controller.
+void HandRewardsDown(RectTransform* canvas, PlayerCreatorScene& registry) {
+  SceneObject* clothes = registry.changeClothesPanel.Get();
+  DUAdsController* rewards = clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr;
+  SceneObject* root = canvas->GetSceneObject();
+  for (auto* list : root->GetComponentsInChildren<DUSpriteScrollView>(true)) list->rewards = rewards;
+  for (auto* list : root->GetComponentsInChildren<FGScrollViewBase>(true)) list->rewards = rewards;
+  for (auto* cell : root->GetComponentsInChildren<DUHairColorPanelItem>(true)) cell->rewards = rewards;
+  for (auto* controls : root->GetComponentsInChildren<DUPlayerCreatorCanvas>(true)) controls->rewards = rewards;
+}
+
 // ---- the screen ----
 
 /// The screen's registry with its catalogues and sounds.
@@ -223,6 +238,7 @@ DUHairItem* BuildPopups(RectTransform* canvas, const ItemPanel& items, PlayerCre
   keep.back->failureNotice = notSaved;
   keep.savePoint->failureNotice = notSaved;
   BuildAdPanels(canvas, registry);
+  HandRewardsDown(canvas, registry);
   return header;
 }
 

@@ -14,7 +14,6 @@
 #include "composition/panels/ShowHideMainBtn.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
 #include "core/config/ContentAssets.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Layout.h"
@@ -23,6 +22,7 @@
 #include "game/main/FirstPictureStart.h"
 #include "game/main/MainTemplates.h"
 #include "game/shared/CodeExtras.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
 
