@@ -65,7 +65,7 @@ void UiImage::OnDraw(UiPainter& painter) {
 
   switch (type_) {
     case Type::Simple:
-      painter.DrawRect(*rt, full, tex, source, tint);
+      painter.DrawRect(*rt, full, tex, source, tint, mipmaps_);
       return;
     case Type::Sliced: {
       if (!sprite_ || !sprite_->HasBorder()) {

@@ -207,6 +207,7 @@ void BuildShowPeopleItem(SceneObject& root) {
   RectTransform* picture = Kit::Fill("Player", rt, 20, 20, 20, 20);
   item->player = Kit::Picture(picture, "ui/item_tile");
   item->player->SetPreserveAspect(true);
+  item->player->SetMipmaps(true);  // the whole snapshot on a small card
   item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
   Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
@@ -226,6 +227,7 @@ void BuildTile(SceneObject& root) {
   RectTransform* picture = Kit::Fill("Picture", rt, 34, 34, 34, 34);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
+  tile->image->SetMipmaps(true);  // whole backgrounds and stickers on a tile
   if constexpr (kSelectable) {
     // The selection mark is the tile's only feedback: no tint while pressed or disabled.
     root.AddComponent<Button>()->SetTransition(Selectable::Transition::None);
