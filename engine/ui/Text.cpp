@@ -22,6 +22,12 @@ float Text::PixelsPerUnit() const {
   return s > 0.0001f ? s : 1.0f;
 }
 
+namespace {
+// Lines wrap at the width a one-line text is allowed to fit in (FitsAt's pixel of slack), so a
+// text fitted on one line is drawn on one line.
+int WrapWidth(float width, float ppu) { return std::max(1, static_cast<int>(width * ppu + 1.0f)); }
+}  // namespace
+
 TextStyle Text::StyleFor(float ppu) const { return StyleAt(ppu, FittedFontSize()); }
 
 TextStyle Text::StyleAt(float ppu, int fontSize) const {
@@ -33,7 +39,7 @@ TextStyle Text::StyleAt(float ppu, int fontSize) const {
   const float x = AnchorFractionX(alignment_);
   style.align = x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Center);
   if (overflow_ == Overflow::Wrap && GetRectTransform())
-    style.wrapWidth = std::max(1, static_cast<int>(GetRectTransform()->GetRect().width * ppu));
+    style.wrapWidth = WrapWidth(GetRectTransform()->GetRect().width, ppu);
   return style;
 }
 
@@ -65,7 +71,7 @@ int Text::FittedFontSize() const {
   if (overflow_ == Overflow::Wrap)
     for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
       TextStyle style = StyleAt(ppu, size);
-      style.wrapWidth = std::max(1, static_cast<int>(r.width * ppu));
+      style.wrapWidth = WrapWidth(r.width, ppu);
       if (FitsAt(style, ppu)) fitted = size;
     }
   if (fitted == 0) fitted = bestFitMin_;

@@ -42,7 +42,7 @@ class UiImage : public Graphic {
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool v) { preserveAspect_ = v; }
   /// Shown at under half its size, the picture is drawn from halved copies of it (every pixel
-  /// counted), not by skipping pixels: for list thumbnails of large pictures. Simple images only.
+  /// counted), not by skipping pixels: for list thumbnails of large pictures. Not for 9-slices.
   bool Mipmaps() const { return mipmaps_; }
   void SetMipmaps(bool v) { mipmaps_ = v; }
   /// Larger values make 9-slice borders thinner.

@@ -5,15 +5,24 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "ads/listeners/DUAdsController.h"
+#include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/screen/AdsPanels.h"
 #include "composition/draggable/DUBoxInputDraggable.h"
+#include "composition/main/DUMainCanvas.h"
+#include "composition/main/DUShowPeopleItem.h"
+#include "composition/main/MainScene.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
+#include "creator/roster/DUPlayerPoint.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -35,6 +44,7 @@
 #include "save/DUSerialization.h"
 #include "tests/support/EngineFixture.h"
 #include "undo/DURevocationMgr.h"
+#include "widgets/panels/DUSelectPanel.h"
 #include "widgets/panels/ModalBackdrop.h"
 
 namespace {
@@ -187,6 +197,43 @@ class ScreenFitTest : public Testing::EngineFixture {
   }
 };
 
+/// The question and notice panels of the open screen whose text it sets while it runs, each
+/// with every key it takes there, read from the components that ask (so a new question is
+/// checked as soon as it is wired).
+std::vector<std::pair<DUTipsPanel*, std::vector<std::string>>> RuntimeTexts(const std::vector<SceneObject*>& roots) {
+  std::vector<std::pair<DUTipsPanel*, std::vector<std::string>>> out;
+  auto add = [&out](DUTipsPanel* panel, const std::string& key) {
+    if (!panel || key.empty()) return;
+    for (auto& [p, keys] : out)
+      if (p == panel) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        return;
+      }
+    out.push_back({panel, {key}});
+  };
+  auto each = [&roots]<class T>(std::type_identity<T>, auto&& fn) {
+    for (SceneObject* root : roots)
+      for (T* c : root->GetComponentsInChildren<T>(true)) fn(*c);
+  };
+  add(Nimbra::Ads::AdsPanels::TipsPanel(), DUAdsController::kNotReadyKey);
+  DUSelectPanel* creatorQuestion = CreatorPanels::selectPanel.Get();
+  each(std::type_identity<DUPlayerPoint>{}, [&](DUPlayerPoint& c) {
+    add(creatorQuestion, c.tipsKey);
+    add(c.failureNotice.Get(), DUSnapshot::kSaveFailedTips);
+  });
+  each(std::type_identity<DUPlayerCreatorBackButton>{}, [&](DUPlayerCreatorBackButton& c) {
+    add(creatorQuestion, c.tipsKey);
+    add(c.failureNotice.Get(), DUSnapshot::kSaveFailedTips);
+  });
+  each(std::type_identity<DUEmptyPlayerButton>{}, [&](DUEmptyPlayerButton& c) { add(creatorQuestion, c.tipsKey); });
+  if (MainScene* main = MainScene::instance(); main && main->deletePanel) {
+    DUSelectPanel* mainQuestion = main->deletePanel->GetComponent<DUSelectPanel>();
+    each(std::type_identity<DURemovePlayerButton>{}, [&](DURemovePlayerButton& c) { add(mainQuestion, c.key); });
+    each(std::type_identity<DUMainCanvas>{}, [&](DUMainCanvas& c) { add(mainQuestion, c.emptyKey); });
+  }
+  return out;
+}
+
 const char* const kScreens[] = {Tinselle::kTitleScene, Tinselle::kCreatorScene, Tinselle::kMainScene};
 
 TEST_F(ScreenFitTest, EveryButtonAndToggleTakesATouchOfAtLeast120Units) {
@@ -239,6 +286,34 @@ TEST_F(ScreenFitTest, EveryLocalisedLabelFitsItsControlInEveryLanguage) {
     }
     EXPECT_GT(labels, 10) << "the screen was built";
     EXPECT_EQ(over.str(), "") << "labels running over their controls:";
+  }
+}
+
+TEST_F(ScreenFitTest, EveryQuestionAndNoticeTextFitsItsPanelInEveryLanguage) {
+  auto table = Corvane::Localization::Default();
+  const std::vector<Engine::SystemLanguage> languages = table->dictionary.Keys();
+  for (const char* screen : {Tinselle::kCreatorScene, Tinselle::kMainScene}) {
+    SCOPED_TRACE(screen);
+    const auto panels = RuntimeTexts(Open(screen));
+    std::ostringstream over;
+    int checked = 0;
+    for (Engine::SystemLanguage language : languages) {
+      table->SetCurrentLanguage(language);
+      for (const auto& [panel, keys] : panels)
+        for (const std::string& key : keys) {
+          panel->UpdateStrings(key);
+          Engine::Text* text = panel->tips.Get();
+          ASSERT_TRUE(text) << PathOf(panel->GetSceneObject());
+          ++checked;
+          if (text->Overflows())
+            over << "\n  " << PathOf(text->GetSceneObject()) << " " << key << " [" << static_cast<int>(language)
+                 << "] \"" << text->GetText() << "\" at " << text->FittedFontSize();
+        }
+    }
+    // The creator asks to save, to go back and to start again and tells a failed save; the main
+    // screen asks to delete a character and to clear the picture; both say a video is loading.
+    EXPECT_GE(checked, static_cast<int>(languages.size()) * (std::string(screen) == Tinselle::kCreatorScene ? 5 : 3));
+    EXPECT_EQ(over.str(), "") << "question and notice texts running over their panels:";
   }
 }
 
