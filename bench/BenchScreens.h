@@ -50,4 +50,29 @@ bool ShotIsAPicture(const std::string& name, RunFrame frame) {
   return colours.size() >= 16;
 }
 
+/// Whether the screen the still-frame machinery shows (its kept picture copied, the rest drawn)
+/// is byte for byte what drawing every draw of the same frame shows: once the screen has come to
+/// rest (what moves on it has stopped), a frame is saved as ShotsFolder()/name.png, then drawn
+/// again directly and compared.
+template <class RunFrame>
+bool SameAsDrawnDirectly(const std::string& name, RunFrame frame) {
+  for (int guard = 0, still = 0; guard < 600 && still < 10; ++guard) {
+    const long before = Engine::Display::StillFrames();
+    frame();
+    still = Engine::Display::StillFrames() > before ? still + 1 : 0;
+  }
+  const std::string shown = ShotsFolder() + "/" + name + ".png", direct = ShotsFolder() + "/" + name + "-direct.png";
+  Engine::Display::RequestScreenshot(shown);
+  frame();
+  const bool skipping = Engine::Display::SkipsStillFrames();
+  Engine::Display::SetSkipStillFrames(false);
+  Engine::Display::RequestScreenshot(direct);
+  frame();
+  Engine::Display::SetSkipStillFrames(skipping);
+  auto a = Engine::ImageCodec::DecodeFile(shown), b = Engine::ImageCodec::DecodeFile(direct);
+  const bool same = a && b && a->width == b->width && a->height == b->height && a->rgba == b->rgba;
+  if (same) std::filesystem::remove(direct);  // a difference is left to look at
+  return same;
+}
+
 }  // namespace BenchScreens

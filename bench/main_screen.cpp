@@ -30,7 +30,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameInfo.h"
-#include "game/scenes/MainScene.h"
+#include "game/main/MainSceneBuilder.h"
 #include "save/DUSerialization.h"
 
 namespace {

@@ -13,6 +13,8 @@
 //   creator still  p99 frame of the dressed creator with nothing moving / an empty scene
 //   drag 100, 300  p99 frame while a sticker is dragged over 100 / 300 placed objects / the same
 //                  empty scene
+//   kept frames    the screen after each drag (the still part of the frame copied from the picture
+//                  kept of it) is byte for byte the same frame drawn directly
 //   idle CPU       process CPU per idle second on the title, creator and main screen with still
 //                  frames skipped / the same screen drawing every frame (as before)
 //   save change    CPU of adding and removing one object with its file writes at 10,000 objects
@@ -60,6 +62,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -69,7 +72,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
-#include "game/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 #include "save/DUSerialization.h"
 
 namespace {
@@ -137,13 +140,25 @@ std::string Format(const char* fmt, double a, double b = 0, double c = 0, double
 std::string shotsDir;
 std::size_t peakRss = 0;
 
+/// Draws of the frames drawn while counting, and how many of them came from the kept picture.
+struct KeptDraws {
+  long draws = 0, copied = 0, frames = 0;
+};
+KeptDraws* counting = nullptr;
+
 /// One frame as the player gets it: input, the frame, the renderer finished (one pixel read
 /// back), then the rest of the 60th of a second slept. Returns the frame's wall seconds.
 double Frame() {
   const auto start = Clock::now();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Engine::SdlEvents::Dispatch(event);
+  const long still = Engine::Display::StillFrames();
   Engine::FrameLoop::Tick();
+  if (counting && Engine::Display::StillFrames() == still) {
+    counting->draws += Engine::FrameCache::LastFrame().draws;
+    counting->copied += Engine::FrameCache::LastFrame().copied;
+    ++counting->frames;
+  }
   std::uint32_t pixel = 0;
   SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(Engine::Display::Renderer(), &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
@@ -262,8 +277,10 @@ struct Figures {
   double memory = 0;
   std::size_t memoryStart = 0, memoryPeak = 0;
   double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
+  KeptDraws kept100, kept300;
   std::vector<std::pair<std::string, std::pair<double, double>>> idle;
   std::vector<std::string> blank;
+  std::vector<std::string> inexact;
   bool ok = true;
 };
 
@@ -345,9 +362,13 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
     Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
     DismissRating();
     std::vector<double> frames;
+    counting = count == 100 ? &f.kept100 : &f.kept300;
     Play("drag 540 960 300 600 1.5\ndrag 300 600 700 1300 1.5\n", &frames);
+    counting = nullptr;
     (count == 100 ? f.drag100 : f.drag300) = Percentile(frames, 0.99);
     check("main-" + std::to_string(count));
+    const std::string name = renderer + "-main-" + std::to_string(count) + "-kept";
+    if (!BenchScreens::SameAsDrawnDirectly(name, [] { Frame(); })) f.inexact.push_back(name);
   }
   DismissRating();
   Play(
@@ -398,13 +419,23 @@ void GameScreens(const std::string& folder) {
                   f.memoryStart / 1048576.0));
     Report("creator still" + r, "<= 1.5x", f.creatorP99 / f.emptyP99, f.creatorP99 / f.emptyP99 <= 1.5,
            Format("p99 %.2f ms vs %.2f ms for an empty scene drawn every frame", f.creatorP99 * 1e3, f.emptyP99 * 1e3));
+    auto kept = [](const KeptDraws& k) {
+      return Format("; a drawn frame copies %.0f of its %.0f draws from the kept picture",
+                    k.frames ? static_cast<double>(k.copied) / k.frames : 0.0,
+                    k.frames ? static_cast<double>(k.draws) / k.frames : 0.0);
+    };
     Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0,
-           Format("p99 %.2f ms vs %.2f ms", f.drag100 * 1e3, f.emptyP99 * 1e3));
+           Format("p99 %.2f ms vs %.2f ms", f.drag100 * 1e3, f.emptyP99 * 1e3) + kept(f.kept100));
     Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0,
-           Format("p99 %.2f ms vs %.2f ms", f.drag300 * 1e3, f.emptyP99 * 1e3));
+           Format("p99 %.2f ms vs %.2f ms", f.drag300 * 1e3, f.emptyP99 * 1e3) + kept(f.kept300));
     for (const auto& [screen, cpu] : f.idle)
       Report("idle CPU " + screen + r, "<= 0.1x", cpu.first / cpu.second, cpu.first / cpu.second <= 0.1,
              Format("%.1f ms vs %.1f ms of CPU a second when every frame is drawn", cpu.first * 1e3, cpu.second * 1e3));
+    std::string inexact;
+    for (const auto& b : f.inexact) inexact += " " + b;
+    Report("kept frames" + r, "exact", static_cast<double>(f.inexact.size()), f.inexact.empty(),
+           inexact.empty() ? "the screen after each drag, its still part copied, equals the same frame drawn directly"
+                           : "differ:" + inexact);
     std::string blank;
     for (const auto& b : f.blank) blank += " " + b;
     Report("pictures" + r, "not blank", static_cast<double>(f.blank.size()), f.blank.empty(),

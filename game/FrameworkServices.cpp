@@ -2,7 +2,7 @@
 
 #include "ads/source/Ads.h"
 #include "core/app/AppStartup.h"
-#include "game/extras/RedoServices.h"
+#include "game/shared/RedoServices.h"
 #include "navigation/flow/SplashVideo.h"
 #include "save/DUSerialization.h"
 

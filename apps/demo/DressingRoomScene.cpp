@@ -17,7 +17,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"

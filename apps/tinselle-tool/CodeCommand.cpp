@@ -9,8 +9,8 @@
 #include "apps/tinselle-tool/HeadlessDisplay.h"
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "creator/codes/CodeImport.h"
-#include "game/scenes/creator/CreatorScreen.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/CreatorScreen.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 
 namespace Tinselle {

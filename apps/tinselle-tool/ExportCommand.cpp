@@ -17,7 +17,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 
 namespace Tinselle {

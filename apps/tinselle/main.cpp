@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
-#include "game/scenes/GameScenes.h"
+#include "game/GameScenes.h"
 
 namespace {
 

@@ -7,6 +7,9 @@ namespace Engine {
 class Random {
  public:
   static void InitState(std::uint64_t seed);
+  /// The seed of the last InitState (a fixed one before any): what other simulated parts of the
+  /// engine (the ad network) start from, so --seed repeats them too without drawing from here.
+  static std::uint64_t Seed();
   /// Uniform in [0, 1].
   static float Value();
   /// Uniform float in [min, max].

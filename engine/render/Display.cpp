@@ -162,6 +162,18 @@ void Display::OnDeviceReset() {
   ++D().generation;
   Debug::Log("the renderer lost its textures; they are made again as they are used");
 }
+std::uint32_t Display::ScreenPixelFormat() {
+  auto& d = D();
+  if (!d.renderer) return 0;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(d.renderer, &info);
+  // The software renderer draws into the window's surface (asking for it again returns the
+  // same one); a GPU renderer's render targets are what it draws in anyway.
+  if (info.name && std::string(info.name) == "software")
+    if (SDL_Surface* surface = SDL_GetWindowSurface(d.window)) return surface->format->format;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
 void Display::SetClearColor(Color color) { D().clear = color; }

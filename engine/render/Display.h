@@ -6,6 +6,7 @@
 // during a frame are read back just before it is presented.
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ class Display {
   /// The renderer's device lost its textures (SDL_RENDER_DEVICE_RESET): every texture is made
   /// again on its next use.
   static void OnDeviceReset();
+  /// The SDL pixel format of the screen's pixels (what a render target needs to compute every
+  /// draw exactly as the screen does); 0 without a display.
+  static std::uint32_t ScreenPixelFormat();
   /// Size of the drawing surface in pixels.
   static int Width();
   static int Height();

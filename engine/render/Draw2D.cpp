@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Display.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/FrameFingerprint.h"
 #include "engine/render/Texture.h"
 
@@ -145,8 +146,10 @@ void Quad(const Quad2D& q) {
   if (!r || q.size.x == 0 || q.size.y == 0 || q.tint.a <= 0.0f) return;
   if (FrameFingerprint::Active()) {
     AddToFingerprint(q);
+    FrameFingerprint::EndDraw();
     return;
   }
+  if (!FrameCache::Admit()) return;
   SDL_Texture* tex = q.texture ? q.texture->HandleForDraw() : nullptr;
   if (q.texture && !tex) return;
   ClipScope clip(r, q.clip);
@@ -274,8 +277,10 @@ void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indic
       FrameFingerprint::Add(c.color);
     }
     for (int i : indices) FrameFingerprint::Add(i);
+    FrameFingerprint::EndDraw();
     return;
   }
+  if (!FrameCache::Admit()) return;
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   for (const ColorVertex& c : vertices) {

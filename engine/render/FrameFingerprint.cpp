@@ -8,6 +8,7 @@ namespace {
 struct State {
   bool active = false;
   std::uint64_t hash = 0;
+  std::vector<std::uint64_t> marks;
 };
 
 State& S() {
@@ -22,6 +23,7 @@ constexpr std::uint64_t kOffset = 1469598103934665603ull, kPrime = 1099511628211
 void Begin() {
   S().active = true;
   S().hash = kOffset;
+  S().marks.clear();
 }
 
 std::uint64_t End() {
@@ -38,5 +40,11 @@ void AddBytes(const void* data, std::size_t size) {
 }
 
 void AddTexture(const Texture* texture) { Add(texture ? texture->ContentId() : std::uint64_t{0}); }
+
+void EndDraw() {
+  if (S().active) S().marks.push_back(S().hash);
+}
+
+const std::vector<std::uint64_t>& DrawMarks() { return S().marks; }
 
 }  // namespace Engine::FrameFingerprint

@@ -6,9 +6,13 @@
 //
 // A texture counts by identity and content version: a picture whose pixels change (SetPixels,
 // a draw into a render target outside the frame, a renderer reset) changes the fingerprint.
+//
+// Each draw ends with EndDraw, which notes the fingerprint so far: two frames whose notes agree
+// up to draw k drew the same first k draws (see FrameCache).
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +34,10 @@ void Add(const T& value) {
 }
 /// Adds a texture by identity and content version (null counts as "no texture").
 void AddTexture(const Texture* texture);
+/// Ends one draw: notes the fingerprint so far (no-op unless Active()).
+void EndDraw();
+/// The notes of the last fingerprint, one per draw, valid until the next Begin.
+const std::vector<std::uint64_t>& DrawMarks();
 
 }  // namespace FrameFingerprint
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/app/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/FrameFingerprint.h"
 #include "engine/render/RenderRegistryState.h"
 #include "engine/render/Texture.h"
@@ -101,7 +102,7 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   if (camera.TargetTexture() && !camera.TargetTexture()->Handle()) return;
   const bool fingerprint = FrameFingerprint::Active();
   std::optional<ScopedRenderTarget> target;
-  if (!fingerprint) target.emplace(camera.TargetTexture().get());
+  if (!fingerprint) target.emplace(camera.TargetTexture() ? camera.TargetTexture().get() : FrameCache::ScreenTarget());
   const Vector2Int size = camera.TargetSize();
   const Rect p = camera.PixelRect();
   const int x0 = static_cast<int>(std::lround(p.x)), x1 = static_cast<int>(std::lround(p.x + p.width));
@@ -114,8 +115,11 @@ void RenderSystem::RenderCamera(const Camera& camera) {
     FrameFingerprint::AddTexture(camera.TargetTexture().get());
     FrameFingerprint::Add(viewport);
     FrameFingerprint::Add(camera.ClearFlags());
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) FrameFingerprint::Add(camera.BackgroundColor());
-  } else if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+      FrameFingerprint::Add(camera.BackgroundColor());
+      FrameFingerprint::EndDraw();
+    }
+  } else if (camera.ClearFlags() == CameraClearFlags::SolidColor && FrameCache::Admit()) {
     const Color32 c = Color32::From(camera.BackgroundColor());
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
@@ -166,14 +170,24 @@ void DrawCamerasAndOverlays() {
   const auto overlays = RenderSystem::OverlaysSorted();
   if (!overlays.empty()) {
     std::optional<ScopedRenderTarget> screen;
-    if (!FrameFingerprint::Active()) screen.emplace(nullptr);
+    if (!FrameFingerprint::Active()) screen.emplace(FrameCache::ScreenTarget());
     RenderContext ctx;
     ctx.viewport = {0, 0, Display::Width(), Display::Height()};
     ctx.targetWidth = Display::Width();
     ctx.targetHeight = Display::Height();
     for (IRenderable* r : overlays) DrawGuarded(r, ctx);
   }
+  if (Drawers().empty()) return;
+  std::optional<ScopedRenderTarget> screen;
+  if (!FrameFingerprint::Active()) screen.emplace(FrameCache::ScreenTarget());
   for (const auto& [id, draw] : Drawers()) draw();
+}
+
+// A camera drawing into a texture of its own during the frame: its draws are not the screen's.
+bool AllCamerasDrawOnTheScreen() {
+  for (Camera* c : Camera::AllCameras())
+    if (c->TargetTexture()) return false;
+  return true;
 }
 
 }  // namespace
@@ -207,6 +221,13 @@ void RenderSystem::RenderFrame() {
       return;
     }
     last = print;
+    // The frame's still beginning comes from the picture kept of it.
+    FrameCache::Plan(FrameFingerprint::DrawMarks(), AllCamerasDrawOnTheScreen());
+    Display::BeginDrawing();
+    FrameCache::BeginFrame();
+    DrawCamerasAndOverlays();
+    FrameCache::EndFrame();
+    return;
   }
   Display::BeginDrawing();
   DrawCamerasAndOverlays();

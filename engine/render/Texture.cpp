@@ -79,7 +79,7 @@ bool Texture::Remake() const {
   if (!r) return false;
   SDL_Texture* made = nullptr;
   if (IsRenderTarget()) {
-    made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    made = SDL_CreateTexture(r, targetFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
   } else {
     std::optional<Image> image;
     std::string error;
@@ -273,7 +273,7 @@ SDL_Texture* Texture::ReducedHandle(int level, int& width, int& height) const {
   return r.texture;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std::string name) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std::string name, std::uint32_t format) {
   SDL_Renderer* r = Display::Renderer();
   if (!r) {
     Debug::LogError("cannot make a render texture without a display");
@@ -283,12 +283,13 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
     Debug::LogError("a render texture needs a positive size");
     return nullptr;
   }
-  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!tex) {
     Debug::LogError(std::string("could not create a render texture: ") + SDL_GetError());
     return nullptr;
   }
   auto t = std::shared_ptr<RenderTexture>(new RenderTexture(tex, std::move(name)));
+  t->targetFormat_ = format;
   t->TakeHandle(tex);
   t->Clear(Color::clear());
   return t;

@@ -92,12 +92,13 @@ class Texture : public Object {
   int height_ = 0;
   FilterMode filter_ = FilterMode::Bilinear;
   bool opaque_ = false;
-  mutable unsigned generation_ = 0;       // Display::Generation() when made
-  mutable unsigned renderer_ = 0;         // Display::RendererId() of the renderer that made it
-  mutable unsigned reportedMissing_ = 0;  // generation whose failed draw was logged
-  mutable std::uint32_t version_ = 0;     // of the pixels
-  std::string sourceFile_;                // decoded from this file
-  std::shared_ptr<const Image> pixels_;   // or a copy of the pixels
+  mutable unsigned generation_ = 0;                        // Display::Generation() when made
+  mutable unsigned renderer_ = 0;                          // Display::RendererId() of the renderer that made it
+  mutable unsigned reportedMissing_ = 0;                   // generation whose failed draw was logged
+  mutable std::uint32_t version_ = 0;                      // of the pixels
+  std::uint32_t targetFormat_ = SDL_PIXELFORMAT_ARGB8888;  // of a render target
+  std::string sourceFile_;                                 // decoded from this file
+  std::shared_ptr<const Image> pixels_;                    // or a copy of the pixels
 
  private:
   struct Reduced {
@@ -117,8 +118,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// A texture that cameras and code can draw into.
 class RenderTexture final : public Texture {
  public:
-  /// A transparent width x height target; null (error logged) without a display.
-  static std::shared_ptr<RenderTexture> Create(int width, int height, std::string name = {});
+  /// A transparent width x height target in an SDL pixel format (the screen's, for a copy of
+  /// it: Display::ScreenPixelFormat); null (error logged) without a display.
+  static std::shared_ptr<RenderTexture> Create(int width, int height, std::string name = {},
+                                               std::uint32_t format = SDL_PIXELFORMAT_ARGB8888);
 
   bool IsRenderTarget() const override { return true; }
   /// Fills the whole texture with one colour.

@@ -1,10 +1,10 @@
 #include "engine/sdk/AdMediation.h"
 
-#include <random>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/Random.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/sdk/AdOverlayView.h"
@@ -41,8 +41,9 @@ AdMediation* AdMediation::InstanceIfMade() { return Made(); }
 
 void AdMediation::SetSettings(const AdNetworkSettings& settings) {
   settings_ = settings;
-  random_ =
-      settings.deterministic ? settings.seed : std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32);
+  // A live network still starts from the run's seed, so a --seed run repeats its fills and
+  // latencies; the shared random numbers are left alone (nothing is drawn from them here).
+  random_ = settings.deterministic ? settings.seed : Random::Seed() ^ 0xAD5E'ED00'0000'0000ull;
 }
 
 double AdMediation::Draw() {

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Display.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/FrameFingerprint.h"
 
 namespace Engine {
@@ -115,8 +116,10 @@ void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* t
     for (const SDL_Vertex& v : verts) FrameFingerprint::Add(v);
     FrameFingerprint::Add(clip_.has_value());
     if (clip_) FrameFingerprint::Add(*clip_);
+    FrameFingerprint::EndDraw();
     return;
   }
+  if (!FrameCache::Admit()) return;
   SDL_Rect oldClip;
   SDL_RenderGetClipRect(renderer, &oldClip);
   const bool hadClip = SDL_RenderIsClipEnabled(renderer);

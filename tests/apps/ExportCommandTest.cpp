@@ -10,7 +10,7 @@
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Templates.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "save/DUSerialization.h"
 #include "tests/apps/ToolRun.h"
 #include "tests/support/DataFolder.h"

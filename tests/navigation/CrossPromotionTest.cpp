@@ -25,7 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/templates/NewGamePanelTemplate.h"
+#include "game/shared/NewGamePanelTemplate.h"
 #include "navigation/AppSettings.h"
 #include "navigation/promo/NewGamePanel.h"
 #include "navigation/promo/NewGamePanelABLoader.h"

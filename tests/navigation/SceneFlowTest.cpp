@@ -18,14 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/scenes/GameScenes.h"
-#include "game/templates/LoadingPanelTemplate.h"
+#include "game/GameScenes.h"
+#include "game/shared/LoadingPanelTemplate.h"
 #include "navigation/flow/AsyncLoadScene.h"
-#include "widgets/panels/BackAction.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/flow/SplashVideo.h"
 #include "save/DUSerialization.h"
 #include "tests/navigation/NavigationFixture.h"
+#include "widgets/panels/BackAction.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameInfo.h"
-#include "game/templates/SettingPanelTemplate.h"
+#include "game/shared/SettingPanelTemplate.h"
 #include "navigation/Services.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "navigation/settings/DUSettingPanel.h"

@@ -17,9 +17,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/GameInfo.h"
-#include "game/extras/FirstPictureStart.h"
-#include "game/scenes/MainScene.h"
-#include "game/templates/MainTemplates.h"
+#include "game/main/FirstPictureStart.h"
+#include "game/main/MainSceneBuilder.h"
+#include "game/main/MainTemplates.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 

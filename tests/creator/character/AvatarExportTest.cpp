@@ -18,7 +18,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/sdk/NativeGallery.h"
 #include "game/GameInfo.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/GameInfo.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "tests/save/SaveFixture.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"

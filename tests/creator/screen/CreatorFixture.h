@@ -24,7 +24,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/EventData.h"
 #include "game/GameInfo.h"
-#include "game/scenes/PlayerCreatorScene.h"
+#include "game/creator/CreatorSceneBuilder.h"
 #include "save/DUSerialization.h"
 #include "tests/ads/AdsFixture.h"
 #include "undo/DURevocationMgr.h"

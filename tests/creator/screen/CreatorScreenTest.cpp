@@ -20,7 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/templates/PlayerBaseTemplate.h"
+#include "game/creator/PlayerBaseTemplate.h"
 #include "tests/creator/screen/CreatorFixture.h"
 #include "widgets/panels/ShowHideBtn.h"
 

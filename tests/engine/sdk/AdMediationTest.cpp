@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/app/Random.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdOverlayView.h"
 #include "tests/support/EngineFixture.h"
@@ -224,6 +226,32 @@ TEST(AdMediationStartTest, TheSameSeedGivesTheSameFills) {
   EXPECT_NE(a.find('F'), std::string::npos);
   EXPECT_NE(a.find('n'), std::string::npos);
   EXPECT_NE(a.find('e'), std::string::npos);
+}
+
+TEST(AdMediationStartTest, ALiveNetworkRepeatsUnderTheRunSeedAndLeavesTheSharedRandomsAlone) {
+  // When each of 20 loads finished, in whole frames of 0.1 s: a live network varies its
+  // latencies, drawn from the seed of the run.
+  auto run = [](std::uint64_t runSeed) {
+    Engine::Random::InitState(runSeed);
+    AdNetworkSettings s;  // live: not deterministic
+    s.loadLatencySeconds = 1.0;
+    s.initLatencySeconds = 0.0;
+    AdMediation ads{s};
+    ads.SetSdkKey("k");
+    ads.InitializeSdk();
+    ads.Advance(0);
+    std::vector<int> frames;
+    int frame = 0;
+    ads.Rewarded().Loaded.AddListener([&](const std::string&, const AdInfo&) { frames.push_back(frame); });
+    for (int i = 0; i < 20; ++i) ads.LoadRewardedAd("u" + std::to_string(i));
+    for (frame = 1; frame <= 20; ++frame) ads.Advance(0.1);
+    return std::make_pair(frames, Engine::Random::Value());
+  };
+  const auto a = run(11);
+  EXPECT_EQ(a, run(11));
+  EXPECT_NE(a.first, run(12).first);
+  Engine::Random::InitState(11);
+  EXPECT_EQ(a.second, Engine::Random::Value()) << "the network drew from the game's random numbers";
 }
 
 TEST(AdNetworkSettingsTest, SettingsFileFieldsAreCheckedAndClamped) {

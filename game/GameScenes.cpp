@@ -1,0 +1,21 @@
+#include "game/GameScenes.h"
+
+#include "game/creator/CreatorSceneBuilder.h"
+#include "game/main/MainSceneBuilder.h"
+#include "game/shared/GameTemplates.h"
+#include "game/shared/StoreNoticePanel.h"
+
+namespace Tinselle {
+
+void RegisterGameScenes() {
+  RegisterGameTemplates();
+  RegisterSplashVideoScene();
+  RegisterSplashScene();
+  RegisterFlowScriptCommands();
+  RegisterStoreScriptCommands();
+  WatchForStoreNoticesDuringPlay();
+  RegisterMainScene();
+  RegisterPlayerCreatorScene();
+}
+
+}  // namespace Tinselle

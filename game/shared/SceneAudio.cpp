@@ -1,0 +1,45 @@
+#include "game/shared/SceneAudio.h"
+
+#include <map>
+#include <string>
+
+#include "core/util/SoundController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneObject.h"
+#include "game/GameInfo.h"
+#include "navigation/settings/DUSettingPanel.h"
+
+namespace Tinselle {
+namespace {
+
+// Each built sound file is read once per run; the same clip object across scenes lets the music
+// of the two editing screens run on when the player moves between them.
+Engine::AudioClipPtr Clip(const std::string& file) {
+  static std::map<std::string, Engine::AudioClipPtr> loaded;
+  Engine::AudioClipPtr& clip = loaded[file];
+  if (!clip) clip = Engine::AudioClip::Load(MediaPath(file));
+  return clip;
+}
+
+// The file of each SoundEffect, in the enum's order.
+constexpr const char* kEffectFiles[kSoundEffectCount] = {
+    "click.wav",  "tab.wav",       "wear.wav", "colour.wav",  "undo.wav",   "redo.wav",
+    "unlock.wav", "parachute.wav", "gift.wav", "shutter.wav", "delete.wav", "refusal.wav",
+};
+
+}  // namespace
+
+void AddSceneAudio(SceneMusic music) { AddSceneAudio(Engine::SceneObject::Create("SoundController"), music); }
+
+void AddSceneAudio(Engine::SceneObject* host, SceneMusic music) {
+  // The mute states go first, so the music never starts audible when the player muted it.
+  host->AddComponent<DUStartSound>();
+  auto* sound = host->AddComponent<SoundController>();
+  sound->clickClip = Clip("click.wav");
+  for (std::size_t i = 0; i < kSoundEffectCount; ++i) sound->effectClips[i] = Clip(kEffectFiles[i]);
+  if (music == SceneMusic::None) return;
+  host->AddComponent<PlayMusicOnStart>()->clip =
+      Clip(music == SceneMusic::Title ? "title-theme.wav" : "editing-loop.wav");
+}
+
+}  // namespace Tinselle
