@@ -106,8 +106,8 @@ void DUSerialization::StoreListChange(std::string_view listKey, const Record& li
   const Engine::SaveValue* origin = list.Find("originScene");
   const bool plain = !origin || !origin->TryGet<std::string>() || origin->TryGet<std::string>()->empty();
   if (plain && it != agreed.end() && it->second == Store().Revision(listKey)) {
-    if (Record* stored = Store().EditRecord(listKey)) {
-      change(*stored);
+    // The stored list is the one we hold: change just the entry, which writes just its row.
+    if (change(Store())) {
       it->second = Store().Revision(listKey);
       return;
     }
@@ -142,7 +142,9 @@ bool DUSerialization::AddOffSceneObject(std::string_view listKey, std::string_vi
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (list.Contains(id)) return false;
   list.Set(id, std::string(templateName));
-  StoreListChange(listKey, list, [&](Record& stored) { stored.Set(id, std::string(templateName)); });
+  StoreListChange(listKey, list, [&](Engine::SaveFile& store) {
+    return store.SetEntry(listKey, id, Engine::SaveValue(std::string(templateName)));
+  });
   return true;
 }
 
@@ -150,7 +152,7 @@ bool DUSerialization::RemoveOffSceneObject(std::string_view listKey, std::string
   if (RefusedBeforeRead(listKey)) return false;
   Record& list = GetOrLoadOffSceneDictionary(listKey);
   if (!list.Remove(id)) return false;
-  StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
+  StoreListChange(listKey, list, [&](Engine::SaveFile& store) { return store.RemoveEntry(listKey, id); });
   return true;
 }
 
@@ -158,7 +160,7 @@ void DUSerialization::RemoveCreatedPlayer(std::string_view id, std::string_view 
   if (RefusedBeforeRead(id)) return;
   Record& list = GetOrLoadDictionary(listKey, listKey, S().offSceneTable);
   list.Remove(id);
-  StoreListChange(listKey, list, [&](Record& stored) { stored.Remove(id); });
+  StoreListChange(listKey, list, [&](Engine::SaveFile& store) { return store.RemoveEntry(listKey, id); });
   EraseSavedData(id);
   WriteFile();
 }

@@ -20,6 +20,12 @@ template <class TKey, class TValue, class TValueStorage>
 class SerializableDictionaryBase {
  public:
   using Map = std::unordered_map<TKey, TValue>;
+  SerializableDictionaryBase() = default;
+  // Declared so that a move moves (a virtual destructor alone would turn every move into a copy).
+  SerializableDictionaryBase(const SerializableDictionaryBase&) = default;
+  SerializableDictionaryBase(SerializableDictionaryBase&&) noexcept = default;
+  SerializableDictionaryBase& operator=(const SerializableDictionaryBase&) = default;
+  SerializableDictionaryBase& operator=(SerializableDictionaryBase&&) noexcept = default;
   virtual ~SerializableDictionaryBase() = default;
 
   /// The value of key, inserted default-constructed when absent.

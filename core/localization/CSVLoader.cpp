@@ -21,13 +21,9 @@ std::string RemoveAll(std::string_view text, std::string_view pattern) {
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;
-  while (pos < text.size()) {
-    if (text.substr(pos, pattern.size()) == pattern) {
-      pos += pattern.size();
-    } else {
-      out += text[pos++];
-    }
-  }
+  for (size_t at; (at = text.find(pattern, pos)) != std::string_view::npos; pos = at + pattern.size())
+    out.append(text.substr(pos, at - pos));
+  out.append(text.substr(pos));
   return out;
 }
 
@@ -187,6 +183,12 @@ const std::vector<CSVLoader::Record>& CSVLoader::CheckedTable() const {
 const std::vector<CSVLoader::Record>& CSVLoader::Table() const {
   static const std::vector<Record> empty;
   return table ? *table : empty;
+}
+
+std::vector<CSVLoader::Record> CSVLoader::TakeTable() {
+  std::vector<Record> records = table ? std::move(*table) : std::vector<Record>();
+  table.reset();
+  return records;
 }
 
 int CSVLoader::GetRows() const { return static_cast<int>(CheckedTable().size()); }

@@ -61,6 +61,8 @@ class CSVLoader {
   std::optional<Record> getLineContentVector();
   /// Every record read (empty before any read).
   const std::vector<Record>& Table() const;
+  /// The records read, moved out (the loader is then as before any read).
+  std::vector<Record> TakeTable();
   /// Why the last read stopped before the end of the text (a record left open), or empty when
   /// it read the whole text. The reason is logged as an error too.
   const std::string& Error() const { return error_; }

@@ -151,14 +151,14 @@ bool Localization::ImportCSVFile() {
   const std::string path = (std::filesystem::path(Engine::Application::DataPath()) / importCSVPath).string();
   CSVLoader loader;
   loader.ReadUTF8File(path);
-  ImportRecords(loader.Table());
+  ImportRecords(loader.TakeTable());
   return loader.Error().empty();
 }
 
 bool Localization::ImportCSVText(std::string_view csvText) {
   CSVLoader loader;
   loader.ReadText(csvText);
-  ImportRecords(loader.Table());
+  ImportRecords(loader.TakeTable());
   return loader.Error().empty();
 }
 
@@ -166,7 +166,7 @@ bool Localization::ImportCSVText(std::string_view csvText) {
 // record shorter than the header (a blank line, or a trailing empty translation) gives empty
 // texts for the fields it lacks, with one warning per record; a record with no fields at all has
 // no key and is skipped.
-void Localization::ImportRecords(const std::vector<std::vector<std::string>>& records) {
+void Localization::ImportRecords(std::vector<std::vector<std::string>> records) {
   if (records.empty()) {
     Log::Warning("Localization: the CSV file has no records; nothing imported");
     return;
@@ -178,22 +178,24 @@ void Localization::ImportRecords(const std::vector<std::vector<std::string>>& re
     const auto language = Engine::ParseSystemLanguage(records.front()[c]);
     if (!language) continue;
     StringDictionary table;
+    table.Dict().reserve(records.size());
     for (size_t r = 1; r < records.size(); ++r) {
-      const auto& record = records[r];
+      auto& record = records[r];
       if (record.empty()) continue;
       const std::string& key = record[0];
       std::string text;
       if (c < record.size()) {
-        text = record[c];
+        text = std::move(record[c]);  // each field is read by one column only
       } else if (!warned[r]) {
         warned[r] = true;
         Log::WarningFormat(kMissingTextWarning, key, r + 1);
       }
-      if (table.ContainsKey(key)) {
+      auto [at, added] = table.Dict().try_emplace(key);
+      if (!added) {
         Log::WarningFormat(kDuplicateKeyWarning, key, r + 1);
         continue;
       }
-      table[key] = Unescape(std::move(text));
+      at->second = Unescape(std::move(text));
     }
     dictionary[*language] = std::move(table);
   }

@@ -104,7 +104,7 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
  private:
   bool HasTable(Engine::SystemLanguage language) const { return dictionary.ContainsKey(language); }
   void NotifyLanguageChanged();
-  void ImportRecords(const std::vector<std::vector<std::string>>& records);
+  void ImportRecords(std::vector<std::vector<std::string>> records);
 };
 
 }  // namespace Corvane

@@ -1,121 +1,21 @@
 #include "engine/storage/SaveFile.h"
 
 #include <algorithm>
-#include <set>
-#include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/SaveCodec.h"
+#include "engine/storage/SaveTable.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/storage/StoreBackups.h"
 #include "engine/storage/StoreFileChecks.h"
 #include "engine/storage/StoreFiles.h"
 #include "engine/storage/StoreOpen.h"
-#include "engine/storage/StoreSchema.h"
 
 namespace Engine {
-namespace {
 
-// Marks the file as ours ("TNSF") and says which layout it has: 1 without, 2 with a checksum
-// per row. Files of layout 1 still load and gain the checksum column at their first write.
-constexpr int kApplicationId = 0x544E5346;
-constexpr int kFormatVersion = 2;
-// Kind column value of a record; single values use their SaveKind number.
-constexpr int kRecordKind = 0;
-
-struct Row {
-  std::string key;
-  std::int64_t position;
-  SaveEntry entry;
-};
-
-using StoreSchema::Damaged;
-using StoreSchema::QueryInt;
-
-constexpr StoreSchema::Column kColumns[] = {{"key", "TEXT", 1, 1},
-                                            {"position", "INTEGER", 1, 0},
-                                            {"kind", "INTEGER", 1, 0},
-                                            {"data", "BLOB", 1, 0},
-                                            {"crc", "INTEGER", 0, 0}};
-
-// The checksum of one row: every column that says what the row holds.
-std::uint32_t RowCrc(std::string_view key, std::int64_t position, std::int64_t kind, std::string_view data) {
-  std::string head;
-  const auto put = [&head](std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) head.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
-  };
-  put(key.size(), 4);
-  head.append(key);
-  put(static_cast<std::uint64_t>(position), 8);
-  put(static_cast<std::uint64_t>(kind), 8);
-  return StoreFiles::Crc32(data, StoreFiles::Crc32(head));
-}
-
-// Reads every row of an open file, checking the file's structure, its marks, its schema and
-// each row's checksum. Returns an error text, or empty on success; *digest gets a digest of
-// the whole content. A file without any table is an empty store, unless backups of it exist
-// (then something emptied it).
-std::string ReadRows(Sqlite::Database& db, std::vector<Row>& rows, std::uint32_t* digest, bool backupsExist) {
-  rows.clear();
-  if (digest) *digest = 0;
-  if (std::string damage = StoreSchema::CheckIntegrity(db); !damage.empty()) return damage;
-  const auto objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-  if (!objects) return db.Error();
-  if (*objects == 0) return backupsExist ? Damaged(db, "the file holds no tables") : std::string();
-
-  const auto appId = QueryInt(db, "PRAGMA application_id");
-  const auto version = QueryInt(db, "PRAGMA user_version");
-  if (!appId || !version) return db.Error();
-  if (*appId != kApplicationId) return Damaged(db, "not a save file");
-  if (*version < 1 || *version > kFormatVersion)
-    return Damaged(db, "unknown save format version " + std::to_string(*version));
-  if (!StoreSchema::TableMatches(db, "entries", kColumns, *version >= 2 ? 5 : 4))
-    return Damaged(db, "its table of entries is damaged");
-
-  Sqlite::Statement st(db, *version >= 2 ? "SELECT key, position, kind, data, crc FROM entries ORDER BY position, key"
-                                         : "SELECT key, position, kind, data FROM entries ORDER BY position, key");
-  if (!st.Ok()) return db.Error();
-  std::set<std::string, std::less<>> seen;
-  int rc;
-  while ((rc = st.Step()) == SQLITE_ROW) {
-    if (st.ColumnType(0) != SQLITE_TEXT || st.ColumnType(1) != SQLITE_INTEGER || st.ColumnType(2) != SQLITE_INTEGER ||
-        st.ColumnType(3) != SQLITE_BLOB)
-      return Damaged(db, "damaged entry (wrong column types)");
-    std::string key(st.ColumnText(0));
-    const std::int64_t position = st.ColumnInt(1);
-    const std::int64_t kind = st.ColumnInt(2);
-    const std::string_view data = st.ColumnBlob(3);
-    const std::uint32_t crc = RowCrc(key, position, kind, data);
-    // Rows written before checksums existed have none; every other row must match its own.
-    if (*version >= 2 && st.ColumnType(4) != SQLITE_NULL &&
-        (st.ColumnType(4) != SQLITE_INTEGER || st.ColumnInt(4) != static_cast<std::int64_t>(crc)))
-      return Damaged(db, "the entry \"" + key + "\" does not match its checksum");
-    if (!seen.insert(key).second) return Damaged(db, "the entry \"" + key + "\" appears twice");
-    if (digest) {
-      const char bytes[4] = {static_cast<char>(crc), static_cast<char>(crc >> 8), static_cast<char>(crc >> 16),
-                             static_cast<char>(crc >> 24)};
-      *digest = StoreFiles::Crc32(std::string_view(bytes, 4), *digest);
-    }
-    if (kind == kRecordKind) {
-      auto record = SaveCodec::DecodeRecord(data);
-      if (!record) return Damaged(db, "damaged record \"" + key + "\"");
-      rows.push_back({std::move(key), position, std::move(*record)});
-    } else if (kind >= 1 && kind <= 7) {
-      auto value = SaveCodec::DecodeValue(static_cast<SaveKind>(kind), data);
-      if (!value) return Damaged(db, "damaged value \"" + key + "\"");
-      rows.push_back({std::move(key), position, std::move(*value)});
-    } else {
-      return Damaged(db, "unknown kind " + std::to_string(kind) + " of \"" + key + "\"");
-    }
-  }
-  if (rc != SQLITE_DONE) return db.Error();
-  return {};
-}
-
-}  // namespace
+using SaveTable::Row;
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)), db_(std::make_unique<Sqlite::Database>()) {}
 
@@ -190,7 +90,9 @@ bool SaveFile::ReadFile() {
   plan.kind = StoreKind::SaveFile;
   plan.what = "save file";
   plan.path = path_;
-  plan.read = [&](Sqlite::Database& db) { return ReadRows(db, rows, &digest, !StoreBackups::List(path_).empty()); };
+  plan.read = [&](Sqlite::Database& db) {
+    return SaveTable::ReadRows(db, rows, &digest, !StoreBackups::List(path_).empty());
+  };
   plan.clear = [&] { rows.clear(); };
   plan.digest = [&]() -> std::optional<std::uint32_t> {
     if (rows.empty()) return std::nullopt;
@@ -202,7 +104,11 @@ bool SaveFile::ReadFile() {
   restoredFrom_ = outcome.restoredFrom;
   for (auto& row : rows) {
     nextPosition_ = std::max(nextPosition_, row.position + 1);
-    slots_[row.key] = Slot{row.position, std::move(row.entry), NextRevision()};
+    Slot& slot = slots_[row.key];
+    slot.position = row.position;
+    slot.entry = std::move(row.entry);
+    slot.revision = NextRevision();
+    slot.layout = std::move(row.layout);
   }
   return state_ == StoreState::Ready;
 }
@@ -226,7 +132,7 @@ SaveFileContents SaveFile::Inspect(const std::string& path) {
   }
   Sqlite::Database db;
   std::vector<Row> rows;
-  out.error = db.Open(copy.Path(), /*create=*/false) ? ReadRows(db, rows, nullptr, false) : db.Error();
+  out.error = db.Open(copy.Path(), /*create=*/false) ? SaveTable::ReadRows(db, rows, nullptr, false) : db.Error();
   out.ok = out.error.empty();
   if (out.ok)
     for (auto& row : rows) out.entries.emplace_back(std::move(row.key), std::move(row.entry));
@@ -248,10 +154,7 @@ bool SaveFile::OpenForWriting() {
   // A file of the layout without checksums gains their column here; its rows are then all
   // written again, with checksums.
   bool migrated = false;
-  if (!StoreSchema::PrepareTable(*db_, "entries",
-                                 "key TEXT PRIMARY KEY NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
-                                 "data BLOB NOT NULL, crc INTEGER",
-                                 kApplicationId, kFormatVersion, migrated)) {
+  if (!SaveTable::Prepare(*db_, migrated)) {
     // Another program's lock: the connection stays, and a later write prepares it again.
     if (StoreOpen::EnterHeld(*db_, StoreKind::SaveFile, "save file", path_, state_)) return false;
     Debug::LogError("cannot prepare the save file " + path_ + ": " + db_->Error());
@@ -259,8 +162,7 @@ bool SaveFile::OpenForWriting() {
     prepared_ = false;
     return false;
   }
-  if (migrated)
-    for (const auto& [key, slot] : slots_) dirty_.insert(key);
+  if (migrated) MarkAllDirty();
   prepared_ = true;
   return true;
 }
@@ -276,47 +178,44 @@ bool SaveFile::WriteFile() {
     Debug::LogWarning("the save file " + path_ + " disappeared; writing it again in full");
     db_->Close();
     prepared_ = false;
-    for (const auto& [key, slot] : slots_) dirty_.insert(key);
+    for (auto& [key, slot] : slots_) slot.layout = SaveTable::Layout{};  // the new file holds none of it
+    MarkAllDirty();
   }
   if (existed && dirty_.empty()) return true;
   if (!OpenForWriting()) return false;
 
   Sqlite::Transaction tx(*db_);
-  Sqlite::Statement upsert(
-      *db_, "INSERT OR REPLACE INTO entries (key, position, kind, data, crc) VALUES (?1, ?2, ?3, ?4, ?5)");
-  Sqlite::Statement erase(*db_, "DELETE FROM entries WHERE key = ?1");
-  bool ok = tx.Begun() && upsert.Ok() && erase.Ok();
+  SaveTable::Writer writer(*db_);
+  bool ok = tx.Begun() && writer.Ok();
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     auto slot = slots_.find(*it);
     if (slot == slots_.end()) {
-      erase.BindText(1, *it);
-      ok = erase.Run();
+      ok = writer.Erase(*it);
       continue;
     }
-    int kind;
-    std::string data;
-    if (const auto* record = std::get_if<SaveRecord>(&slot->second.entry)) {
-      kind = kRecordKind;
-      data = SaveCodec::EncodeRecord(*record);
+    Slot& s = slot->second;
+    const auto* record = std::get_if<SaveRecord>(&s.entry);
+    if (!s.whole && s.layout.split && record) {
+      ok = writer.WriteEntries(*it, *record, s.fields, s.layout);
     } else {
-      const auto& value = std::get<SaveValue>(slot->second.entry);
-      kind = static_cast<int>(value.Kind());
-      data = SaveCodec::EncodeValue(value);
+      ok = writer.WriteWhole(*it, s.position, s.entry, s.layout);
     }
-    upsert.BindText(1, *it);
-    upsert.BindInt(2, slot->second.position);
-    upsert.BindInt(3, kind);
-    upsert.BindBlob(4, data);
-    upsert.BindInt(5, RowCrc(*it, slot->second.position, kind, data));
-    ok = upsert.Run();
   }
   if (ok) ok = tx.Commit();
   if (!ok) {
-    // The transaction rolls back; the changes stay pending and the next write tries again.
+    // The transaction rolls back; the changes stay pending and the next write tries again,
+    // each changed key whole (what the device holds of it is not known for sure).
+    for (const auto& key : dirty_)
+      if (auto slot = slots_.find(key); slot != slots_.end()) slot->second.whole = true;
     if (!StoreOpen::EnterHeld(*db_, StoreKind::SaveFile, "save file", path_, state_))
       Debug::LogError("writing the save file " + path_ + " failed: " + db_->Error());
     return false;
   }
+  for (const auto& key : dirty_)
+    if (auto slot = slots_.find(key); slot != slots_.end()) {
+      slot->second.whole = false;
+      slot->second.fields.clear();
+    }
   dirty_.clear();
   StoreOpen::LeaveHeld(*db_, "save file", path_, state_);
   // Fold the log into the file at once: at rest the file holds everything, so a damaged or
@@ -327,16 +226,59 @@ bool SaveFile::WriteFile() {
 
 bool SaveFile::KeyExists(std::string_view key) const { return slots_.find(key) != slots_.end(); }
 
+void SaveFile::MarkAllDirty() {
+  for (auto& [key, slot] : slots_) {
+    slot.whole = true;
+    dirty_.insert(key);
+  }
+}
+
 void SaveFile::Put(std::string_view key, SaveEntry entry) {
   auto it = slots_.find(key);
   if (it == slots_.end()) {
-    slots_.emplace(std::string(key), Slot{nextPosition_++, std::move(entry), NextRevision()});
-  } else {
+    it = slots_.emplace(std::string(key), Slot{}).first;
+    it->second.position = nextPosition_++;
+  } else if (it->second.entry == entry) {
     it->second.revision = NextRevision();
-    if (it->second.entry == entry) return;  // unchanged: nothing to write
-    it->second.entry = std::move(entry);
+    return;  // unchanged: nothing to write
   }
+  it->second.entry = std::move(entry);
+  it->second.revision = NextRevision();
+  it->second.whole = true;
   dirty_.emplace(key);
+}
+
+SaveRecord* SaveFile::EditEntries(std::string_view key, std::string_view name) {
+  auto it = slots_.find(key);
+  if (it == slots_.end()) return nullptr;
+  auto* record = std::get_if<SaveRecord>(&it->second.entry);
+  if (!record) return nullptr;
+  it->second.revision = NextRevision();
+  it->second.fields.emplace(name);
+  dirty_.emplace(key);
+  return record;
+}
+
+bool SaveFile::SetEntry(std::string_view key, std::string_view name, SaveValue value) {
+  auto it = slots_.find(key);
+  const auto* current = it == slots_.end() ? nullptr : std::get_if<SaveRecord>(&it->second.entry);
+  if (!current) return false;
+  const SaveValue* old = current->Find(name);
+  if (old && *old == value) {
+    it->second.revision = NextRevision();
+    return true;
+  }
+  // An entry new to the record goes last in it, so it gets a new row (and place) on the device.
+  if (!old) it->second.layout.positions.erase(std::string(name));
+  EditEntries(key, name)->Set(name, std::move(value));
+  return true;
+}
+
+bool SaveFile::RemoveEntry(std::string_view key, std::string_view name) {
+  auto it = slots_.find(key);
+  const auto* current = it == slots_.end() ? nullptr : std::get_if<SaveRecord>(&it->second.entry);
+  if (!current || !current->Contains(name)) return false;
+  return EditEntries(key, name)->Remove(name);
 }
 
 void SaveFile::Save(std::string_view key, SaveRecord record) { Put(key, std::move(record)); }
@@ -370,16 +312,6 @@ bool SaveFile::DeleteKey(std::string_view key) {
 std::uint64_t SaveFile::NextRevision() {
   static std::uint64_t last = 0;  // process-wide: a new SaveFile never repeats a number
   return ++last;
-}
-
-SaveRecord* SaveFile::EditRecord(std::string_view key) {
-  auto it = slots_.find(key);
-  if (it == slots_.end()) return nullptr;
-  auto* record = std::get_if<SaveRecord>(&it->second.entry);
-  if (!record) return nullptr;
-  it->second.revision = NextRevision();
-  dirty_.emplace(key);
-  return record;
 }
 
 std::uint64_t SaveFile::Revision(std::string_view key) const {

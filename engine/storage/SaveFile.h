@@ -2,8 +2,9 @@
 // The key-value save package: one SQLite file of top-level keys, each holding a record or a
 // single value. ReadFile loads the whole file into memory once; every read, save, existence
 // test and deletion then works on that memory copy, and only WriteFile touches the device. A
-// write commits, in one transaction, exactly the keys that changed since the last write, so
-// its cost follows the size of the change, not of the file, and a crash or kill during a write
+// write commits, in one transaction, exactly the keys that changed since the last write (of a
+// long list, exactly the entries that changed: see SaveTable), so its cost follows the size of
+// the change, not of the file, and a crash or kill during a write
 // leaves the previous copy intact (SQLite's write-ahead log). After each write the log is
 // folded into the file, and closing leaves no log behind.
 //
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "engine/storage/SaveRecord.h"
+#include "engine/storage/SaveTable.h"
 #include "engine/storage/StoreStatus.h"
 
 namespace Engine {
@@ -33,9 +35,6 @@ namespace Engine {
 namespace Sqlite {
 class Database;
 }
-
-/// What a top-level key holds: a record or one value.
-using SaveEntry = std::variant<SaveRecord, SaveValue>;
 
 /// The result of reading a save file without touching it (tools and checks).
 struct SaveFileContents {
@@ -94,11 +93,12 @@ class SaveFile {
   std::optional<SaveValue> LoadValue(std::string_view key) const;
   /// Removes key from the memory copy. Returns false when it was absent.
   bool DeleteKey(std::string_view key);
-  /// The record under key for changing in place, marked as changed for the next WriteFile; or
-  /// nullptr when absent or a single value. Valid until the key is saved or deleted again. Lets
-  /// a large record (a list of objects) change by one entry without being copied.
-  SaveRecord* EditRecord(std::string_view key);
-  /// A number that changes every time key is saved, edited or deleted, or the file is read; 0
+  /// Sets one entry of the record under key, which then writes only that entry (for a record
+  /// kept one row per entry). False when key is absent or holds a single value.
+  bool SetEntry(std::string_view key, std::string_view name, SaveValue value);
+  /// Removes one entry of the record under key, as SetEntry. False when there was none.
+  bool RemoveEntry(std::string_view key, std::string_view name);
+  /// A number that changes every time key (or one of its entries) is saved or deleted, or the file is read; 0
   /// when key is absent. Numbers are never reused in a run, so a caller that remembers one
   /// knows whether the entry is still the one it last stored.
   std::uint64_t Revision(std::string_view key) const;
@@ -124,8 +124,14 @@ class SaveFile {
     std::int64_t position = 0;
     SaveEntry entry;
     std::uint64_t revision = 0;
+    SaveTable::Layout layout;                   // how the device holds it
+    bool whole = false;                         // the next write writes it whole
+    std::set<std::string, std::less<>> fields;  // else: the entries to write
   };
   static std::uint64_t NextRevision();
+
+  void MarkAllDirty();
+  SaveRecord* EditEntries(std::string_view key, std::string_view name);
 
   void Put(std::string_view key, SaveEntry entry);
   bool OpenForWriting();

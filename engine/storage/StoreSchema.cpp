@@ -24,7 +24,7 @@ std::string CheckIntegrity(Sqlite::Database& db) {
   return {};
 }
 
-bool TableMatches(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count) {
+bool ColumnsMatch(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count) {
   const std::string info = "PRAGMA table_info(" + table + ")";
   Sqlite::Statement st(db, info.c_str());
   if (!st.Ok()) return false;
@@ -36,15 +36,20 @@ bool TableMatches(Sqlite::Database& db, const std::string& table, const Column* 
         st.ColumnInt(5) != c.pk)
       return false;
   }
-  if (n != count) return false;
+  return n == count;
+}
+
+bool TableMatches(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count,
+                  int otherObjects) {
+  if (!ColumnsMatch(db, table, columns, count)) return false;
   // The table and the index of its primary key, nothing else.
   const std::string index = "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table +
                             "' AND name = 'sqlite_autoindex_" + table + "_1'";
-  return QueryInt(db, "SELECT count(*) FROM sqlite_master") == 2 && QueryInt(db, index.c_str()) == 1;
+  return QueryInt(db, "SELECT count(*) FROM sqlite_master") == 2 + otherObjects && QueryInt(db, index.c_str()) == 1;
 }
 
 bool PrepareTable(Sqlite::Database& db, const std::string& table, const std::string& columns,
-                  std::int64_t applicationId, std::int64_t version, bool& addedCrc) {
+                  std::int64_t applicationId, std::int64_t version, bool& addedCrc, const std::string& moreSql) {
   addedCrc = false;
   // FULL: a committed write survives a power cut, not only a killed process. The table and the
   // marks are made in one transaction, so a kill during creation leaves no half-made file.
@@ -60,6 +65,7 @@ bool PrepareTable(Sqlite::Database& db, const std::string& table, const std::str
       addedCrc = ok;
     }
   }
+  if (ok && !moreSql.empty()) ok = db.Exec(moreSql.c_str());
   if (ok) {
     const std::string marks = "PRAGMA application_id = " + std::to_string(applicationId) +
                               "; PRAGMA user_version = " + std::to_string(version) + "; COMMIT";

@@ -33,15 +33,21 @@ std::string Damaged(Sqlite::Database& db, std::string why);
 /// the error of a check that could not run).
 std::string CheckIntegrity(Sqlite::Database& db);
 
+/// True when table has exactly columns[0..count) in that order.
+bool ColumnsMatch(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count);
+
 /// True when table has exactly columns[0..count) in that order and the file holds nothing but
-/// the table and the index of its primary key.
-bool TableMatches(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count);
+/// the table and the index of its primary key (and `otherObjects` more tables or indexes, which
+/// the caller checks).
+bool TableMatches(Sqlite::Database& db, const std::string& table, const Column* columns, std::size_t count,
+                  int otherObjects = 0);
 
 /// Creates table with the column definitions (or gives an older table its "crc INTEGER"
-/// column, setting addedCrc) and writes the marks, all in one transaction, in write-ahead-log
-/// mode with full syncs. False, rolled back, when any step fails (db's error says why).
+/// column, setting addedCrc), runs moreSql (further tables of a newer layout, made if missing)
+/// and writes the marks, all in one transaction, in write-ahead-log mode with full syncs. False,
+/// rolled back, when any step fails (db's error says why).
 bool PrepareTable(Sqlite::Database& db, const std::string& table, const std::string& columns,
-                  std::int64_t applicationId, std::int64_t version, bool& addedCrc);
+                  std::int64_t applicationId, std::int64_t version, bool& addedCrc, const std::string& moreSql = {});
 
 }  // namespace StoreSchema
 }  // namespace Engine
