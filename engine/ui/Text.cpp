@@ -23,9 +23,7 @@ float Text::PixelsPerUnit() const {
 }
 
 namespace {
-// Lines wrap at the width a one-line text is allowed to fit in (FitsAt's pixel of slack), so a
-// text fitted on one line is drawn on one line.
-int WrapWidth(float width, float ppu) { return std::max(1, static_cast<int>(width * ppu + 1.0f)); }
+int WrapWidth(float width, float ppu) { return std::max(1, static_cast<int>(width * ppu)); }
 }  // namespace
 
 TextStyle Text::StyleFor(float ppu) const { return StyleAt(ppu, FittedFontSize()); }
@@ -65,8 +63,10 @@ int Text::FittedFontSize() const {
   // On one line, as small as the floor allows; then wrapped, as large as fits.
   for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
     TextStyle style = StyleAt(ppu, size);
+    // A wrapping text counts as one line only within its wrapping width, or it is drawn on two.
+    const int wrapAt = style.wrapWidth;
     style.wrapWidth = 0;
-    if (FitsAt(style, ppu)) fitted = size;
+    if (FitsAt(style, ppu) && (wrapAt == 0 || TextRenderer::Measure(text_, style).x <= wrapAt)) fitted = size;
   }
   if (overflow_ == Overflow::Wrap)
     for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
