@@ -213,22 +213,30 @@ Change ChangeScene(const std::string& tapPath, const std::string& scene) {
   return c;
 }
 
-/// Process CPU seconds per second of frames on the screen as it is.
-double IdleCpuPerSecond(int frames = 120) {
+/// Process CPU seconds per second of frames on the screen as it is; drawn gets the share of
+/// the frames that were drawn.
+double IdleCpuPerSecond(double* drawn = nullptr, int frames = 120) {
   for (int i = 0; i < 10; ++i) Frame();
   const double cpu0 = ProcessCpu();
+  const long still = Engine::Display::StillFrames();
   const auto start = Clock::now();
   for (int i = 0; i < frames; ++i) Frame();
+  if (drawn) *drawn = 1.0 - static_cast<double>(Engine::Display::StillFrames() - still) / frames;
   return (ProcessCpu() - cpu0) / Since(start);
 }
 
+struct Idle {
+  double on = 0, off = 0, drawn = 0;
+};
+
 /// Idle CPU with still frames skipped against drawing every frame, on the screen now shown.
-std::pair<double, double> IdleCpuOnAndOff() {
+Idle IdleCpuOnAndOff() {
+  Idle idle;
   Engine::Display::SetSkipStillFrames(false);
-  const double off = IdleCpuPerSecond();
+  idle.off = IdleCpuPerSecond();
   Engine::Display::SetSkipStillFrames(true);
-  const double on = IdleCpuPerSecond();
-  return {on, off};
+  idle.on = IdleCpuPerSecond(&idle.drawn);
+  return idle;
 }
 
 std::vector<double> StillFrames(int count = 180) {
@@ -244,13 +252,16 @@ DUMainScrollView* StickerList() {
   return nullptr;
 }
 
-/// Places one sticker as a press on the catalogue does.
+/// Places one sticker as a press on a tile of the catalogue does: the tiles on screen in turn.
 void PlaceOne(int i) {
   DUMainScrollView* list = StickerList();
-  DUMainItem* tile = list ? list->GetComponentInChildren<DUMainItem>(true) : nullptr;
-  if (!tile) return;
-  const std::string key = "sticker_" + std::to_string(1 + i % 10);
-  list->OnClick(*tile, std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key}));
+  if (!list) return;
+  std::vector<DUMainItem*> shown;
+  for (DUMainItem* tile : list->GetComponentsInChildren<DUMainItem>(true))
+    if (tile->GetSceneObject()->ActiveInHierarchy() && tile->objectTemplate) shown.push_back(tile);
+  if (shown.empty()) return;
+  DUMainItem* tile = shown[static_cast<std::size_t>(i) % shown.size()];
+  list->OnClick(*tile, tile->objectTemplate);
 }
 
 /// The rating prompt the main screen may open over everything is answered "later".
@@ -277,8 +288,9 @@ struct Figures {
   double memory = 0;
   std::size_t memoryStart = 0, memoryPeak = 0;
   double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
+  double dragMedian100 = 0, dragMedian300 = 0, dragSlowest100 = 0, dragSlowest300 = 0;
   KeptDraws kept100, kept300;
-  std::vector<std::pair<std::string, std::pair<double, double>>> idle;
+  std::vector<std::pair<std::string, Idle>> idle;
   std::vector<std::string> blank;
   std::vector<std::string> inexact;
   bool ok = true;
@@ -366,14 +378,14 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
     Play("drag 540 960 300 600 1.5\ndrag 300 600 700 1300 1.5\n", &frames);
     counting = nullptr;
     (count == 100 ? f.drag100 : f.drag300) = Percentile(frames, 0.99);
+    (count == 100 ? f.dragMedian100 : f.dragMedian300) = Median(frames);
+    (count == 100 ? f.dragSlowest100 : f.dragSlowest300) = Percentile(frames, 1.0);
     check("main-" + std::to_string(count));
     const std::string name = renderer + "-main-" + std::to_string(count) + "-kept";
     if (!BenchScreens::SameAsDrawnDirectly(name, [] { Frame(); })) f.inexact.push_back(name);
   }
   DismissRating();
-  Play(
-      "tap-object MainCanvas/MainPanel/Tabs/TabCharacters\nframes 20\n"
-      "tap-object MainCanvas/MainPanel/View/Characters/Roster/Content/0\nframes 20\n");
+  Play("tap-object MainCanvas/MainPanel/Tabs/TabCharacters\nframes 20\n");
   f.changes.push_back(
       ChangeScene("MainCanvas/MainPanel/View/Characters/Roster/Content/0/EditButton", Tinselle::kCreatorScene));
   Play("wait 0.5\n");
@@ -425,12 +437,17 @@ void GameScreens(const std::string& folder) {
                     k.frames ? static_cast<double>(k.draws) / k.frames : 0.0);
     };
     Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0,
-           Format("p99 %.2f ms vs %.2f ms", f.drag100 * 1e3, f.emptyP99 * 1e3) + kept(f.kept100));
+           Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag100 * 1e3, f.emptyP99 * 1e3,
+                  f.dragMedian100 * 1e3, f.dragSlowest100 * 1e3) +
+               kept(f.kept100));
     Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0,
-           Format("p99 %.2f ms vs %.2f ms", f.drag300 * 1e3, f.emptyP99 * 1e3) + kept(f.kept300));
+           Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag300 * 1e3, f.emptyP99 * 1e3,
+                  f.dragMedian300 * 1e3, f.dragSlowest300 * 1e3) +
+               kept(f.kept300));
     for (const auto& [screen, cpu] : f.idle)
-      Report("idle CPU " + screen + r, "<= 0.1x", cpu.first / cpu.second, cpu.first / cpu.second <= 0.1,
-             Format("%.1f ms vs %.1f ms of CPU a second when every frame is drawn", cpu.first * 1e3, cpu.second * 1e3));
+      Report("idle CPU " + screen + r, "<= 0.1x", cpu.on / cpu.off, cpu.on / cpu.off <= 0.1,
+             Format("%.1f ms vs %.1f ms of CPU a second when every frame is drawn; %.0f %% of the frames drawn",
+                    cpu.on * 1e3, cpu.off * 1e3, cpu.drawn * 100));
     std::string inexact;
     for (const auto& b : f.inexact) inexact += " " + b;
     Report("kept frames" + r, "exact", static_cast<double>(f.inexact.size()), f.inexact.empty(),

@@ -5,30 +5,40 @@
 #include "save/DURefMgr.h"
 #include "save/DUSerialization.h"
 
-void DUTransform::Serialize(Engine::SaveRecord& dict) {
-  Engine::Transform* t = GetTransform();
-  if (Engine::Transform* parent = t->Parent()) dict.Set("parent", parent->GetSceneObject()->Name());
-  dict.Set("localPosition", t->LocalPosition());
-  dict.Set("localRotation", t->LocalRotation());
-  dict.Set("localScale", t->LocalScale());
+StoredTransform DUTransform::CaptureTransform() const {
+  const Engine::Transform* t = GetTransform();
+  StoredTransform pose;
+  if (const Engine::Transform* parent = t->Parent()) pose.parent = parent->GetSceneObject()->Name();
+  pose.localPosition = t->LocalPosition();
+  pose.localRotation = t->LocalRotation();
+  pose.localScale = t->LocalScale();
+  return pose;
 }
 
-void DUTransform::Deserialize(const Engine::SaveRecord& dict) {
+void DUTransform::ShowTransform(const StoredTransform& pose, bool noPosition, bool noRotation, bool noScale) {
   Engine::Transform* t = GetTransform();
-  if (auto parent = dict.Get<std::string>("parent")) t->SetParent(DURefMgr::GetReference(*parent), false);
+  if (pose.parent) t->SetParent(DURefMgr::GetReference(*pose.parent), false);
   auto missing = [this](const char* key) {
     Nimbra::Log::ErrorFormat("DUTransform: record of {0} lacks {1}", ObjectName(), key);
   };
-  if (auto p = dict.Get<Engine::Vector3>("localPosition"))
-    t->SetLocalPosition(*p);
+  if (noPosition)
+    missing(StoredTransform::kLocalPosition);
   else
-    missing("localPosition");
-  if (auto r = dict.Get<Engine::Quaternion>("localRotation"))
-    t->SetLocalRotation(*r);
+    t->SetLocalPosition(pose.localPosition);
+  if (noRotation)
+    missing(StoredTransform::kLocalRotation);
   else
-    missing("localRotation");
-  if (auto s = dict.Get<Engine::Vector3>("localScale"))
-    t->SetLocalScale(*s);
+    t->SetLocalRotation(pose.localRotation);
+  if (noScale)
+    missing(StoredTransform::kLocalScale);
   else
-    missing("localScale");
+    t->SetLocalScale(pose.localScale);
+}
+
+void DUTransform::Serialize(Engine::SaveRecord& dict) { WriteStoredTransform(CaptureTransform(), dict); }
+
+void DUTransform::Deserialize(const Engine::SaveRecord& dict) {
+  StoredTransform pose = CaptureTransform();
+  const std::vector<const char*> missing = ReadStoredTransform(dict, pose);
+  ShowTransform(pose, [&missing](const char* key) { return ListsKey(missing, key); });
 }

@@ -1,27 +1,20 @@
 #include "composition/draggable/DUBoxDraggable.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "composition/draggable/DUDeleteArea.h"
 #include "composition/draggable/MainScreenContext.h"
-#include "composition/draggable/PlacedObjectList.h"
+#include "composition/draggable/PlacedObjectSaver.h"
+#include "composition/draggable/PlacedObjectUndo.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/bus/Messages.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
-#include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
-using MainScreenContext::DeleteArea;
-using MainScreenContext::Finite;
-using MainScreenContext::Interactable;
 using Nimbra::Inputs::TouchDatum;
 
 namespace {
@@ -31,26 +24,58 @@ Engine::Transform* StickerParent() {
   return scene && scene->stickerParent ? scene->stickerParent->GetTransform() : nullptr;
 }
 
-/// Degrees in (-180, 180].
-float Wrap180(float degrees) {
-  float d = std::fmod(degrees, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d <= -180.0f) d += 360.0f;
-  return d;
+}  // namespace
+
+// ---- the record and its view
+
+DUBoxDraggable::DUBoxDraggable() {
+  ShowChanges();
+  PlacedObjectUndo::RecordEdits(placed_, *this);
+  PlacedObjectSaver::StoreOnCommit(placed_, *this);
 }
 
-}  // namespace
+PlacedPose DUBoxDraggable::ShownPose() const {
+  const Engine::Transform* root = Engine::Component::GetTransform();
+  PlacedPose pose;
+  pose.position = root->Position();
+  pose.eulerAngles = root->EulerAngles();
+  if (child) {
+    pose.pictureScale = child->GetTransform()->LocalScale();
+    pose.pictureEulerAngles = child->GetTransform()->EulerAngles();
+  }
+  pose.flipX = childSpriteRenderer ? childSpriteRenderer->FlipX() : false;
+  return pose;
+}
+
+void DUBoxDraggable::ShowChanges() {
+  placed_.moved.AddListener([this](Engine::Vector3 p) { GetTransform()->SetPosition(p); });
+  placed_.turned.AddListener([this](Engine::Vector3 e) { GetTransform()->SetEulerAngles(e); });
+  placed_.scaled.AddListener([this](Engine::Vector3 s) {
+    if (child) child->GetTransform()->SetLocalScale(s);
+  });
+  placed_.pictureTurned.AddListener([this](Engine::Vector3 e) {
+    if (child) child->GetTransform()->SetEulerAngles(e);
+  });
+  placed_.flipped.AddListener([this](bool flip) {
+    if (childSpriteRenderer) childSpriteRenderer->SetFlipX(flip);
+  });
+  placed_.removed.AddListener([this] {
+    HideBox();
+    MainScene* scene = MainScene::instance();
+    if (scene && scene->emptyParent) GetTransform()->SetParent(scene->emptyParent->GetTransform());
+  });
+  placed_.restored.AddListener([this] {
+    if (Engine::Transform* parent = StickerParent()) GetTransform()->SetParent(parent);
+  });
+}
 
 // ---- saving
 
-void DUBoxDraggable::Save() { PlacedObjectList::Save(*this, templateName); }
+void DUBoxDraggable::Save() { PlacedObjectSaver::Save(*this, templateName); }
 
-void DUBoxDraggable::Destroy() { PlacedObjectList::Destroy(*this); }
+void DUBoxDraggable::Destroy() { PlacedObjectSaver::Destroy(*this); }
 
-void DUBoxDraggable::SaveAndWrite() {
-  Save();
-  DUSerialization::WriteFile();
-}
+void DUBoxDraggable::SaveAndWrite() { placed_.Commit(); }
 
 // ---- start-up
 
@@ -148,178 +173,33 @@ void DUBoxDraggable::KeepHandlesReachable() {
 
 void DUBoxDraggable::SetMagnitude() { magnitude = (PictureSize() * kFrameMargin * 0.5f).Magnitude(); }
 
-// ---- touches
+// ---- touches: the gestures read them
 
-void DUBoxDraggable::OnTouchDown(TouchDatum&) {
-  if (!Interactable()) return;
-  Engine::Vector3 p = GetTransform()->Position();
-  p.z = SortZ::Take();
-  GetTransform()->SetPosition(p);
-  MainScene* scene = MainScene::instance();
-  if (scene && scene->selectItem != this) MainScene::HideSelectedFrame();
-  ShowBox();
-  FixBox();
-  SetMagnitude();
-}
+void DUBoxDraggable::OnTouchDown(TouchDatum&) { gestures_.TouchDown(); }
 
-void DUBoxDraggable::OnTouchMove(TouchDatum& touchDatum) {
-  if (!Interactable()) {
-    dragging = true;
-    SetFrameLayer(kDefaultLayer);
-    return;
-  }
-  if (pinching_) return;  // the fingers scale and turn; they do not drag
-  if (!dragging) BeginDrag(touchDatum);
-  DragTo(touchDatum);
-}
+void DUBoxDraggable::OnTouchMove(TouchDatum& touchDatum) { gestures_.TouchMove(touchDatum); }
 
 void DUBoxDraggable::OnTouchStationary(TouchDatum&) {}
 
-void DUBoxDraggable::OnTouchUp(TouchDatum& touchDatum) {
-  if (!Interactable()) {
-    // A move while the screen was not interactable marked a drag that never started: forget it,
-    // so the next drag records its own undo step and offset.
-    dragging = false;
-    return;
-  }
-  if (pinching_) {
-    pinching_ = false;
-    dragging = false;
-    SaveAndWrite();
-    return;
-  }
-  if (dragging) {
-    dragging = false;
-    EndDrag(touchDatum);
-  } else {
-    Click(touchDatum);
-  }
-  if (!GetSceneObject()->IsDestroyPending()) SaveAndWrite();
+void DUBoxDraggable::OnTouchUp(TouchDatum& touchDatum) { gestures_.TouchUp(touchDatum); }
+
+void DUBoxDraggable::OnZoom(Nimbra::Inputs::ZoomDatum& zoomDatum, Nimbra::Inputs::RotateDatum& rotateDatum) {
+  gestures_.Zoom(zoomDatum, rotateDatum);
 }
+
+void DUBoxDraggable::OnWheel(float value, bool turn) { gestures_.Wheel(value, turn); }
+
+void DUBoxDraggable::BeginDrag(TouchDatum& touchDatum) { gestures_.StartDrag(touchDatum); }
+
+void DUBoxDraggable::EndDrag(TouchDatum& touchDatum) { gestures_.FinishDrag(touchDatum); }
 
 void DUBoxDraggable::SetFrameLayer(const char* layer) {
   if (spriteRenderer) spriteRenderer->SetSortingLayerName(layer);
 }
 
-Trans DUBoxDraggable::CurrentTrans() const {
-  const Engine::Transform* root = Engine::Component::GetTransform();
-  Engine::Vector3 childScale = Engine::Vector3::one(), childAngles;
-  if (child) {
-    childScale = child->GetTransform()->LocalScale();
-    childAngles = child->GetTransform()->EulerAngles();
-  }
-  const bool flip = childSpriteRenderer ? childSpriteRenderer->FlipX() : false;
-  return Trans(root->Position(), root->EulerAngles(), childScale, childAngles, flip);
-}
-
-void DUBoxDraggable::BeginDrag(TouchDatum& touchDatum) {
-  AddRevocation(std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this), CurrentTrans()));
-  SetFrameLayer(kDraggingLayer);
-  dragOffset = GetTransform()->Position() - touchDatum.worldPosition;
-  if (!Finite(dragOffset)) dragOffset = {};
-  if (DUDeleteArea* area = DeleteArea()) area->Show();
-  // The catalogue panel lowers while the object moves, so the whole picture the capture saves
-  // is in view; it comes back when the object is let go.
-  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panel->isShow) {
-    panel->Hide();
-    panelLowered_ = true;
-  }
-  dragging = true;
-  FixSortingLayer();
-}
-
-void DUBoxDraggable::DragTo(const TouchDatum& touchDatum) {
-  const Engine::Vector3 finger = touchDatum.worldPosition;
-  if (!Finite(finger)) return;
-  const Engine::Vector3 target{finger.x + dragOffset.x, finger.y + dragOffset.y, SortZ::Get()};
-  const float t = Engine::Mathf::Clamp(Engine::Time::DeltaTime() * kFollowRate, 0.0f, 1.0f);
-  GetTransform()->SetPosition(Engine::Vector3::Lerp(GetTransform()->Position(), target, t));
-  if (DUDeleteArea* area = DeleteArea()) {
-    if (DUDeleteArea::DropHit({finger.x, finger.y}))
-      area->SetStaySprite();
-    else
-      area->SetDefaultSprite();
-  }
-}
-
-void DUBoxDraggable::EndDrag(TouchDatum& touchDatum) {
-  SetFrameLayer(kDefaultLayer);
-  DUDeleteArea* area = DeleteArea();
-  if (area) area->Hide();
-  if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panelLowered_) panel->Show();
-  panelLowered_ = false;
-  const Engine::Vector3 finger = touchDatum.worldPosition;
-  if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
-    if (area) area->SetDefaultSprite();
-    Remove();
-  } else {
-    SortZ::Set(SortZ::Get() - SortZ::kStep);
-  }
-  FixSortingLayer();
-}
-
 void DUBoxDraggable::Click(TouchDatum&) { Nimbra::Log::Debug("Clicked:" + GetSceneObject()->Name()); }
 
-void DUBoxDraggable::Remove() {
-  HideBox();
-  MainScene* scene = MainScene::instance();
-  if (scene && scene->emptyParent) GetTransform()->SetParent(scene->emptyParent->GetTransform());
-}
-
-// ---- two fingers and the wheel
-
-void DUBoxDraggable::SetPictureScale(float s) {
-  if (!std::isfinite(s) || !child) return;
-  s = Engine::Mathf::Clamp(s, kMinScale, kMaxScale);
-  child->GetTransform()->SetLocalScale({s, s, s});
-  FixBox();
-}
-
-void DUBoxDraggable::OnZoom(Nimbra::Inputs::ZoomDatum& zoomDatum, Nimbra::Inputs::RotateDatum& rotateDatum) {
-  if (!Interactable() || zoomDatum.touchData.size() < 2 || !child) return;
-  const TouchDatum& a = *zoomDatum.touchData[0];
-  const TouchDatum& b = *zoomDatum.touchData[1];
-  const float now = Engine::Vector3::Distance(a.worldPosition, b.worldPosition);
-  const float before = Engine::Vector3::Distance(a.worldPosition - a.worldOffset, b.worldPosition - b.worldOffset);
-  // A finger that has just lifted leaves its record at minus infinity: no finite gesture then.
-  if (!std::isfinite(now) || !std::isfinite(before) || !std::isfinite(rotateDatum.angle)) return;
-  if (!pinching_) {
-    AddRevocation(
-        std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this), CurrentTrans()));
-    pinching_ = true;
-    pinchAngle_ = rotateDatum.angle;
-    if (dragging) {
-      dragging = false;
-      SetFrameLayer(kDefaultLayer);
-      if (DUDeleteArea* area = DeleteArea()) area->Hide();
-    }
-  }
-  if (before > 1e-4f && now > 1e-4f) SetPictureScale(child->GetTransform()->LocalScale().x * (now / before));
-  const float turn = Wrap180(rotateDatum.angle - pinchAngle_);
-  pinchAngle_ = rotateDatum.angle;
-  Engine::Vector3 e = GetTransform()->EulerAngles();
-  e.z += turn;
-  GetTransform()->SetEulerAngles(e);
-  eulerAngles = e;
-}
-
-void DUBoxDraggable::OnWheel(float value, bool turn) {
-  if (!Interactable() || !std::isfinite(value) || value == 0.0f || !child) return;
-  // One undo step for a burst of wheel notches.
-  const double now = Engine::Time::RealtimeSinceStartup();
-  if (now - lastWheelTime_ > 0.6)
-    AddRevocation(
-        std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this), CurrentTrans()));
-  lastWheelTime_ = now;
-  if (turn) {
-    Engine::Vector3 e = GetTransform()->EulerAngles();
-    e.z += Engine::Mathf::Clamp(value, -1.0f, 1.0f) * 15.0f;
-    GetTransform()->SetEulerAngles(e);
-  } else {
-    SetPictureScale(child->GetTransform()->LocalScale().x * (1.0f + Engine::Mathf::Clamp(value, -0.5f, 0.5f)));
-  }
-  SaveAndWrite();
-}
+void DUBoxDraggable::Remove() { placed_.Remove(); }
 
 // ---- buttons
 
@@ -358,7 +238,7 @@ void DUBoxDraggable::CopyContentsTo(DUBoxDraggable&) const {}
 void DUBoxDraggable::OnAddButtonClick(TouchDatum&) {
   DUBoxDraggable* copy = MakeCopy(MainScene::NewObjectName());
   if (!copy) return;
-  copy->GetTransform()->SetPosition({0, 0, SortZ::Get(SortZ::kDuplicateDefault)});
+  copy->Placed().MoveTo({0, 0, SortZ::Get(SortZ::kDuplicateDefault)});
   SortZ::Set(SortZ::Get(SortZ::kDuplicateDefault) - SortZ::kDuplicateStep);
   DURevocationMgr::AddObjectList(std::make_shared<DUInitRevocation>(Engine::Ref<IDUDraggableRevocationItem>(copy)));
   copy->SaveAndWrite();
@@ -366,39 +246,24 @@ void DUBoxDraggable::OnAddButtonClick(TouchDatum&) {
 
 void DUBoxDraggable::OnFlipButtonClick(TouchDatum&) {
   if (!childSpriteRenderer) return;
-  const bool before = childSpriteRenderer->FlipX();
-  AddRevocation(std::make_shared<DUFlipRevocation>(Engine::Ref<IDUFlipRevocationItem>(this), DuFlipAttributes(before)));
-  childSpriteRenderer->SetFlipX(!before);
-  SaveAndWrite();
+  placed_.BeginEdit(PlacedEdit::Flip);
+  placed_.SetFlip(!childSpriteRenderer->FlipX());
+  placed_.Commit();
 }
 
-void DUBoxDraggable::OnRotateButtonTouchDown() {
-  AddRevocation(std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this), CurrentTrans()));
-  FixBox();
-}
+void DUBoxDraggable::OnRotateButtonTouchDown() { gestures_.HandleDown(); }
 
-void DUBoxDraggable::OnRotateButtonSetScale(float m) {
-  if (!std::isfinite(m) || magnitude <= 0.0f) return;
-  SetPictureScale(m / magnitude);
-}
+void DUBoxDraggable::OnRotateButtonSetScale(float m) { gestures_.HandleScale(m); }
 
-void DUBoxDraggable::OnRotateButtonSetRotate(float angle) {
-  if (!std::isfinite(angle)) return;
-  const Engine::Vector3 e = GetTransform()->EulerAngles();
-  eulerAngles = e;
-  const float t = Engine::Mathf::Clamp(Engine::Time::DeltaTime() * 1000.0f, 0.0f, 1.0f);
-  const Engine::Vector3 turned{e.x * (1 - t), e.y * (1 - t), e.z + angle * t};
-  GetTransform()->SetEulerAngles(turned);
-  eulerAngles = turned;
-}
+void DUBoxDraggable::OnRotateButtonSetRotate(float angle) { gestures_.HandleTurn(angle); }
 
-void DUBoxDraggable::OnRotateButtonSetSave() { SaveAndWrite(); }
+void DUBoxDraggable::OnRotateButtonSetSave() { placed_.Commit(); }
 
 void DUBoxDraggable::OnRemoveButtonClick(TouchDatum&) {
-  AddRevocation(std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(this), CurrentTrans()));
+  placed_.BeginEdit(PlacedEdit::Pose);
   Remove();
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
-  SaveAndWrite();
+  placed_.Commit();
 }
 
 // ---- undo
@@ -415,27 +280,21 @@ void DUBoxDraggable::RevocationInit() {
 }
 
 void DUBoxDraggable::RevocationTransform(const Trans& trans) {
-  if (Engine::Transform* parent = StickerParent()) GetTransform()->SetParent(parent);
+  placed_.Restore();
   GetTransform()->SetLocalScale(RootScale());
-  GetTransform()->SetPosition(trans.Pos());
-  GetTransform()->SetEulerAngles(trans.EulerAngle());
-  if (child) {
-    child->GetTransform()->SetLocalScale(trans.ChildScale());
-    child->GetTransform()->SetEulerAngles(trans.ChildEulerAngle());
-  }
-  if (childSpriteRenderer) childSpriteRenderer->SetFlipX(trans.ChildFlipX());
+  placed_.SetPose(PlacedObjectUndo::PoseOf(trans));
   if (selfSpriteSize.x > 0 || spriteRenderer) FixBox();
-  SaveAndWrite();
+  placed_.Commit();
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
 }
 
 void DUBoxDraggable::RevocationRemove() {
-  if (Engine::Transform* parent = StickerParent()) GetTransform()->SetParent(parent);
+  placed_.Restore();
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
 }
 
 void DUBoxDraggable::RevocationFlip(const DuFlipAttributes& attributes) {
-  if (childSpriteRenderer) childSpriteRenderer->SetFlipX(attributes.flipx);
+  placed_.SetFlip(attributes.flipx);
   // Saved like every other change, so a restart shows what the player last saw.
-  SaveAndWrite();
+  placed_.Commit();
 }

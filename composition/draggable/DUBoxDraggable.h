@@ -10,15 +10,22 @@
 // first child (`child`) the picture; the touch area (collider, forwarder, DUDraggableEvent)
 // and the buttons "FlipButton", "AddButton", "RotateButton" (and "ColorButton" on text boxes)
 // are further children.
+//
+// The object is a view: what the player does with it goes through its PlacedObject (placed()),
+// whose events this view shows, undo records (PlacedObjectUndo) and the saver stores
+// (PlacedObjectSaver); the fingers are read by its BoxGestures. The operations below keep the
+// names the buttons, the touch forwarders and the undo records call.
 #include <array>
 #include <memory>
 #include <string>
 
+#include "composition/draggable/BoxGestures.h"
 #include "composition/draggable/DUDraggableTranform.h"
 #include "composition/draggable/TouchableInterfaces.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "input/TouchHandlers.h"
+#include "model/placed/PlacedObject.h"
 #include "undo/IDURevocation.h"
 #include "undo/RevocationItems.h"
 #include "undo/Trans.h"
@@ -32,23 +39,34 @@ class DUBoxDraggable : public DUDraggableTranform,
                        public IDUFlipTouchable,
                        public IDURotateTouchable,
                        public IDURemoveTouchable {
+  /// Reads the pose from what the screen shows.
+  struct Shown : PlacedObject::PoseSource {
+    explicit Shown(const DUBoxDraggable& box) : box(box) {}
+    PlacedPose ShownPose() const override { return box.ShownPose(); }
+    const DUBoxDraggable& box;
+  };
+  Shown shown_{*this};
+  PlacedObject placed_{shown_};
+  BoxGestures gestures_{*this, placed_};
+
  public:
+  DUBoxDraggable();
+
   /// The frame is the picture's size with this margin.
   static constexpr float kFrameMargin = 1.1f;
   /// The handle keeps the picture between these multiples of its template size.
   static constexpr float kMinScale = 0.3f;
   static constexpr float kMaxScale = 1.6f;
-  /// Drag smoothing: fraction of the way per second of frame time.
-  static constexpr float kFollowRate = 15.0f;
   static constexpr const char* kDraggingLayer = "Dragging";
   static constexpr const char* kDefaultLayer = "Default";
 
   /// Template this object was made from; listed in "objectDictionary" so it can be made again.
   std::string templateName;
   Engine::Ref<Engine::SceneObject> flipTarget, addTarget, rotateTarget;
-  bool dragging = false;
-  /// Object position minus finger world position at drag begin.
-  Engine::Vector3 dragOffset;
+  /// A drag is in progress (the gesture's).
+  bool& dragging = gestures_.dragging;
+  /// Object position minus finger world position at drag begin (the gesture's).
+  Engine::Vector3& dragOffset = gestures_.dragOffset;
   /// Picture bounds at scale 1.
   Engine::Vector2 spriteSzie;
   /// Frame corners in local units: top-left, top-right, bottom-left, bottom-right.
@@ -58,6 +76,9 @@ class DUBoxDraggable : public DUDraggableTranform,
   float magnitude = 1.0f;
   /// Last rotation set through the handle.
   Engine::Vector3 eulerAngles;
+
+  /// The object as gestures and undo change it; its events say what changed.
+  PlacedObject& Placed() { return placed_; }
 
   // ---- saving (DUObject)
   /// Lists the object in "objectDictionary", then stores its record.
@@ -81,13 +102,10 @@ class DUBoxDraggable : public DUDraggableTranform,
   /// Share of the view's half height kept free around reachable handles.
   static constexpr float kHandleMarginShare = 0.07f;
   virtual void FixBox();
-  /// Moves any handle that a big scale pushed off screen or under the catalogue panel back
-  /// where a finger reaches it (FixBox does this after placing them at the corners).
-  void KeepHandlesReachable();
   virtual void SetMagnitude();
   void OnRotateButtonTouchDown() override;
 
-  // ---- touches
+  // ---- touches (read by the gestures)
   void OnTouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnTouchMove(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnTouchStationary(Nimbra::Inputs::TouchDatum& touchDatum) override;
@@ -115,10 +133,12 @@ class DUBoxDraggable : public DUDraggableTranform,
 
   /// Moves the object under the screen's parent of removed objects (undo brings it back).
   virtual void Remove();
-  /// The state an undo of a move, turn or scale returns to.
-  Trans CurrentTrans() const;
-  /// Saves and writes the save file.
+  /// Saves and writes the save file (a change is complete).
   void SaveAndWrite();
+
+ protected:
+  friend class BoxGestures;
+
   /// A copy of this object under the screen's parent of placed objects (named newName, not
   /// yet saved): same template, picture scale, flip, turn and contents.
   virtual DUBoxDraggable* MakeCopy(const std::string& newName);
@@ -127,7 +147,6 @@ class DUBoxDraggable : public DUDraggableTranform,
   /// The picture's size at scale 1 that the frame follows.
   virtual Engine::Vector2 PictureSize() const { return spriteSzie; }
 
- protected:
   void Start() override;
   void OnDestroy() override;
   /// Copies what a duplicate keeps besides the picture transform (text boxes: text and colour).
@@ -137,16 +156,16 @@ class DUBoxDraggable : public DUDraggableTranform,
   /// Every button this kind shows with the frame.
   virtual void SetButtonsActive(bool active);
   void SetFrameLayer(const char* layer);
-  /// Drag-smoothing target for the finger.
-  void DragTo(const Nimbra::Inputs::TouchDatum& touchDatum);
-  /// Applies a picture scale (clamped) and lays the frame out again.
-  void SetPictureScale(float s);
 
   /// The optional remove button (corner 2 of boxes that have no colour button).
   Engine::Ref<Engine::SceneObject> removeTarget_;
-  bool pinching_ = false;
-  float pinchAngle_ = 0;
-  double lastWheelTime_ = -1e9;
-  /// This drag lowered the catalogue panel (it comes back at the drag's end).
-  bool panelLowered_ = false;
+
+ private:
+  /// Moves any handle that a big scale pushed off screen or under the catalogue panel back
+  /// where a finger reaches it (FixBox does this after placing them at the corners).
+  void KeepHandlesReachable();
+  /// The pose as the screen shows it.
+  PlacedPose ShownPose() const;
+  /// Shows each change of the record.
+  void ShowChanges();
 };

@@ -124,21 +124,21 @@ void DUBoxInputDraggable::OnRotateButtonTouchDown() {
   SetColorState(false);
 }
 
-void DUBoxInputDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kText, inputField ? inputField->GetText() : std::string());
-  Engine::Text* t = TextGraphic();
-  dict.Set(kColor, t ? t->GetColor() : Engine::Color::black());
-  dict.Set(kIndex, static_cast<std::int32_t>(index));
-  DUDraggableTranform::Serialize(dict);
+void DUBoxInputDraggable::CapturePayload(PlacedPayload& payload) const {
+  payload.text = inputField ? inputField->GetText() : std::string();
+  const Engine::Text* t = TextGraphic();
+  payload.color = t ? t->GetColor() : Engine::Color::black();
+  payload.index = index;
 }
 
-void DUBoxInputDraggable::Deserialize(const Engine::SaveRecord& dict) {
-  DUDraggableTranform::Deserialize(dict);
-  if (inputField) inputField->SetTextWithoutNotify(dict.Get<std::string>(kText).value_or(""));
-  if (auto color = dict.Get<Engine::Color>(kColor))
-    if (Engine::Text* t = TextGraphic()) t->SetColor(*color);
-  if (auto stored = dict.Get<std::int32_t>(kIndex)) {
-    index = *stored;
+void DUBoxInputDraggable::ShowRecord(const PlacedRecordReading& reading) {
+  DUBoxDraggable::ShowRecord(reading);
+  const PlacedPayload& payload = reading.placed.payload;
+  if (inputField) inputField->SetTextWithoutNotify(payload.text);
+  if (!reading.Lacks(kColor))
+    if (Engine::Text* t = TextGraphic()) t->SetColor(payload.color);
+  if (!reading.Lacks(kIndex)) {
+    index = payload.index;
     CheckToggle(index);
   }
 }

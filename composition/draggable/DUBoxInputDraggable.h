@@ -15,9 +15,9 @@
 
 class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
  public:
-  static constexpr const char* kText = "Text";
-  static constexpr const char* kColor = "Color";
-  static constexpr const char* kIndex = "Index";
+  static constexpr const char* kText = PlacedKeys::kText;
+  static constexpr const char* kColor = PlacedKeys::kColor;
+  static constexpr const char* kIndex = PlacedKeys::kIndex;
 
   /// World-space canvas that draws the text; canvas2 holds the colour palette.
   Engine::Ref<Engine::Canvas> canvas, canvas2;
@@ -55,10 +55,11 @@ class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
   void OnAddButtonTouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnFlipButtonOouchDown(Nimbra::Inputs::TouchDatum& touchDatum) override;
   void OnRotateButtonTouchDown() override;
-  void Serialize(Engine::SaveRecord& dict) override;
-  void Deserialize(const Engine::SaveRecord& dict) override;
+  PlacedKind Kind() const override { return PlacedKind::TextBox; }
 
  protected:
+  void CapturePayload(PlacedPayload& payload) const override;
+  void ShowRecord(const PlacedRecordReading& reading) override;
   void SetButtonsActive(bool active) override;
   void CopyContentsTo(DUBoxDraggable& copy) const override;
 

@@ -35,14 +35,13 @@ bool DUBoxPlayerDraggable::LoadPicture(const std::string& path) {
   return true;
 }
 
-void DUBoxPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kSpritePath, SavedPicturePath::StoredForm(spritePath));
-  DUDraggableTranform::Serialize(dict);
+void DUBoxPlayerDraggable::CapturePayload(PlacedPayload& payload) const {
+  payload.spritePath = SavedPicturePath::StoredForm(spritePath);
 }
 
-void DUBoxPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
-  DUDraggableTranform::Deserialize(dict);
-  const std::string path = SavedPicturePath::Resolve(dict.Get<std::string>(kSpritePath).value_or(""));
+void DUBoxPlayerDraggable::ShowRecord(const PlacedRecordReading& reading) {
+  DUBoxDraggable::ShowRecord(reading);
+  const std::string path = SavedPicturePath::Resolve(reading.placed.payload.spritePath);
   if (path.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) || !LoadPicture(path)) {

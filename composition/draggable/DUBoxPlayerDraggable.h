@@ -9,7 +9,7 @@
 
 class DUBoxPlayerDraggable : public DUBoxDraggable {
  public:
-  static constexpr const char* kSpritePath = "spritePath";
+  static constexpr const char* kSpritePath = PlacedKeys::kSpritePath;
   /// Root scale of a placed character.
   static constexpr float kRootScale = 1.2f;
 
@@ -25,11 +25,13 @@ class DUBoxPlayerDraggable : public DUBoxDraggable {
 
   void StartUp() override;
   void SetMagnitude() override;
-  Engine::Vector3 RootScale() const override { return {kRootScale, kRootScale, kRootScale}; }
-  Engine::Vector2 PictureSize() const override { return size; }
-  void Serialize(Engine::SaveRecord& dict) override;
-  void Deserialize(const Engine::SaveRecord& dict) override;
+  PlacedKind Kind() const override { return PlacedKind::Character; }
 
  protected:
+  Engine::Vector3 RootScale() const override { return {kRootScale, kRootScale, kRootScale}; }
+  Engine::Vector2 PictureSize() const override { return size; }
+  void CapturePayload(PlacedPayload& payload) const override;
+  /// A record whose picture file is gone removes the object with its record.
+  void ShowRecord(const PlacedRecordReading& reading) override;
   void CopyContentsTo(DUBoxDraggable& copy) const override;
 };

@@ -4,7 +4,7 @@
 
 #include "composition/draggable/DUDeleteArea.h"
 #include "composition/draggable/MainScreenContext.h"
-#include "composition/draggable/PlacedObjectList.h"
+#include "composition/draggable/PlacedObjectSaver.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
 #include "core/app/Log.h"
@@ -26,9 +26,9 @@ using MainScreenContext::Interactable;
 
 void DUDraggable::Start() { Load(); }
 
-void DUDraggable::Save() { PlacedObjectList::Save(*this, templateName); }
+void DUDraggable::Save() { PlacedObjectSaver::Save(*this, templateName); }
 
-void DUDraggable::Destroy() { PlacedObjectList::Destroy(*this); }
+void DUDraggable::Destroy() { PlacedObjectSaver::Destroy(*this); }
 
 Engine::SpriteRenderer* DUDraggable::Renderer() const { return GetComponent<Engine::SpriteRenderer>(); }
 
@@ -160,14 +160,23 @@ void DUDraggable::RevocationRemove() {
 
 // ---- character picture
 
+PlacedRecordReading DUDraggable::ReadRecord(const Engine::SaveRecord& dict, PlacedKind kind) {
+  PlacedRecordReading reading = ReadPlacedRecord(dict, {kind, CaptureTransform(), {}, {}});
+  ShowTransform(reading.placed.transform, [&reading](const char* key) { return reading.Lacks(key); });
+  return reading;
+}
+
+void DUDraggable::WriteRecord(Engine::SaveRecord& dict, PlacedKind kind, PlacedPayload payload) const {
+  WritePlacedRecord({kind, CaptureTransform(), {}, std::move(payload)}, dict);
+}
+
 void DUMainPlayerDraggable::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kSpritePath, SavedPicturePath::StoredForm(spritePath));
-  DUDraggable::Serialize(dict);
+  WriteRecord(dict, PlacedKind::PlainCharacter, {.spritePath = SavedPicturePath::StoredForm(spritePath)});
 }
 
 void DUMainPlayerDraggable::Deserialize(const Engine::SaveRecord& dict) {
-  DUDraggable::Deserialize(dict);
-  const std::string path = SavedPicturePath::Resolve(dict.Get<std::string>(kSpritePath).value_or(""));
+  const PlacedRecordReading reading = ReadRecord(dict, PlacedKind::PlainCharacter);
+  const std::string path = SavedPicturePath::Resolve(reading.placed.payload.spritePath);
   if (path.empty()) return;
   Engine::SpritePtr sprite = Nimbra::Utils::Util::LoadSprite(path);
   if (!sprite) {
@@ -187,13 +196,12 @@ void InputFieldObj::Start() {
 }
 
 void InputFieldObj::Serialize(Engine::SaveRecord& dict) {
-  dict.Set(kText, inputField ? inputField->GetText() : std::string());
-  DUDraggable::Serialize(dict);
+  WriteRecord(dict, PlacedKind::PlainText, {.text = inputField ? inputField->GetText() : std::string()});
 }
 
 void InputFieldObj::Deserialize(const Engine::SaveRecord& dict) {
-  DUDraggable::Deserialize(dict);
-  if (inputField) inputField->SetTextWithoutNotify(dict.Get<std::string>(kText).value_or(""));
+  const PlacedRecordReading reading = ReadRecord(dict, PlacedKind::PlainText);
+  if (inputField) inputField->SetTextWithoutNotify(reading.placed.payload.text);
 }
 
 void InputFieldObj::InputFieldSave() {

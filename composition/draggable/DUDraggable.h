@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "input/TouchHandlers.h"
+#include "model/placed/PlacedObjectRecord.h"
 #include "save/DUTransform.h"
 #include "undo/IDURevocation.h"
 #include "undo/RevocationItems.h"
@@ -57,11 +58,15 @@ class DUDraggable : public DUTransform,
   /// The renderer that changes sorting layer while dragged (the object's own).
   Engine::SpriteRenderer* Renderer() const;
   virtual void FixSortingLayer() {}
+  /// Writes the record of a plain kind: its payload, then where it sits.
+  void WriteRecord(Engine::SaveRecord& dict, PlacedKind kind, PlacedPayload payload) const;
+  /// Reads the record of a plain kind and puts the object where it says; returns the reading.
+  PlacedRecordReading ReadRecord(const Engine::SaveRecord& dict, PlacedKind kind);
 };
 
 class DUMainPlayerDraggable : public DUDraggable {
  public:
-  static constexpr const char* kSpritePath = "spritePath";
+  static constexpr const char* kSpritePath = PlacedKeys::kSpritePath;
   std::string spritePath;
   void Serialize(Engine::SaveRecord& dict) override;
   /// Reads "spritePath" and shows that picture; a picture that does not load removes the object.
@@ -70,7 +75,7 @@ class DUMainPlayerDraggable : public DUDraggable {
 
 class InputFieldObj : public DUDraggable {
  public:
-  static constexpr const char* kText = "Text";
+  static constexpr const char* kText = PlacedKeys::kText;
   Engine::Ref<Engine::Canvas> canvas;
   Engine::Ref<Engine::InputField> inputField;
   /// Saves the object and writes the save file (the text was edited).

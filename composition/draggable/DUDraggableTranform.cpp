@@ -6,19 +6,29 @@ void DUDraggableTranform::FindParts() {
   if (!childSpriteRenderer && child) childSpriteRenderer = child->GetComponent<Engine::SpriteRenderer>();
 }
 
-void DUDraggableTranform::Serialize(Engine::SaveRecord& dict) {
+PlacedObjectRecord DUDraggableTranform::CaptureRecord() {
   FindParts();
-  dict.Set(kBoxSize, spriteRenderer ? spriteRenderer->Size() : Engine::Vector2{});
-  dict.Set(kChildLocalScale, child ? child->GetTransform()->LocalScale() : Engine::Vector3::one());
-  dict.Set(kChildFlipx, childSpriteRenderer ? childSpriteRenderer->FlipX() : false);
-  DUTransform::Serialize(dict);
+  PlacedObjectRecord placed;
+  placed.kind = Kind();
+  placed.transform = CaptureTransform();
+  placed.picture.boxSize = spriteRenderer ? spriteRenderer->Size() : Engine::Vector2{};
+  placed.picture.childLocalScale = child ? child->GetTransform()->LocalScale() : Engine::Vector3::one();
+  placed.picture.childFlipx = childSpriteRenderer ? childSpriteRenderer->FlipX() : false;
+  CapturePayload(placed.payload);
+  return placed;
 }
 
+void DUDraggableTranform::Serialize(Engine::SaveRecord& dict) { WritePlacedRecord(CaptureRecord(), dict); }
+
 void DUDraggableTranform::Deserialize(const Engine::SaveRecord& dict) {
-  DUTransform::Deserialize(dict);
+  ShowRecord(ReadPlacedRecord(dict, CaptureRecord()));
+}
+
+void DUDraggableTranform::ShowRecord(const PlacedRecordReading& reading) {
+  ShowTransform(reading.placed.transform, [&reading](const char* key) { return reading.Lacks(key); });
   FindParts();
-  if (auto scale = dict.Get<Engine::Vector3>(kChildLocalScale); scale && child)
-    child->GetTransform()->SetLocalScale(*scale);
-  if (auto flip = dict.Get<bool>(kChildFlipx); flip && childSpriteRenderer) childSpriteRenderer->SetFlipX(*flip);
-  if (auto size = dict.Get<Engine::Vector2>(kBoxSize); size && spriteRenderer) spriteRenderer->SetSize(*size);
+  const PlacedPicture& picture = reading.placed.picture;
+  if (!reading.Lacks(kChildLocalScale) && child) child->GetTransform()->SetLocalScale(picture.childLocalScale);
+  if (!reading.Lacks(kChildFlipx) && childSpriteRenderer) childSpriteRenderer->SetFlipX(picture.childFlipx);
+  if (!reading.Lacks(kBoxSize) && spriteRenderer) spriteRenderer->SetSize(picture.boxSize);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// ClickPlayAnimation: a button that plays its object's animation and sound when clicked,
-// unless the player muted the scene sounds ("sceneSound"). Only objects with an audio source
-// get the behaviour.
+// ClickPlayAnimation: a button that plays its object's animation and its own sound (the main
+// clip of its audio source) when clicked, unless the player muted the scene sounds
+// ("sceneSound"). Only objects with an audio source get the behaviour. The button's own click
+// handler then plays no other sound, so one press sounds once.
 #include "engine/scene/Component.h"
 
 class ClickPlayAnimation : public Engine::Behaviour {

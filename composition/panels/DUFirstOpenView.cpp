@@ -3,7 +3,7 @@
 #include "core/app/Log.h"
 #include "widgets/toggles/IDUToggle.h"
 
-void DUFirstOpenView::Start() {
+void DUFirstOpenView::Awake() {
   if (auto* toggle = GetComponent<IDUToggle>()) {
     toggle->OnClick();
   } else {

@@ -320,8 +320,12 @@ void ParticleSystem::UpdateAll(float seconds) {
   Live().ForEach([seconds](ParticleSystem& p) { p.Simulate(seconds); });
 }
 
+void ParticleSystem::DrawOverScreen(Camera* camera) { screenCamera_ = camera; }
+
+RenderSpace ParticleSystem::Space() const { return screenCamera_ ? RenderSpace::ScreenOverlay : RenderSpace::World; }
+
 bool ParticleSystem::IsVisibleTo(const Camera& camera) const {
-  return !particles_.empty() && camera.Sees(GetSceneObject()->Layer());
+  return !particles_.empty() && !screenCamera_ && camera.Sees(GetSceneObject()->Layer());
 }
 
 RenderSortKey ParticleSystem::SortKey(const Camera* camera) const {
@@ -333,7 +337,14 @@ RenderSortKey ParticleSystem::SortKey(const Camera* camera) const {
 }
 
 void ParticleSystem::Draw(const RenderContext& context) {
-  if (sprite_ && !sprite_->HasVisiblePixels()) return;
+  if (particles_.empty() || (sprite_ && !sprite_->HasVisiblePixels())) return;
+  // Over the screen the world is mapped as the chosen camera sees it (an overlay has no camera).
+  Affine2D worldToTarget = context.worldToTarget;
+  if (!context.camera) {
+    const Camera* view = screenCamera_.Get();
+    if (!view) return;
+    worldToTarget = view->WorldToTargetPixels();
+  }
   Quad2D quad;
   quad.texture = sprite_ ? sprite_->GetTexture().get() : DefaultDot();
   if (sprite_) {
@@ -346,7 +357,7 @@ void ParticleSystem::Draw(const RenderContext& context) {
     const Vector3 w = ToWorld(p.position);
     const float size = p.GetCurrentSize(*this) * scale;
     // Local quad space is y down over [0, 1]²; centre it on the particle, y up in the world.
-    quad.transform = context.worldToTarget * Affine2D::Translation(w.x, w.y) * Affine2D::Rotation(p.rotation) *
+    quad.transform = worldToTarget * Affine2D::Translation(w.x, w.y) * Affine2D::Rotation(p.rotation) *
                      Affine2D::Scale(size, -size) * Affine2D::Translation(-0.5f, -0.5f);
     quad.tint = p.GetCurrentColor(*this).ToColor();
     Draw2D::Quad(quad);

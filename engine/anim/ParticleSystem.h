@@ -3,8 +3,10 @@
 // seconds and repeats while looping; particles come from a rate over time and from bursts at
 // given times of the cycle, never more than maxParticles at once. Each starts with a colour,
 // size, speed and lifetime (constants or random between two), moves under gravity and is drawn
-// through the sprite path on a sorting layer. Live particles can be read and rewritten, and
-// trigger zones report particles that enter, leave, stay inside or stay outside them.
+// through the sprite path on a sorting layer, by the cameras that see its layer or, when it is
+// set to draw over the screen, among the screen's overlay canvases. Live particles can be read
+// and rewritten, and trigger zones report particles that enter, leave, stay inside or stay
+// outside them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
@@ -171,11 +174,19 @@ class ParticleSystem : public Behaviour, public IRenderable {
   /// Seeds the random draws (each system has its own, so runs repeat).
   void SetRandomSeed(std::uint32_t seed) { rng_ = seed ? seed : 1u; }
 
+  /// With a camera, the particles are drawn over the screen among the overlay canvases (by
+  /// sorting layer and order, as they are), where that camera (enabled or not) shows their
+  /// world positions; no camera draws them then, so neither do captures. Null gives them back
+  /// to the cameras.
+  void DrawOverScreen(Camera* camera);
+  bool DrawsOverScreen() const { return static_cast<bool>(screenCamera_); }
+
   /// Advances the system by seconds of game time (the frame system calls this).
   void Simulate(float seconds);
   static void UpdateAll(float seconds);
 
   // IRenderable
+  RenderSpace Space() const override;
   bool IsVisibleTo(const Camera& camera) const override;
   RenderSortKey SortKey(const Camera* camera) const override;
   void Draw(const RenderContext& context) override;
@@ -201,6 +212,7 @@ class ParticleSystem : public Behaviour, public IRenderable {
   float emitAccumulator_ = 0.0f;
   std::uint32_t rng_ = 0x9e3779b9u;
   SpritePtr sprite_;
+  Ref<Camera> screenCamera_;
   std::string sortingLayerName_ = "Default";
   int sortingLayerId_ = 0;
   int sortingOrder_ = 0;

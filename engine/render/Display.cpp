@@ -26,6 +26,7 @@ struct DisplayState {
   unsigned generation = 0;
   unsigned rendererId = 0;
   bool skipStill = false;
+  bool wholePixels = false;
   bool invalidated = true;
   bool inFrame = false;
   bool cleared = false;
@@ -103,6 +104,7 @@ bool Display::Open(const DisplayOptions& options) {
   SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(d.renderer, &info);
+  d.wholePixels = info.name && std::string(info.name) == "software";
   Debug::Log(std::string("display ") + std::to_string(d.width) + "x" + std::to_string(d.height) + " on the " +
              info.name + " renderer" + (options.headless ? " (headless)" : ""));
 
@@ -149,8 +151,15 @@ bool Display::TakeInvalidated() {
   return was;
 }
 bool Display::IsDrawingFrame() { return D().inFrame; }
-void Display::BeginDrawing() {
-  if (D().inFrame && !D().cleared) Clear();
+void Display::BeginDrawing(bool clear) {
+  auto& d = D();
+  if (!d.inFrame || d.cleared) return;
+  if (clear) {
+    Clear();
+  } else {
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    d.cleared = true;
+  }
 }
 void Display::KeepLastFrame() {
   if (D().inFrame) D().still = true;
@@ -174,6 +183,7 @@ std::uint32_t Display::ScreenPixelFormat() {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool Display::DrawsWholePixels() { return D().renderer && D().wholePixels; }
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
 void Display::SetClearColor(Color color) { D().clear = color; }

@@ -57,6 +57,9 @@ class Display {
   /// The SDL pixel format of the screen's pixels (what a render target needs to compute every
   /// draw exactly as the screen does); 0 without a display.
   static std::uint32_t ScreenPixelFormat();
+  /// True when the renderer cuts the rectangles of level copies and fills down to whole pixels
+  /// (the software renderer): two such draws that cut down alike put the same pixels.
+  static bool DrawsWholePixels();
   /// Size of the drawing surface in pixels.
   static int Width();
   static int Height();
@@ -84,8 +87,8 @@ class Display {
   /// Between the frame's clear and present.
   static bool IsDrawingFrame();
   /// Clears the screen for this frame's draw unless that is done (the render system calls it
-  /// before drawing a frame that changed).
-  static void BeginDrawing();
+  /// before drawing a frame that changed); with clear false the caller covers every pixel.
+  static void BeginDrawing(bool clear = true);
   /// This frame shows the same as the last one: nothing is drawn or presented.
   static void KeepLastFrame();
   /// Frames not drawn because nothing changed, since the display opened.

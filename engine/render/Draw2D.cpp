@@ -106,17 +106,74 @@ void CountPixels(SDL_Renderer* r, const Affine2D& m, Vector2 size) {
 }  // namespace
 
 namespace {
-void AddToFingerprint(const Quad2D& q) {
+
+/// Where a quad lands on the target and which of the renderer's calls draws it.
+struct Placement {
+  Affine2D m;  // with the flips folded in
+  SDL_Rect src{};
+  bool degenerate = false;  // no area: nothing is drawn
+  bool copy = false;        // one RenderCopy(Ex)F or FillRectF; else triangles
+  bool plain = false;       // of those, neither turned nor mirrored: RenderCopyF or FillRectF
+  float angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  SDL_FRect dst{};
+};
+
+Placement Place(const Quad2D& q) {
+  Placement p;
+  // Flips mirror the quad inside its own rectangle; fold them into the transform.
+  p.m = q.transform;
+  if (q.flipX) p.m = p.m * Affine2D{-1, 0, 0, 1, q.size.x, 0};
+  if (q.flipY) p.m = p.m * Affine2D{1, 0, 0, -1, 0, q.size.y};
+  const Affine2D& m = p.m;
+  p.src = SourceOf(q, q.texture ? q.texture->Width() : 1, q.texture ? q.texture->Height() : 1);
+  Vector2 col0{m.a * q.size.x, m.b * q.size.x};
+  const Vector2 col1{m.c * q.size.y, m.d * q.size.y};
+  const float len0 = col0.Magnitude(), len1 = col1.Magnitude();
+  p.degenerate = len0 < 1e-4f || len1 < 1e-4f;
+  if (p.degenerate) return p;
+  const bool sliced = q.border.x > 0 || q.border.y > 0 || q.border.z > 0 || q.border.w > 0;
+  const bool rectangular = std::fabs(Vector2::Dot(col0, col1)) <= 1e-4f * len0 * len1;
+  if (sliced || !rectangular) return p;
+  // Rotation + scale (+ mirror).
+  if (col0.x * col1.y - col0.y * col1.x < 0) {
+    col0 = -col0;
+    p.flip = SDL_FLIP_HORIZONTAL;
+  }
+  p.angle = std::atan2(col0.y, col0.x) * 57.29577951308232f;
+  const Vector2 c = m.Apply(q.size * 0.5f);
+  p.dst = {c.x - len0 * 0.5f, c.y - len1 * 0.5f, len0, len1};
+  const bool level = std::fabs(p.angle) < 1e-3f;
+  // A turned solid quad is drawn as triangles; a mirrored one of a single colour needs no flip.
+  p.copy = q.texture || level;
+  p.plain = level && (!q.texture || p.flip == SDL_FLIP_NONE);
+  return p;
+}
+
+void AddToFingerprint(const Quad2D& q, const Placement& p) {
   namespace F = FrameFingerprint;
   F::AddTexture(q.texture);
-  F::Add(q.source);
-  F::Add(q.size);
-  F::Add(q.transform);
-  F::Add(q.tint);
-  F::Add(q.flipX);
-  F::Add(q.flipY);
-  F::Add(q.border);
-  F::Add(q.sliceSource);
+  F::Add(q.texture ? q.texture->GetFilterMode() : FilterMode::Point);
+  if (p.plain && Display::DrawsWholePixels()) {
+    // The renderer cuts the rectangle of such a copy down to whole pixels and its colours to
+    // 8 bits: those decide its pixels, so a move or a fade within one pixel changes nothing.
+    const SDL_Rect dst{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                       static_cast<int>(p.dst.h)};
+    F::Add(true);
+    F::Add(p.src);
+    F::Add(dst);
+    F::Add(Color32::From(q.tint));
+  } else {
+    F::Add(false);
+    F::Add(q.source);
+    F::Add(q.size);
+    F::Add(q.transform);
+    F::Add(q.tint);
+    F::Add(q.flipX);
+    F::Add(q.flipY);
+    F::Add(q.border);
+    F::Add(q.sliceSource);
+  }
   F::Add(q.clip.has_value());
   if (q.clip) F::Add(*q.clip);
   F::Add(q.mipmaps);
@@ -139,13 +196,15 @@ SDL_Texture* ReducedForSize(const Texture& texture, SDL_Texture* tex, SDL_Rect& 
   src = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
   return reduced;
 }
+
 }  // namespace
 
 void Quad(const Quad2D& q) {
   SDL_Renderer* r = Display::Renderer();
   if (!r || q.size.x == 0 || q.size.y == 0 || q.tint.a <= 0.0f) return;
+  const Placement p = Place(q);
   if (FrameFingerprint::Active()) {
-    AddToFingerprint(q);
+    AddToFingerprint(q, p);
     FrameFingerprint::EndDraw();
     return;
   }
@@ -155,58 +214,34 @@ void Quad(const Quad2D& q) {
   ClipScope clip(r, q.clip);
   if (clip.Empty()) return;
 
-  // Flips mirror the quad inside its own rectangle; fold them into the transform.
-  Affine2D m = q.transform;
-  if (q.flipX) m = m * Affine2D{-1, 0, 0, 1, q.size.x, 0};
-  if (q.flipY) m = m * Affine2D{1, 0, 0, -1, 0, q.size.y};
-
+  const Affine2D& m = p.m;
   CountPixels(r, m, q.size);
+  if (p.degenerate) return;
   const int texW = q.texture ? q.texture->Width() : 1;
   const int texH = q.texture ? q.texture->Height() : 1;
-  SDL_Rect src = SourceOf(q, texW, texH);
+  SDL_Rect src = p.src;
   const bool sliced = q.border.x > 0 || q.border.y > 0 || q.border.z > 0 || q.border.w > 0;
 
-  Vector2 col0{m.a * q.size.x, m.b * q.size.x};
-  const Vector2 col1{m.c * q.size.y, m.d * q.size.y};
-  const float len0 = col0.Magnitude(), len1 = col1.Magnitude();
-  if (len0 < 1e-4f || len1 < 1e-4f) return;
-  const bool rectangular = std::fabs(Vector2::Dot(col0, col1)) <= 1e-4f * len0 * len1;
-
-  if (!sliced && rectangular) {
-    // Rotation + scale (+ mirror): one RenderCopyExF.
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    if (col0.x * col1.y - col0.y * col1.x < 0) {
-      col0 = -col0;
-      flip = SDL_FLIP_HORIZONTAL;
-    }
-    const float angle = std::atan2(col0.y, col0.x) * 57.29577951308232f;
-    const Vector2 c = m.Apply(q.size * 0.5f);
-    const SDL_FRect dst{c.x - len0 * 0.5f, c.y - len1 * 0.5f, len0, len1};
+  if (p.copy) {
+    const SDL_Color k = ToSdl(q.tint);
     if (!tex) {
-      if (std::fabs(angle) < 1e-3f) {
-        const SDL_Color k = ToSdl(q.tint);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
-        SDL_RenderFillRectF(r, &dst);
-        ++St().copies;
-        return;
-      }
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
+      SDL_RenderFillRectF(r, &p.dst);
     } else {
-      if (q.mipmaps) tex = ReducedForSize(*q.texture, tex, src, len0, len1);
-      const SDL_Color k = ToSdl(q.tint);
+      if (q.mipmaps) tex = ReducedForSize(*q.texture, tex, src, p.dst.w, p.dst.h);
       SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
       SDL_SetTextureAlphaMod(tex, k.a);
       // An opaque picture drawn without transparency replaces what is below: no blending.
-      const bool plain = std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE;
-      SDL_SetTextureBlendMode(tex,
-                              plain && k.a == 255 && q.texture->IsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      if (plain)
-        SDL_RenderCopyF(r, tex, &src, &dst);
+      SDL_SetTextureBlendMode(
+          tex, p.plain && k.a == 255 && q.texture->IsOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (p.plain)
+        SDL_RenderCopyF(r, tex, &src, &p.dst);
       else
-        SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, flip);
-      ++St().copies;
-      return;
+        SDL_RenderCopyExF(r, tex, &src, &p.dst, p.angle, nullptr, p.flip);
     }
+    ++St().copies;
+    return;
   }
 
   // Skewed quads, rotated solid quads and 9-slices: triangles.

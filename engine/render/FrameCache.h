@@ -5,7 +5,10 @@
 // one, the screen after those k draws is the same too: it is kept in a texture the size of the
 // screen, and every following frame that begins with them copies that texture instead of
 // drawing them again. Only the draws from the first one that changed are drawn: a sticker
-// dragged over three hundred still ones costs one copy and the sticker.
+// dragged over three hundred still ones costs one copy and the sticker. A change further down
+// starts the picture again, from the clear or from a copy kept of it the last times it was
+// started again (just below the last changes, where the next one most likely comes: picking up
+// the sticker just placed).
 //
 // The copy is exact. The kept picture starts from the frame's clear colour, which must be
 // opaque, so every pixel of it stays opaque; it has the screen's pixel format, so each draw
@@ -25,8 +28,9 @@ namespace FrameCache {
 
 /// Plans the frame about to be drawn from its draw marks (FrameFingerprint::DrawMarks). With
 /// usable false (or when nothing at its start stayed still) the frame is drawn directly and
-/// the kept picture is dropped.
-void Plan(const std::vector<std::uint64_t>& marks, bool usable);
+/// the kept picture is dropped. True when the kept picture will cover the whole screen (it
+/// need not be cleared first).
+bool Plan(const std::vector<std::uint64_t>& marks, bool usable);
 /// Starts the planned frame's draw (the display has been cleared).
 void BeginFrame();
 /// Asked by every draw of the frame before it draws: false when its pixels are already in the

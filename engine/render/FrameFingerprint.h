@@ -4,6 +4,9 @@
 // would draw to it and change no pixel. Two frames with the same fingerprint put the same
 // pixels on the screen, so the second one need not be drawn at all (see Display).
 //
+// A level copy on a renderer that lands it on whole pixels counts by those pixels (see
+// Display::DrawsWholePixels): a move within a pixel is no change.
+//
 // A texture counts by identity and content version: a picture whose pixels change (SetPixels,
 // a draw into a render target outside the frame, a renderer reset) changes the fingerprint.
 //

@@ -222,8 +222,8 @@ void RenderSystem::RenderFrame() {
     }
     last = print;
     // The frame's still beginning comes from the picture kept of it.
-    FrameCache::Plan(FrameFingerprint::DrawMarks(), AllCamerasDrawOnTheScreen());
-    Display::BeginDrawing();
+    const bool covered = FrameCache::Plan(FrameFingerprint::DrawMarks(), AllCamerasDrawOnTheScreen());
+    Display::BeginDrawing(!covered);
     FrameCache::BeginFrame();
     DrawCamerasAndOverlays();
     FrameCache::EndFrame();

@@ -52,6 +52,7 @@
 #include "game/creator/CreatorScreenExtras.h"
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/shared/SceneAudio.h"
+#include "game/shared/TouchFeedback.h"
 #include "model/character/ItemColors.h"
 #include "save/CharacterId.h"
 #include "save/DUSerialization.h"
@@ -468,6 +469,7 @@ void BuildCreator(Scene&) {
   auto* controls = row->GetSceneObject()->AddComponent<DUPlayerCreatorCanvas>();
   controls->revocationBtn = undo;
   controls->randomBtn = random;
+  Extras::AddRandomButtonFeedback(random);
   controls->suitBtn = suits;
   controls->revocationClick = Resources::LoadSprite("art/ui/btn_undo");
   controls->revocationUnClick = controls->revocationClick;
@@ -549,6 +551,7 @@ void BuildCreator(Scene&) {
   hairColours->GetSceneObject()->SetActive(false);
 
   Extras::BuildCreatorScreenExtras(*registry, canvas, controls);  // redo, export, shortcuts, colour codes
+  Extras::AddTouchBurst();
 
   // The pop-ups draw over everything of the screen beneath their dim layer: the top buttons
   // and the parachute's layer included.

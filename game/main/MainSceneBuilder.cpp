@@ -44,6 +44,7 @@
 #include "game/main/MainTemplates.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/SettingPanelTemplate.h"
+#include "game/shared/TouchFeedback.h"
 #include "input/NimTouch2D.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
@@ -161,6 +162,7 @@ void BuildMain(Scene&) {
   scene->mainCanvas = canvasRt->GetSceneObject();
   Main::Parts parts = Main::BuildScreen(*scene, canvasRt, emptyFrame);
   Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar);  // redo, shortcuts and their help
+  Extras::AddTouchBurst();
 
   // The loader runs last: re-created objects find the screen's parts when they wake.
   stickers->AddComponent<DUStickerLoad>();

@@ -16,6 +16,7 @@
 #include "composition/main/MainCatalogue.h"
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUContentSort.h"
+#include "composition/panels/DUFirstOpenView.h"
 #include "composition/panels/DUMainPanel.h"
 #include "composition/panels/ShowHideMainBtn.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
@@ -217,7 +218,8 @@ void BuildPanel(MainScene& scene, RectTransform* canvas, const SpritePtr& emptyF
     }
     auto* tab = button->GetSceneObject()->AddComponent<DUItemToggle>();
     tab->target = pageRt->GetSceneObject();
-    tab->isOn = i == (firstArrival ? 0 : 1);  // the screen opens on the stickers
+    // The screen opens on the stickers (on the roster for the first arrival).
+    if (i == (firstArrival ? 0 : 1)) button->GetSceneObject()->AddComponent<DUFirstOpenView>();
     tabs.push_back(tab);
     switch (i) {
       case 1:

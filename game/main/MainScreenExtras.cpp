@@ -13,7 +13,6 @@
 #include "game/shared/DURedoButton.h"
 #include "input/ShortcutKeys.h"
 #include "input/TouchDatum.h"
-#include "undo/Revocations.h"
 #include "widgets/editing/ShortcutHelpPanel.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
@@ -57,18 +56,17 @@ class Nudger {
  public:
   void Nudge(DUBoxDraggable& box, float dx, float dy) {
     const double now = Engine::Time::RealtimeSinceStartup();
-    if (&box != last_.Get() || now - lastTime_ > 0.6)
-      box.AddRevocation(
-          std::make_shared<DUDraggableRevocation>(Engine::Ref<IDUDraggableRevocationItem>(&box), box.CurrentTrans()));
+    PlacedObject& placed = box.Placed();
+    if (&box != last_.Get() || now - lastTime_ > 0.6) placed.BeginEdit(PlacedEdit::Pose);
     last_ = &box;
     lastTime_ = now;
     const Engine::Rect picture = MainScene::PictureRect();
     const float unitsPerDesign = picture.height / 1920.0f;
-    Engine::Vector3 p = box.GetTransform()->Position();
+    Engine::Vector3 p = placed.Pose().position;
     p.x += dx * unitsPerDesign;
     p.y += dy * unitsPerDesign;
-    box.GetTransform()->SetPosition(p);
-    box.SaveAndWrite();
+    placed.MoveTo(p);
+    placed.Commit();
   }
 
  private:

@@ -29,6 +29,8 @@ constexpr const char* kEffectFiles[kSoundEffectCount] = {
 
 }  // namespace
 
+Engine::AudioClipPtr SceneSound(const std::string& file) { return Clip(file); }
+
 void AddSceneAudio(SceneMusic music) { AddSceneAudio(Engine::SceneObject::Create("SoundController"), music); }
 
 void AddSceneAudio(Engine::SceneObject* host, SceneMusic music) {

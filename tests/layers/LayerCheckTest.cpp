@@ -5,8 +5,8 @@
 //
 //   engine
 //   core
-//   input | widgets | save | model
-//   undo
+//   input | widgets | model
+//   save | undo
 //   ads (the facade, its sources, listeners, locks and screens: all of ads/ but gifts and suits)
 //   creator
 //   ads/gifts and ads/suits (one room) | composition
@@ -49,7 +49,7 @@ std::optional<Place> PlaceOf(const std::string& path) {
     int floor;
   };
   static const Room kRooms[] = {
-      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 2}, {"model", 2}, {"undo", 3},
+      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 3}, {"model", 2}, {"undo", 3},
       {"ads", 4},    {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"game", 8}, {"apps", 9},
   };
   if (top == "ads" && (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")))
@@ -148,11 +148,13 @@ TEST(LayerCheck, TheRuleItself) {
   const Case cases[] = {
       {"core/a.cpp", "#include \"engine/scene/Ref.h\"", true},
       {"engine/a.cpp", "#include \"core/app/Log.h\"", false},
-      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", false},  // undo is above save
+      {"save/a.cpp", "#include \"undo/DURevocationMgr.h\"", false},  // another room of its floor
       {"undo/a.cpp", "#include \"input/NimTouch2D.h\"", true},
       {"undo/a.cpp", "#include \"model/character/CharacterSlots.h\"", true},
       {"model/character/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", false},
-      {"model/character/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
+      {"model/character/a.cpp", "#include \"save/DUObject.h\"", false},  // the saver is above the model
+      {"save/a.cpp", "#include \"model/transform/StoredTransform.h\"", true},
+      {"undo/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
       {"widgets/a.cpp", "#include \"input/NimTouch2D.h\"", false},
       {"ads/suits/a.cpp", "#include \"ads/gifts/x.h\"", true},  // one room
       {"composition/a.cpp", "#include \"ads/gifts/x.h\"", false},

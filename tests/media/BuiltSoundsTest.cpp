@@ -20,7 +20,7 @@ constexpr double kHeadroomDb = -0.9;
 
 TEST(BuiltSounds, EffectsAreShortEquallyLoudAndNeverClip) {
   for (const char* name : {"click", "tab", "wear", "colour", "undo", "redo", "unlock", "parachute", "gift", "shutter",
-                           "delete", "refusal"}) {
+                           "delete", "refusal", "shuffle"}) {
     SCOPED_TRACE(name);
     const std::string path = kMedia + "/" + name + ".wav";
     const auto whole = SoundMeasure::Sox(path);

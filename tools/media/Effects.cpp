@@ -204,13 +204,23 @@ Wave Refusal() {
   return w;
 }
 
+// A random outfit: a quick rattle of dice on a table, then two bright notes rising.
+Wave Shuffle() {
+  Wave w = Silence(0.42);
+  for (int i = 0; i < 5; ++i) Noise(w, 0.038 * i, 0.03, 6500, 3500, 1400, 0.001, 120, 1.5, 21u + i);
+  Bar(w, 0.2, Hz(G5), 0.6);
+  Bar(w, 0.27, Hz(D6), 0.6);
+  return w;
+}
+
 }  // namespace
 
 std::vector<Effect> Effects() {
   std::vector<Effect> effects = {
-      {"click.wav", Tap()}, {"tab.wav", Tab()},         {"wear.wav", Wear()},     {"colour.wav", Colour()},
-      {"undo.wav", Undo()}, {"redo.wav", Redo()},       {"unlock.wav", Unlock()}, {"parachute.wav", Parachute()},
-      {"gift.wav", Gift()}, {"shutter.wav", Shutter()}, {"delete.wav", Delete()}, {"refusal.wav", Refusal()},
+      {"click.wav", Tap()},       {"tab.wav", Tab()},         {"wear.wav", Wear()},     {"colour.wav", Colour()},
+      {"undo.wav", Undo()},       {"redo.wav", Redo()},       {"unlock.wav", Unlock()}, {"parachute.wav", Parachute()},
+      {"gift.wav", Gift()},       {"shutter.wav", Shutter()}, {"delete.wav", Delete()}, {"refusal.wav", Refusal()},
+      {"shuffle.wav", Shuffle()},
   };
   for (Effect& e : effects) MatchLoudness(e.samples);
   return effects;

@@ -1,5 +1,6 @@
 // The main screen as a whole: background and frame choices with undo, the roster of saved
 // characters, deleting and re-editing a character, the snapshot clean-up, placing characters.
+#include <algorithm>
 #include <filesystem>
 
 #include "ads/listeners/InterstitialAdsController.h"
@@ -9,11 +10,17 @@
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainCatalogue.h"
+#include "composition/panels/DUFirstOpenView.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
 #include "core/app/Consts.h"
+#include "core/prefs/Prefs.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/main/FirstPictureStart.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
 #include "undo/DURevocationMgr.h"
@@ -103,6 +110,50 @@ TEST_F(ScreenTest, OpeningATabShowsItsListFromTheStartAndStartsTheInterstitialCo
   tabs.at(1)->OnClickBackground();
   Step(2);
   EXPECT_NEAR(stickers->Content()->AnchoredPosition().x, 0, 1.0f);
+}
+
+TEST_F(ScreenTest, TheScreenOpensQuietlyOnTheTabMarkedToOpenFirst) {
+  struct Case {
+    const char* visit;
+    bool firstArrival;  // a saved character and nothing placed yet
+    size_t openTab;
+  };
+  for (const Case c : {Case{"later visit", false, 1}, Case{"first arrival", true, 0}}) {
+    SCOPED_TRACE(c.visit);
+    if (c.firstArrival) SaveCharacter("1700000000000");
+    Nimbra::Utils::Prefs::SetBool(Tinselle::Extras::FirstPictureStart::kDoneKey, !c.firstArrival);
+    InterstitialAdsController::GetOrCreate()->adsTimeStart = false;
+    Nimbra::Consts::isFirstDelete = true;
+    Relaunch();
+    auto tabs = Scene().mainPanel->GetComponentsInChildren<DUItemToggle>(true);
+    ASSERT_EQ(tabs.size(), 5u);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "tab " << i);
+      const bool open = i == c.openTab;
+      EXPECT_EQ(tabs[i]->GetComponent<DUFirstOpenView>() != nullptr, open) << "one tab carries the mark";
+      EXPECT_EQ(tabs[i]->isOn, open);
+      EXPECT_EQ(tabs[i]->target->ActiveSelf(), open);
+    }
+    EXPECT_EQ(tabs[0]->Group()->Current(), tabs[c.openTab]);
+    EXPECT_FALSE(InterstitialAdsController::GetOrCreate()->adsTimeStart) << "opened by the screen, not the player";
+    // Only the roster's page starts the picture clean-up when it opens.
+    EXPECT_EQ(Nimbra::Consts::isFirstDelete, !c.firstArrival);
+  }
+}
+
+TEST_F(ScreenTest, ATouchBurstsOverThePanelsAndStaysOutOfTheCapturedPicture) {
+  Engine::SceneObject* burstObj = Engine::SceneManager::GetActiveScene().Find("TouchBurst");
+  ASSERT_NE(burstObj, nullptr);
+  auto* burst = burstObj->GetComponent<Engine::ParticleSystem>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->ParticleCount(), 0);
+  Engine::Input::InjectMouseButton(0, true, {270, 200});  // on the catalogue panel
+  Step(2);
+  Engine::Input::InjectMouseButton(0, false, {270, 200});
+  EXPECT_GT(burst->ParticleCount(), 0);
+  EXPECT_TRUE(burst->DrawsOverScreen());
+  const auto captured = Engine::RenderSystem::VisibleSorted(*Scene().captureCamera);
+  EXPECT_EQ(std::find(captured.begin(), captured.end(), static_cast<Engine::IRenderable*>(burst)), captured.end());
 }
 
 TEST_F(ScreenTest, TheRosterListsCharactersNewestFirstAndOffersCreatingUpToNine) {

@@ -12,8 +12,8 @@
 #include "composition/panels/DURedPoint.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/prefs/Prefs.h"
-#include "widgets/toggles/IDUToggle.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/widgets/panels/PanelTestSupport.h"
 #include "widgets/ListView.h"
+#include "widgets/toggles/IDUToggle.h"
 
 namespace {
 
@@ -222,6 +223,50 @@ TEST_F(ScreenExtrasTest, ATouchOrClickMovesTheBurstThereInFrontAndRestartsIt) {
   expected = camera->ScreenToWorldPoint({finger.x, finger.y, 0});
   EXPECT_NEAR(burst->GetTransform()->Position().x, expected.x, 1e-4);
   EXPECT_NEAR(burst->GetTransform()->Position().y, expected.y, 1e-4);
+}
+
+TEST_F(ScreenExtrasTest, ABurstStartsAfreshAndLooksTheSameForTheSameTouchUnderTheSameSeed) {
+  auto* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Engine::Camera>();
+  cameraObject->GetTransform()->SetPosition({0, 0, -10});
+  auto* burst = SceneObject::Create("ClickParticle");
+  auto* particles = burst->AddComponent<Engine::ParticleSystem>();
+  particles->main.playOnAwake = false;
+  particles->main.loop = false;
+  particles->main.startSpeed = Engine::MinMaxCurve::Between(1, 4);
+  particles->main.startLifetime = 2.0f;
+  particles->emission.rateOverTime = 0.0f;
+  particles->emission.bursts = {Engine::ParticleBurst{0, 6, 1, 0.01f}};
+  particles->shape.angle = 180;
+  auto* click = burst->AddComponent<DUClickDownPlayParticle>();
+  Step(1);
+
+  // The particles a touch at screen (pixels) has after 0.2 s.
+  const auto touch = [&](Vector2 screen) {
+    click->PlayAt(screen);
+    particles->Simulate(0.2f);
+    std::vector<Engine::Particle> live;
+    particles->GetParticles(live);
+    std::vector<Vector3> where;
+    for (const auto& p : live) where.push_back(p.position);
+    return where;
+  };
+  Engine::Random::InitState(7);
+  const auto first = touch({200, 300});
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_EQ(touch({420, 80}).size(), 6u) << "the last burst's particles are gone";
+  const auto again = touch({200, 300});
+  ASSERT_EQ(again.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_NEAR(again[i].x, first[i].x, 1e-5) << "particle " << i;
+    EXPECT_NEAR(again[i].y, first[i].y, 1e-5) << "particle " << i;
+  }
+  EXPECT_NE(DUClickDownPlayParticle::BurstSeed({201, 300}), DUClickDownPlayParticle::BurstSeed({200, 300}));
+  EXPECT_NE(DUClickDownPlayParticle::BurstSeed({300, 200}), DUClickDownPlayParticle::BurstSeed({200, 300}));
+  const std::uint32_t underSeven = DUClickDownPlayParticle::BurstSeed({200, 300});
+  Engine::Random::InitState(8);
+  EXPECT_NE(DUClickDownPlayParticle::BurstSeed({200, 300}), underSeven) << "another seed, other bursts";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanels.h"
 #include "core/prefs/Prefs.h"
+#include "core/util/AudioPlayer.h"
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
@@ -161,6 +162,27 @@ TEST_F(CreatorScreenTest, TwoRandomOutfitsAreFreeThenEachCostsAVideoAndTheCountI
   EXPECT_EQ(Records(), 3);
   EXPECT_EQ(Prefs::GetInt(DUPlayerCreatorCanvas::kRandClothCount, 0), 2);
   EXPECT_TRUE(video());
+}
+
+TEST_F(CreatorScreenTest, APressOfTheRandomButtonSoundsItsOwnRattleOnceOrNothingWhileSoundsAreOff) {
+  struct Case {
+    bool soundsOff;
+    std::set<std::string> heard;
+  };
+  for (const Case& c : {Case{false, {"shuffle"}}, Case{true, {}}}) {
+    SCOPED_TRACE(c.soundsOff ? "sounds off" : "sounds on");
+    Prefs::SetBool("sceneSound", c.soundsOff);
+    Prefs::SetInt(DUPlayerCreatorCanvas::kRandClothCount, 0);
+    const int before = Records();
+    auto& moments = Nimbra::Utils::AudioPlayer::playMoments();
+    moments.clear();
+    Controls().randomBtn->Press();
+    Seconds(0.6);  // the outfit goes on during the button's own animation
+    std::set<std::string> heard;
+    for (const auto& [name, at] : moments) heard.insert(name);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(Records(), before + 1) << "the outfit goes on either way";
+  }
 }
 
 TEST_F(CreatorScreenTest, RandomOutfitsKeepToTheirRangesAndOneUndoRestoresTheLookButNotTheDrawOrders) {

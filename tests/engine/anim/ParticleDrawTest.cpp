@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
@@ -34,25 +36,31 @@ class ParticleDrawTest : public Testing::EngineFixture {
     camera->SetBackgroundColor(Color::white());
   }
 
+  /// A blue backdrop filling the view and, in front of it, one still red particle up and to the
+  /// right of the centre (pixel (30, 10) of the target, counted from the top-left).
+  static ParticleSystem* RedParticleOverBlue() {
+    auto* blue = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
+    blue->SetSprite(Sprite::Create(Texture::FromImage(Image::Filled(200, 200, {0, 0, 255, 255})), {}, {0.5f, 0.5f}));
+    auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0.0f;
+    ps->main.startSize = 0.6f;
+    ps->main.startColor = Color::red();
+    ps->SetSortingOrder(1);
+    ps->Emit(1);
+    std::vector<Particle> live;
+    ps->GetParticles(live);
+    live[0].position = {0.5f, 0.5f, 0};
+    ps->SetParticles(live);
+    return ps;
+  }
+
   RenderTexturePtr target;
   Camera* camera = nullptr;
 };
 
 TEST_F(ParticleDrawTest, ParticlesDrawWhereTheyAreInTheirColourAndOrder) {
-  auto* blue = SceneObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
-  blue->SetSprite(Sprite::Create(Texture::FromImage(Image::Filled(200, 200, {0, 0, 255, 255})), {}, {0.5f, 0.5f}));
-
-  auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
-  ps->main.playOnAwake = false;
-  ps->main.startSpeed = 0.0f;
-  ps->main.startSize = 0.6f;
-  ps->main.startColor = Color::red();
-  ps->SetSortingOrder(1);
-  ps->Emit(1);
-  std::vector<Particle> live;
-  ps->GetParticles(live);
-  live[0].position = {0.5f, 0.5f, 0};  // up and to the right of the centre
-  ps->SetParticles(live);
+  ParticleSystem* ps = RedParticleOverBlue();
 
   camera->Render();
   Image picture = target->ReadPixels();
@@ -65,6 +73,33 @@ TEST_F(ParticleDrawTest, ParticlesDrawWhereTheyAreInTheirColourAndOrder) {
   camera->Render();
   picture = target->ReadPixels();
   EXPECT_EQ(picture.At(30, 10), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(ParticleDrawTest, ParticlesDrawnOverTheScreenAreLeftOutOfTheCamerasAndTheirCaptures) {
+  ParticleSystem* ps = RedParticleOverBlue();
+  const auto isOverlay = [ps] {
+    const auto overlays = RenderSystem::OverlaysSorted();
+    return std::find(overlays.begin(), overlays.end(), static_cast<IRenderable*>(ps)) != overlays.end();
+  };
+
+  ps->DrawOverScreen(camera);
+  EXPECT_TRUE(isOverlay());
+  camera->Render();  // what a capture does
+  EXPECT_EQ(target->ReadPixels().At(30, 10), (Color32{0, 0, 255, 255})) << "no particle in the capture";
+
+  // Drawn as an overlay (no camera in the context), the particle stands where the camera shows it.
+  {
+    ScopedRenderTarget into(target.get());
+    ps->Draw(RenderContext{});
+  }
+  const Color32 over = target->ReadPixels().At(30, 10);
+  EXPECT_GT(over.r, 200);
+  EXPECT_LT(over.b, 60);
+
+  ps->DrawOverScreen(nullptr);  // back to the cameras
+  EXPECT_FALSE(isOverlay());
+  camera->Render();
+  EXPECT_GT(target->ReadPixels().At(30, 10).r, 200);
 }
 
 }  // namespace

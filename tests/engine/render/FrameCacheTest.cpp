@@ -98,17 +98,35 @@ TEST_F(FrameCacheTest, AFrameCopiesItsStillBeginningAndShowsWhatDrawingItAllShow
          top->SetPosition({0.11f, -0.01f, 0});
        },
        6},
-      {"a lower one blinks",
+      {"a lower one blinks: the picture starts again from the last one started below it",
        [&] {
          sprites[3]->SetColor({1, 1, 1, 0.4f});
        },
-       0},
+       3},
       {"it is back and the top one moves",
        [&] {
          sprites[3]->SetColor(Color::white());
          top->SetPosition({0.1f, 0.1f, 0});
        },
        4},
+      {"the top one moves: the kept part grows over the blinking one",
+       [&] {
+         top->SetPosition({0.1f, 0.12f, 0});
+       },
+       4},
+      {"it blinks again: the picture starts again from just below it",
+       [&] {
+         sprites[3]->SetColor({1, 1, 1, 0.4f});
+       },
+       4},
+      {"the top one moves: the kept part grows again",
+       [&] {
+         top->SetPosition({0.1f, 0.14f, 0});
+       },
+       4},
+      {"the one above the blinking one changes", [&] { sprites[4]->SetFlipY(true); }, 4},
+      {"the blinking one changes again: the lower of the pictures started last still fits",
+       [&] { sprites[3]->SetColor(Color::white()); }, 4},
       {"the lowest is hidden", [&] { sprites[0]->GetSceneObject()->SetActive(false); }, 0},
       {"the camera's background changes: nothing is kept",
        [&] {

@@ -86,6 +86,23 @@ TEST_F(StillFrameTest, OnlyFramesThatChangeSomethingVisibleAreDrawn) {
     EXPECT_FALSE(Drawn()) << "after: " << c.change;
   }
 
+  // The software renderer lands a level copy on whole pixels: a move or a fade too small to
+  // change one is not drawn, and the next whole pixel is.
+  ASSERT_TRUE(Display::DrawsWholePixels()) << "the tests draw with the software renderer";
+  object->SetActive(true);
+  sprite->SetFlipX(false);
+  sprite->SetColor(Color::white());
+  object->GetTransform()->SetPosition({0.0015f, 0, 0});
+  EXPECT_TRUE(Drawn());
+  const Image before = Screen();
+  object->GetTransform()->SetPosition({0.0045f, 0, 0});
+  sprite->SetColor({1, 1, 1, 0.999f});
+  EXPECT_FALSE(Drawn()) << "a third of a pixel and a thousandth of opacity";
+  EXPECT_EQ(Screen().rgba, before.rgba);
+  object->GetTransform()->SetPosition({0.0115f, 0, 0});
+  EXPECT_TRUE(Drawn()) << "a whole pixel further";
+  EXPECT_NE(Screen().rgba, before.rgba);
+
   // What a skipped frame leaves on the screen is what drawing it would have shown.
   const Image kept = Screen();
   Display::SetSkipStillFrames(false);

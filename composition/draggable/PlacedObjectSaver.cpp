@@ -1,8 +1,9 @@
-#include "composition/draggable/PlacedObjectList.h"
+#include "composition/draggable/PlacedObjectSaver.h"
 
+#include "model/placed/PlacedObject.h"
 #include "save/DUSerialization.h"
 
-namespace PlacedObjectList {
+namespace PlacedObjectSaver {
 
 void Save(DUTransform& object, const std::string& templateName) {
   DUSerialization::AddOffSceneObject(DUSerialization::kObjectDictionary, object.ObjectName(), templateName);
@@ -14,4 +15,11 @@ void Destroy(DUTransform& object) {
   object.DUTransform::Destroy();
 }
 
-}  // namespace PlacedObjectList
+void StoreOnCommit(PlacedObject& placed, DUTransform& object) {
+  placed.committed.AddListener([&object] {
+    object.Save();
+    DUSerialization::WriteFile();
+  });
+}
+
+}  // namespace PlacedObjectSaver
