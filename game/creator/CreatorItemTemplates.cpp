@@ -2,11 +2,11 @@
 
 #include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
-#include "creator/items/DUItemBase.h"
-#include "creator/toggles/DUToggleCache.h"
+#include "creator/items/DUItems.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
