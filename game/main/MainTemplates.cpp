@@ -170,16 +170,20 @@ void BuildTextBoxColorButton(SceneObject& root, DUBoxInputDraggable* box) {
   box->colorTarget = colorButton;
 }
 
-/// One swatch of the palette, a toggle of its group.
+/// One swatch of the palette, a toggle of its group. Each swatch answers taps over a whole touch,
+/// a little more than its dot.
 Toggle* BuildSwatch(RectTransform* paletteRt, size_t i, ToggleGroup* group) {
   const auto& palette = Palette();
-  const float swatch = kTextBox.swatch, gap = kTextBox.gap;
+  const float swatch = kTextBox.swatch, gap = kTextBox.gap, touch = Kit::kGeometry.minTouch;
+  const float inset = (touch - swatch) / 2;
   RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
-                                  {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
-  UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
+                                  {gap - inset + static_cast<float>(i) * (swatch + gap), 0}, {touch, touch});
+  Kit::Fillet(cell, Color::clear(), true);
+  // white, so the tint is the colour
+  UiImage* dot = Kit::Picture(Kit::Fill("Dot", cell, inset, inset, inset, inset), "ui/swatch", true);
   dot->SetColor(palette[i].second);
-  const float inset = kTextBox.checkInset;
-  RectTransform* mark = Kit::Fill("Check", cell, inset, inset, inset, inset);
+  const float checkInset = kTextBox.checkInset + inset;
+  RectTransform* mark = Kit::Fill("Check", cell, checkInset, checkInset, checkInset, checkInset);
   UiImage* check = Kit::Picture(mark, "ui/check");
   auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
   toggle->SetTargetGraphic(dot);
