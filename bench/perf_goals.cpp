@@ -252,13 +252,16 @@ DUMainScrollView* StickerList() {
   return nullptr;
 }
 
-/// Places one sticker as a press on the catalogue does.
+/// Places one sticker as a press on a tile of the catalogue does: the tiles on screen in turn.
 void PlaceOne(int i) {
   DUMainScrollView* list = StickerList();
-  DUMainItem* tile = list ? list->GetComponentInChildren<DUMainItem>(true) : nullptr;
-  if (!tile) return;
-  const std::string key = "sticker_" + std::to_string(1 + i % 10);
-  list->OnClick(*tile, std::make_shared<Engine::ObjectTemplate>(Engine::ObjectTemplate{key}));
+  if (!list) return;
+  std::vector<DUMainItem*> shown;
+  for (DUMainItem* tile : list->GetComponentsInChildren<DUMainItem>(true))
+    if (tile->GetSceneObject()->ActiveInHierarchy() && tile->objectTemplate) shown.push_back(tile);
+  if (shown.empty()) return;
+  DUMainItem* tile = shown[static_cast<std::size_t>(i) % shown.size()];
+  list->OnClick(*tile, tile->objectTemplate);
 }
 
 /// The rating prompt the main screen may open over everything is answered "later".
@@ -382,9 +385,7 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
     if (!BenchScreens::SameAsDrawnDirectly(name, [] { Frame(); })) f.inexact.push_back(name);
   }
   DismissRating();
-  Play(
-      "tap-object MainCanvas/MainPanel/Tabs/TabCharacters\nframes 20\n"
-      "tap-object MainCanvas/MainPanel/View/Characters/Roster/Content/0\nframes 20\n");
+  Play("tap-object MainCanvas/MainPanel/Tabs/TabCharacters\nframes 20\n");
   f.changes.push_back(
       ChangeScene("MainCanvas/MainPanel/View/Characters/Roster/Content/0/EditButton", Tinselle::kCreatorScene));
   Play("wait 0.5\n");

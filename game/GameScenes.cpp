@@ -3,6 +3,7 @@
 #include "game/creator/CreatorSceneBuilder.h"
 #include "game/main/MainSceneBuilder.h"
 #include "game/shared/GameTemplates.h"
+#include "game/shared/ScenePictureLists.h"
 #include "game/shared/StoreNoticePanel.h"
 
 namespace Tinselle {
@@ -16,6 +17,7 @@ void RegisterGameScenes() {
   WatchForStoreNoticesDuringPlay();
   RegisterMainScene();
   RegisterPlayerCreatorScene();
+  RegisterScenePictures();
 }
 
 }  // namespace Tinselle

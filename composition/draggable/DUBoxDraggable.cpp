@@ -69,8 +69,6 @@ void DUBoxDraggable::ShowChanges() {
   });
 }
 
-Trans DUBoxDraggable::CurrentTrans() const { return PlacedObjectUndo::TransOf(ShownPose()); }
-
 // ---- saving
 
 void DUBoxDraggable::Save() { PlacedObjectSaver::Save(*this, templateName); }

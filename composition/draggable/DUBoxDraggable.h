@@ -102,9 +102,6 @@ class DUBoxDraggable : public DUDraggableTranform,
   /// Share of the view's half height kept free around reachable handles.
   static constexpr float kHandleMarginShare = 0.07f;
   virtual void FixBox();
-  /// Moves any handle that a big scale pushed off screen or under the catalogue panel back
-  /// where a finger reaches it (FixBox does this after placing them at the corners).
-  void KeepHandlesReachable();
   virtual void SetMagnitude();
   void OnRotateButtonTouchDown() override;
 
@@ -136,10 +133,12 @@ class DUBoxDraggable : public DUDraggableTranform,
 
   /// Moves the object under the screen's parent of removed objects (undo brings it back).
   virtual void Remove();
-  /// The state an undo of a move, turn or scale returns to.
-  Trans CurrentTrans() const;
   /// Saves and writes the save file (a change is complete).
   void SaveAndWrite();
+
+ protected:
+  friend class BoxGestures;
+
   /// A copy of this object under the screen's parent of placed objects (named newName, not
   /// yet saved): same template, picture scale, flip, turn and contents.
   virtual DUBoxDraggable* MakeCopy(const std::string& newName);
@@ -147,9 +146,6 @@ class DUBoxDraggable : public DUDraggableTranform,
   virtual Engine::Vector3 RootScale() const { return Engine::Vector3::one(); }
   /// The picture's size at scale 1 that the frame follows.
   virtual Engine::Vector2 PictureSize() const { return spriteSzie; }
-
- protected:
-  friend class BoxGestures;
 
   void Start() override;
   void OnDestroy() override;
@@ -165,6 +161,9 @@ class DUBoxDraggable : public DUDraggableTranform,
   Engine::Ref<Engine::SceneObject> removeTarget_;
 
  private:
+  /// Moves any handle that a big scale pushed off screen or under the catalogue panel back
+  /// where a finger reaches it (FixBox does this after placing them at the corners).
+  void KeepHandlesReachable();
   /// The pose as the screen shows it.
   PlacedPose ShownPose() const;
   /// Shows each change of the record.

@@ -25,11 +25,11 @@ class DUBoxPlayerDraggable : public DUBoxDraggable {
 
   void StartUp() override;
   void SetMagnitude() override;
-  Engine::Vector3 RootScale() const override { return {kRootScale, kRootScale, kRootScale}; }
-  Engine::Vector2 PictureSize() const override { return size; }
   PlacedKind Kind() const override { return PlacedKind::Character; }
 
  protected:
+  Engine::Vector3 RootScale() const override { return {kRootScale, kRootScale, kRootScale}; }
+  Engine::Vector2 PictureSize() const override { return size; }
   void CapturePayload(PlacedPayload& payload) const override;
   /// A record whose picture file is gone removes the object with its record.
   void ShowRecord(const PlacedRecordReading& reading) override;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -210,7 +211,10 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
   return tex;
 }
 
-SpritePtr Resources::LoadSprite(const std::string& path) {
+namespace {
+
+// The sprite of path, its picture got by loadTexture (which decodes now, or only finds it kept).
+SpritePtr SpriteOf(const std::string& path, const std::function<TexturePtr(const std::string&)>& loadTexture) {
   auto& s = S();
   if (auto it = s.registeredSprites.find(path); it != s.registeredSprites.end()) return it->second;
   if (auto it = s.spriteCache.find(path); it != s.spriteCache.end())
@@ -220,12 +224,26 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
   if (IsEmptyArt(e)) {
     sprite = Sprite::CreateEmpty(e->pivot, e->pixelsPerUnit, fs::path(path).filename().string());
   } else {
-    auto tex = LoadTexture(path);
+    auto tex = loadTexture(path);
     if (!tex) return nullptr;
     sprite = MakeSprite(path, e, std::move(tex));
   }
   s.spriteCache[path] = sprite;
   return sprite;
+}
+
+}  // namespace
+
+SpritePtr Resources::LoadSprite(const std::string& path) { return SpriteOf(path, &Resources::LoadTexture); }
+
+SpritePtr Resources::KeptSprite(const std::string& path) {
+  return SpriteOf(path, [](const std::string& p) -> TexturePtr {
+    auto file = PictureFile(p);
+    if (!file) return nullptr;
+    TexturePtr tex = TextureCache::Find(*file);
+    if (tex) tex->SetName(fs::path(p).filename().string());
+    return tex;
+  });
 }
 
 bool Resources::IsSpriteReady(const std::string& path) {

@@ -67,6 +67,9 @@ class Resources {
   /// file (centre pivot). Null, with a warning, when none exists.
   static SpritePtr LoadSprite(const std::string& path);
   static TexturePtr LoadTexture(const std::string& path);
+  /// The sprite of path when that needs no decode now (see IsSpriteReady), else null: for
+  /// holding a picture decoded on the worker without ever decoding on the main thread.
+  static SpritePtr KeptSprite(const std::string& path);
   /// True when LoadSprite(path) needs no decode now (picture kept, empty, registered, or no
   /// picture at all).
   static bool IsSpriteReady(const std::string& path);

@@ -45,6 +45,11 @@ SpritePtr SpriteLibraryAsset::GetSprite(const std::string& category, const std::
   return it->sprite;
 }
 
+std::string SpriteLibraryAsset::ResourcePath(const std::string& category, const std::string& label) const {
+  const Item* it = Find(category, label);
+  return it && !it->sprite ? it->resourcePath : std::string();
+}
+
 bool SpriteLibraryAsset::IsReady(const std::string& category, const std::string& label) const {
   const Item* it = Find(category, label);
   return !it || it->sprite || it->resourcePath.empty() || Resources::IsSpriteReady(it->resourcePath);

@@ -31,6 +31,8 @@ class SpriteLibraryAsset {
   /// The sprite, or null when the pair is unknown or does not load.
   SpritePtr GetSprite(const std::string& category, const std::string& label) const;
   bool Has(const std::string& category, const std::string& label) const;
+  /// The resource path the pair's picture loads from; empty for a code sprite or an unknown pair.
+  std::string ResourcePath(const std::string& category, const std::string& label) const;
   /// True when GetSprite needs no decode now (a code sprite, a decoded or empty picture, or an
   /// unknown pair).
   bool IsReady(const std::string& category, const std::string& label) const;

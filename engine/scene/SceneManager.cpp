@@ -12,6 +12,7 @@ namespace {
 
 struct ManagerState {
   std::map<std::string, SceneManager::Builder> builders;
+  std::map<std::string, std::function<void(AsyncOperation&)>> prepares;
   std::unique_ptr<Scene> active;
   std::unique_ptr<Scene> survivors;
   int nextHandle = 1;
@@ -73,7 +74,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = name;
   S().asyncLoads.push_back(op);
+  if (auto it = S().prepares.find(name); it != S().prepares.end()) {
+    const auto prepare = it->second;  // a copy: it may set the scene's preparation again
+    prepare(*op);
+  }
   return op;
+}
+
+void SceneManager::SetPrepare(const std::string& name, std::function<void(AsyncOperation&)> prepare) {
+  if (prepare)
+    S().prepares[name] = std::move(prepare);
+  else
+    S().prepares.erase(name);
 }
 
 Scene& SceneManager::GetActiveScene() {
@@ -95,7 +107,8 @@ void SceneManager::ProcessPendingLoads() {
   loads.swap(s.pendingLoads);
   for (auto& name : loads) SwitchTo(name);
 
-  // Background loads "load" over a couple of frames, then wait at 0.9 for activation.
+  // Background loads "load" over a couple of frames (or until what they wait for is ready), then
+  // wait at 0.9 for activation.
   std::vector<std::shared_ptr<AsyncOperation>> ops;
   ops.swap(s.asyncLoads);
   std::vector<std::shared_ptr<AsyncOperation>> keep;
@@ -106,7 +119,8 @@ void SceneManager::ProcessPendingLoads() {
       continue;
     }
     ++op->framesWaited_;
-    op->progress_ = std::min(0.9f, 0.45f * static_cast<float>(op->framesWaited_));
+    const bool held = op->ready_ && op->framesWaited_ < AsyncOperation::kMaxHeldFrames && !op->ready_();
+    op->progress_ = std::min(held ? 0.45f : 0.9f, 0.45f * static_cast<float>(op->framesWaited_));
     if (op->progress_ >= 0.9f && op->allowActivation_) {
       SwitchTo(op->sceneName_);
       op->progress_ = 1.0f;

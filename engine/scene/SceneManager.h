@@ -20,6 +20,10 @@ class AsyncOperation {
   bool AllowSceneActivation() const { return allowActivation_; }
   void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
   const std::string& SceneName() const { return sceneName_; }
+  /// Keeps the load below 0.9 until ready() says the scene can open (its pictures are decoded),
+  /// or kMaxHeldFrames frames have passed, so that it never hangs.
+  void WaitUntil(std::function<bool()> ready) { ready_ = std::move(ready); }
+  static constexpr int kMaxHeldFrames = 180;
   /// Fires once, when the scene is active.
   Event<AsyncOperation*> completed;
 
@@ -30,6 +34,7 @@ class AsyncOperation {
   bool done_ = false;
   bool allowActivation_ = true;
   int framesWaited_ = 0;
+  std::function<bool()> ready_;
 };
 
 class SceneManager {
@@ -45,6 +50,11 @@ class SceneManager {
   static bool LoadScene(const std::string& name);
   /// Starts a background load; null (and an error) for an unknown name.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  /// Work to begin as soon as a background load of the scene starts, while the old scene (and
+  /// its loading panel) still shows: for example decoding on the worker the pictures the scene
+  /// shows at once (the load may wait for it: AsyncOperation::WaitUntil). Replaces what was set
+  /// before for the name; an empty function clears it.
+  static void SetPrepare(const std::string& name, std::function<void(AsyncOperation&)> prepare);
 
   static Scene& GetActiveScene();
   /// The scene of objects that survive scene changes.

@@ -92,6 +92,14 @@ void BuildPlayerBase(Engine::SceneObject& root) {
 
 }  // namespace
 
+std::vector<std::string> PlayerBaseFirstPictures() {
+  std::vector<std::string> paths;
+  const auto& library = Engine::SpriteLibraryAsset::Default();
+  for (const PartToMake& part : PartsToMake())
+    if (std::string path = library->ResourcePath(part.category, part.label); !path.empty()) paths.push_back(path);
+  return paths;
+}
+
 void RegisterPlayerBaseTemplate() { Engine::Templates::Register(kPlayerBaseTemplate, BuildPlayerBase); }
 
 }  // namespace Tinselle

@@ -4,7 +4,9 @@
 // category and sorting order come from the slot table (the parts no slot owns are listed in the
 // template); all parts share one canvas, so they line up when stacked by their
 // sorting orders (lower draws first).
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tinselle {
 
@@ -14,5 +16,7 @@ inline constexpr int kHairColorCount = 8;
 
 /// Registers "PlayerBase" with the object templates (idempotent).
 void RegisterPlayerBaseTemplate();
+/// The resource paths of the pictures a new "PlayerBase" shows from its first frame.
+std::vector<std::string> PlayerBaseFirstPictures();
 
 }  // namespace Tinselle

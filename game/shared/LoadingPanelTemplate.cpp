@@ -17,8 +17,8 @@ namespace Kit = Nimbra::UI::Kit;
 
 // Above every screen and its panels, below nothing.
 constexpr int kLoadingPanelOrder = 1000;
-// The bar fills in about a second once the scene is ready (the loader's speed is per second).
-constexpr float kLoadingSpeed = 4.0f;
+// The bar fills in about half a second once the scene is ready (the loader's speed is per second).
+constexpr float kLoadingSpeed = 8.0f;
 
 void BuildLoadingPanel(SceneObject& root) {
   root.AddComponent<Canvas>()->SetSortingOrder(kLoadingPanelOrder);

@@ -5,10 +5,12 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/assets/ScenePictures.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/assets/AssetsFixture.h"
 
@@ -217,6 +219,46 @@ TEST_F(ResourcesTest, ASourceHoldsNoPictureSoTheCacheCanFreeItOnceNothingShowsIt
   Resources::UnloadUnusedAssets();
   EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "the source kept only its path";
   EXPECT_FALSE(source.IsReady());
+}
+
+// A scene's pictures are decoded on the worker while its background load runs, held though
+// nothing shows them yet (the budget would free them), and the scene opens only once they are
+// there: building it decodes nothing on the main thread.
+TEST_F(ResourcesTest, AScenesPicturesAreDecodedOnTheWorkerWhileItLoadsAndHeldUntilItOpens) {
+  SpritePtr built;
+  SceneManager::Register("Pictured", [&](Scene&) { built = Resources::LoadSprite("art/parts/hat_red"); });
+  ScenePictures::Register("Pictured", [] {
+    return std::vector<std::string>{"art/parts/hat_red", "art/parts/hat_blue"};
+  });
+  TextureCache::SetBudgetBytes(0);  // nothing unused may stay
+  TextureCache::ResetStats();
+  TextureCache::HoldDecodes(true);  // the worker's results wait: "still decoding"
+  auto load = SceneManager::LoadSceneAsync("Pictured");
+  ASSERT_TRUE(load);
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_FALSE(load->IsDone()) << "the scene waits for its pictures";
+  EXPECT_LT(load->Progress(), 0.9f);
+  TextureCache::HoldDecodes(false);
+  for (int i = 0; i < 5 && !load->IsDone(); ++i) Step();
+  ASSERT_TRUE(load->IsDone());
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->GetTexture()->Width(), 40);
+  EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+  EXPECT_EQ(TextureCache::GetStats().workerDecodes, 2);
+  EXPECT_EQ(ScenePictures::HeldCount(), 0) << "the open scene holds what it shows, and nothing else is held";
+  Step();
+  EXPECT_FALSE(Resources::IsSpriteReady("art/parts/hat_blue")) << "what it does not show goes with the budget";
+
+  // A picture that never arrives does not keep the scene from opening.
+  TextureCache::HoldDecodes(true);
+  TextureCache::SetBudgetBytes(0);
+  built.reset();
+  TextureCache::TrimToBudget();
+  load = SceneManager::LoadSceneAsync("Pictured");
+  for (int i = 0; i < AsyncOperation::kMaxHeldFrames + 5 && !load->IsDone(); ++i) Step();
+  EXPECT_TRUE(load->IsDone());
+  TextureCache::HoldDecodes(false);
+  ScenePictures::Register("Pictured", nullptr);
 }
 
 }  // namespace
