@@ -36,8 +36,8 @@ class AdSource : public IAdSource {
   /// Broadcasts "OnInterstitialAdClosed"; true.
   bool ShowInterstitial() override;
   virtual bool IsRewardedVideoReady();
-  /// Broadcasts "OnRewardedVideoAdClosed" (no reward); true.
-  bool ShowRewardedVideo() override;
+  /// Broadcasts "OnRewardedVideoAdClosed" (no reward: onGrant is never called); true.
+  bool ShowRewardedVideo(RewardHandler onGrant) override;
   void AddRewardedVideo2Listener(Engine::SceneObject* listener) override;
   void RemoveRewardedVideo2Listener(Engine::SceneObject* listener) override;
 };
