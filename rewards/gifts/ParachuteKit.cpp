@@ -48,6 +48,7 @@ DUParachutePanel* BuildGiftPanel(Transform* parent, DUAdsController* controller)
     RectTransform* icon = Kit::Fill("Icon", tile, 24, 24, 24, 24);
     auto* image = icon->GetSceneObject()->AddComponent<UiImage>();
     image->SetPreserveAspect(true);
+    image->SetMipmaps(true);
     image->SetRaycastTarget(false);
     panel->m_image[static_cast<std::size_t>(i)] = image;
   }
