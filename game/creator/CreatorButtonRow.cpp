@@ -32,8 +32,8 @@ struct Layout {
   float countBottom = 4;
   Vector2 redPointAt{10, 10};
   Vector2 redPointSize{48, 48};
-  Vector2 captionAt{-10, 0};
-  Vector2 captionSize{230, 76};
+  Vector2 captionAt{0, -4};
+  Vector2 captionSize{230, 64};
   float captionSide = 8;
   float captionTop = 4;
   float captionBottom = 8;
@@ -90,12 +90,13 @@ Button* BuildSuits(Transform* row) {
   return suits;
 }
 
-/// The draw-order button's caption (which piece goes in front) beside it; hidden until a tab
-/// that offers it opens.
+/// The draw-order button's caption (which piece goes in front); hidden until a tab that offers
+/// it opens. It hangs under its button, in the gap above the tab row: the buttons stand
+/// shoulder to shoulder in the row, so beside one it would cover its neighbour.
 void MakeSortButton(Button* sortButton, PlayerCreatorScene& registry) {
   RectTransform* caption =
-      Kit::Node("Caption", sortButton->GetTransform(), {0, 0.5f}, kLayout.captionAt, kLayout.captionSize);
-  caption->SetPivot({1, 0.5f});
+      Kit::Node("Caption", sortButton->GetTransform(), {0.5f, 0}, kLayout.captionAt, kLayout.captionSize);
+  caption->SetPivot({0.5f, 1});
   Kit::Picture(caption, "ui/tab_off");
   Text* captionText = Kit::LocalizedLabel(
       Kit::Fill("Label", caption, kLayout.captionSide, kLayout.captionSide, kLayout.captionTop, kLayout.captionBottom),
