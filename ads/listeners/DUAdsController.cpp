@@ -1,11 +1,12 @@
 #include "ads/listeners/DUAdsController.h"
 
+#include <utility>
+
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/screen/AdsPanels.h"
 #include "ads/screen/VideoQuestion.h"
 #include "ads/source/Ads.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
 
 namespace {
@@ -47,9 +48,14 @@ void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController
 void DUAdsController::WatchVideoAds() {
   notReadyHeard_ = false;
   Engine::Ref<DUAdsController> self(this);
-  const bool shown = Nimbra::Ads::Ads::ShowRewardedVideo([self](const Nimbra::Ads::RewardGrant& grant) {
+  Nimbra::Ads::RewardedVideoHandlers handlers;
+  handlers.displayed = [self] {
+    if (DUAdsController* controller = self.Get()) controller->OnVideoDisplayed();
+  };
+  handlers.granted = [self](const Nimbra::Ads::RewardGrant& grant) {
     if (DUAdsController* controller = self.Get()) controller->OnRewardGranted(grant);
-  });
+  };
+  const bool shown = Nimbra::Ads::Ads::ShowRewardedVideo(std::move(handlers));
   // Before the facade is initialised (or with no registered source) nobody says "not ready";
   // the player still deserves to know why nothing plays.
   if (!shown && !notReadyHeard_) ShowNotReadyNotice();
@@ -88,8 +94,8 @@ void DUAdsController::OnRewardedVideoNotReady() {
   ShowNotReadyNotice();
 }
 
-void DUAdsController::OnRewardedAdDisplayedEvent(const std::string& unit) {
-  if (unit == Nimbra::Consts::rewardVideoID && caller) caller->OnRewardedAdDisplayedEvent();
+void DUAdsController::OnVideoDisplayed() {
+  if (caller) caller->OnRewardedAdDisplayedEvent();
 }
 
 void DUAdsController::ShowNotReadyNotice() {

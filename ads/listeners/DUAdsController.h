@@ -5,8 +5,9 @@
 //
 //   rewards->WatchVideoAdsFor(this);    // the screen's question first, then the video
 //
-// The controller asks the ad facade for the video, and that video's grant comes back to it,
-// typed and once (Ads::ShowRewardedVideo): the waiting callers get AdsUnLock(), the
+// The controller asks the ad facade for the video, and that video's start and grant come back
+// to it, typed and once (Ads::ShowRewardedVideo): the waiting caller hears of the start
+// (OnRewardedAdDisplayedEvent), and on the grant the waiting callers get AdsUnLock(), the
 // interstitial count starts again (no interstitial right after a video) and both are cleared.
 // A caller destroyed before its reward arrives gets nothing: the reward is dropped with a
 // warning. When no video is ready the screen's notice says so, and the caller stays waiting.
@@ -41,12 +42,13 @@ class DUAdsController : public RewardListener {
   void ClearCallers();
 
   void OnRewardedVideoNotReady() override;
-  void OnRewardedAdDisplayedEvent(const std::string& unit) override;
   void OnRewardedVideoAdClosed() override {}
 
  protected:
   /// Shows the screen's "no video yet" notice.
   virtual void ShowNotReadyNotice();
+  /// The video this controller asked for started: the waiting caller hears of it.
+  void OnVideoDisplayed();
   /// The grant of the video this controller asked for.
   void OnRewardGranted(const Nimbra::Ads::RewardGrant& grant);
 

@@ -89,10 +89,10 @@ bool Ads::ShowInterstitial() {
   return Show(interstitialSources, "interstitialSourcesPolling", [](IAdSource& s) { return s.ShowInterstitial(); });
 }
 
-bool Ads::ShowRewardedVideo(RewardHandler onGrant) {
-  // Only the source that shows keeps the handler; the ones that could not show drop their copy.
+bool Ads::ShowRewardedVideo(RewardedVideoHandlers handlers) {
+  // Only the source that shows keeps the handlers; the ones that could not show drop their copy.
   return Show(rewardedVideoSources, "rewardedVideoSourcesPolling",
-              [&onGrant](IAdSource& s) { return s.ShowRewardedVideo(onGrant); });
+              [&handlers](IAdSource& s) { return s.ShowRewardedVideo(handlers); });
 }
 
 void Ads::AddRewardedVideo2Listener(Engine::SceneObject* listener) {

@@ -227,15 +227,15 @@ bool AppLovinSource::ShowInterstitial() {
   return false;
 }
 
-bool AppLovinSource::ShowRewardedVideo(RewardHandler onGrant) {
+bool AppLovinSource::ShowRewardedVideo(RewardedVideoHandlers handlers) {
   CurRewardedVideoId = RewardedVideoId;
   Analytics::LogEvent(Events::Ad_Reward_Request);
   if (IsRewardedVideoReady()) {
     if (CurRewardedVideoId == RewardedVideoId)
       Utils::Prefs::SetInt(kClothCountKey, Utils::Prefs::GetInt(kClothCountKey, 0) + 1);
     Log::Debug("[AppLovin] show rewarded video " + CurRewardedVideoId);
-    // Before the show: a network may grant at once.
-    pendingGrant_ = std::move(onGrant);
+    // Before the show: a network may display and grant at once.
+    pending_ = std::move(handlers);
     mediation_.ShowRewardedAd(CurRewardedVideoId);
     return true;
   }
@@ -300,6 +300,7 @@ void AppLovinSource::OnRewardedAdDisplayedEvent(const std::string&, const Engine
   Log::Debug("[AppLovin] rewarded video opening. " + CurRewardedVideoId);
   requestingRewardedVideo = false;
   MessagerCenter<std::string>::Broadcast(Messages::OnRewardedAdDisplayedEvent, CurRewardedVideoId);
+  if (CurRewardedVideoId == RewardedVideoId && pending_.displayed) std::exchange(pending_.displayed, nullptr)();
   if (CurRewardedVideoId == RewardedVideoId)
     Analytics::LogEvent(Events::Ad_Reward_Success);
   else if (CurRewardedVideoId == RewardedVideo2Id)
@@ -308,13 +309,13 @@ void AppLovinSource::OnRewardedAdDisplayedEvent(const std::string&, const Engine
 
 void AppLovinSource::OnRewardedAdHiddenEvent(const std::string&, const Engine::AdInfo&) {
   Log::Debug("[AppLovin] rewarded video closed. " + CurRewardedVideoId);
-  pendingGrant_ = nullptr;  // the video is over: a grant it did not give is never given
+  pending_ = {};  // the video is over: a grant it did not give is never given
   MessagerCenter<>::Broadcast(Messages::OnRewardedVideoAdClosed);
   LoadRewardedVideo();
 }
 
 void AppLovinSource::OnRewardedAdDisplayFailedEvent(const std::string&, const Engine::AdError&, const Engine::AdInfo&) {
-  pendingGrant_ = nullptr;
+  pending_ = {};
   mediation_.LoadRewardedAd(CurRewardedVideoId);
 }
 
@@ -324,8 +325,8 @@ void AppLovinSource::OnRewardedAdReceivedRewardEvent(const std::string& unit, co
              ", amount=" + std::to_string(reward.amount));
   MessagerCenter<std::string>::Broadcast(Messages::OnUserEarnedReward, CurRewardedVideoId);
   // The one who asked for this video gets its grant, once.
-  if (CurRewardedVideoId == RewardedVideoId && pendingGrant_) {
-    RewardHandler grant = std::exchange(pendingGrant_, nullptr);
+  if (CurRewardedVideoId == RewardedVideoId && pending_.granted) {
+    RewardHandler grant = std::exchange(pending_.granted, nullptr);
     grant(RewardGrant{CurRewardedVideoId, reward.label, reward.amount});
   }
   if (CurRewardedVideoId == RewardedVideoId)

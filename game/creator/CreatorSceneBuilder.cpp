@@ -467,9 +467,10 @@ void BuildCreator(Scene&) {
   registry->showBtn = row->GetSceneObject();
   registry->showButton = showHide->GetSceneObject();
 
-  // The draw-order caption sits above its button.
-  RectTransform* caption = Kit::Node("Caption", sortButton->GetTransform(), {0, 0.5f}, {-10, 0}, {230, 76});
-  caption->SetPivot({1, 0.5f});
+  // The draw-order caption hangs under its button, in the gap above the tab row: the buttons
+  // stand shoulder to shoulder in the row, so beside one it would cover its neighbour.
+  RectTransform* caption = Kit::Node("Caption", sortButton->GetTransform(), {0.5f, 0}, {0, -4}, {230, 64});
+  caption->SetPivot({0.5f, 1});
   Kit::Picture(caption, "ui/tab_off");
   Text* captionText =
       Kit::LocalizedLabel(Kit::Fill("Label", caption, 8, 8, 4, 8), DUSortButton::kFrontKey, Kit::kSmallSize - 6);

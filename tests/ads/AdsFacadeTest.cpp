@@ -23,7 +23,7 @@ class FakeSource : public Nimbra::Ads::IAdSource {
     log->push_back(name_);
     return answer_;
   }
-  bool ShowRewardedVideo(Nimbra::Ads::RewardHandler) override {
+  bool ShowRewardedVideo(Nimbra::Ads::RewardedVideoHandlers) override {
     log->push_back(name_);
     return answer_;
   }
@@ -118,7 +118,7 @@ TEST_F(AdsFacadeTest, ARewardedVideoNotReadySaysSoOnceAndLoadsThenShowsWithTheRe
                                       "Ad_Reward_Completed", "Rewarded_Load"}));
 }
 
-TEST_F(AdsFacadeTest, AVideosGrantComesBackTypedOnceToWhoAskedForThatVideoAndTheMessageStillGoesOut) {
+TEST_F(AdsFacadeTest, AVideosStartAndGrantComeBackTypedOnceToWhoAskedForThatVideoAndTheMessagesStillGoOut) {
   StartAdsLoaded();
   BusRecorder* bus = Recorder();
   std::vector<std::string> got;
@@ -127,7 +127,8 @@ TEST_F(AdsFacadeTest, AVideosGrantComesBackTypedOnceToWhoAskedForThatVideoAndThe
       got.push_back(who + ":" + g.unit + ":" + g.label + ":" + std::to_string(g.amount));
     };
   };
-  ASSERT_TRUE(Ads::ShowRewardedVideo(asker("first")));
+  int displayed = 0;
+  ASSERT_TRUE(Ads::ShowRewardedVideo({[&displayed] { ++displayed; }, asker("first")}));
   WatchToTheEndAndClose();
   EXPECT_EQ(got, std::vector<std::string>{std::string("first:") + kRewarded + ":" + network.Settings().rewardLabel +
                                           ":" + std::to_string(network.Settings().rewardAmount)});
@@ -137,7 +138,8 @@ TEST_F(AdsFacadeTest, AVideosGrantComesBackTypedOnceToWhoAskedForThatVideoAndThe
   // A video given up before its end grants nothing, and its asker gets no later video's grant.
   Seconds(1.1);
   got.clear();
-  ASSERT_TRUE(Ads::ShowRewardedVideo(asker("gave up")));
+  EXPECT_EQ(displayed, 1);
+  ASSERT_TRUE(Ads::ShowRewardedVideo({nullptr, asker("gave up")}));
   Frame();
   ASSERT_TRUE(network.AbandonRewardedAd());
   Frame();
@@ -201,7 +203,8 @@ TEST_F(AdsFacadeTest, TheDummySourceClosesAtOnceWithoutAReward) {
   Nimbra::Ads::AdSource& dummy = Nimbra::Ads::AdSource::instance();
   EXPECT_EQ(dummy.name(), "Dummy");
   bool granted = false;
-  EXPECT_TRUE(dummy.ShowRewardedVideo([&](const Nimbra::Ads::RewardGrant&) { granted = true; }));
+  EXPECT_TRUE(
+      dummy.ShowRewardedVideo({[&] { granted = true; }, [&](const Nimbra::Ads::RewardGrant&) { granted = true; }}));
   EXPECT_FALSE(granted);
   EXPECT_TRUE(dummy.ShowInterstitial());
   EXPECT_EQ(bus->Take(), (std::vector<std::string>{"RewardedClosed", "InterstitialClosed"}));
