@@ -2,11 +2,11 @@
 
 #include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
-#include "creator/items/DUItemBase.h"
-#include "creator/toggles/DUToggleCache.h"
+#include "creator/items/DUItems.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -51,6 +51,7 @@ Tile BuildTile(SceneObject& root, float size) {
       Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {size - 2 * kPictureInset, size - 2 * kPictureInset});
   t.picture = picture->GetSceneObject()->AddComponent<UiImage>();
   t.picture->SetPreserveAspect(true);
+  t.picture->SetMipmaps(true);  // a 256-pixel list picture shown at a third of that
   t.picture->SetRaycastTarget(false);
   // The selection mark: a rose rim over the tile and its picture, and a check in the corner.
   RectTransform* mark = Kit::Fill("Mark", rt);
@@ -116,6 +117,7 @@ void BuildHairColorItem(SceneObject& root) {
   RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {120, 120});
   auto* image = picture->GetSceneObject()->AddComponent<UiImage>();
   image->SetPreserveAspect(true);
+  image->SetMipmaps(true);
   image->SetRaycastTarget(false);
   RectTransform* on = Kit::Node("On", rt, {0.5f, 0.5f}, {0, 0}, {150, 140});
   Kit::Picture(on, "ui/item_tile_rim");
@@ -141,6 +143,7 @@ void BuildHairColorCell(SceneObject& root) {
   RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {170, 170});
   auto* image = picture->GetSceneObject()->AddComponent<UiImage>();
   image->SetPreserveAspect(true);
+  image->SetMipmaps(true);
   image->SetRaycastTarget(false);
   RectTransform* on = Kit::Fill("On", rt);
   Kit::Picture(on, "ui/item_tile_rim");

@@ -6,7 +6,7 @@
 #include "core/localization/LocalizationEvent.h"
 #include "creator/colors/DUColorPanel.h"
 #include "creator/colors/HairColorPanel.h"
-#include "creator/items/DUItemBase.h"
+#include "creator/items/DUItems.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"

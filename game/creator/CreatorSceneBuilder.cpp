@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/gifts/RewardsKit.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
@@ -22,8 +21,9 @@
 #include "core/util/SoundController.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/colors/DUColorPanel.h"
+#include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
-#include "creator/items/DUItemBase.h"
+#include "creator/items/DUItems.h"
 #include "creator/items/DUSpriteScrollView.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/ChangeClothesPanel.h"
@@ -33,7 +33,6 @@
 #include "creator/screen/SettingDataManager.h"
 #include "creator/toggles/DUSortButton.h"
 #include "creator/toggles/DUToggle.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/app/ScriptCommands.h"
@@ -53,7 +52,9 @@
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/TouchFeedback.h"
+#include "items/DUToggleCache.h"
 #include "model/character/ItemColors.h"
+#include "rewards/gifts/RewardsKit.h"
 #include "save/CharacterId.h"
 #include "save/DUSerialization.h"
 #include "undo/DURevocationMgr.h"
@@ -341,6 +342,18 @@ void BuildAdPanels(Transform* canvas, PlayerCreatorScene* registry) {
                                                registry);
 }
 
+// Everything on the screen that asks for a rewarded video is handed the clothes panel, the
+// screen's reward controller.
+void HandRewardsDown(RectTransform* canvas, PlayerCreatorScene* registry) {
+  SceneObject* clothes = registry->changeClothesPanel.Get();
+  DUAdsController* rewards = clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr;
+  SceneObject* root = canvas->GetSceneObject();
+  for (auto* list : root->GetComponentsInChildren<DUSpriteScrollView>(true)) list->rewards = rewards;
+  for (auto* list : root->GetComponentsInChildren<FGScrollViewBase>(true)) list->rewards = rewards;
+  for (auto* cell : root->GetComponentsInChildren<DUHairColorPanelItem>(true)) cell->rewards = rewards;
+  for (auto* controls : root->GetComponentsInChildren<DUPlayerCreatorCanvas>(true)) controls->rewards = rewards;
+}
+
 // ---- the screen ----
 
 void BuildCreator(Scene&) {
@@ -454,9 +467,10 @@ void BuildCreator(Scene&) {
   registry->showBtn = row->GetSceneObject();
   registry->showButton = showHide->GetSceneObject();
 
-  // The draw-order caption sits above its button.
-  RectTransform* caption = Kit::Node("Caption", sortButton->GetTransform(), {0, 0.5f}, {-10, 0}, {230, 76});
-  caption->SetPivot({1, 0.5f});
+  // The draw-order caption hangs under its button, in the gap above the tab row: the buttons
+  // stand shoulder to shoulder in the row, so beside one it would cover its neighbour.
+  RectTransform* caption = Kit::Node("Caption", sortButton->GetTransform(), {0.5f, 0}, {0, -4}, {230, 64});
+  caption->SetPivot({0.5f, 1});
   Kit::Picture(caption, "ui/tab_off");
   Text* captionText =
       Kit::LocalizedLabel(Kit::Fill("Label", caption, 8, 8, 4, 8), DUSortButton::kFrontKey, Kit::kSmallSize - 6);
@@ -526,6 +540,7 @@ void BuildCreator(Scene&) {
   backButton->failureNotice = notSaved;
   savePoint->failureNotice = notSaved;
   BuildAdPanels(canvas, registry);
+  HandRewardsDown(canvas, registry);
 
   // The hair tab's colour button opens the grid for the style the character wears.
   PlayerCreatedScrollViewToggle* hairTab = tabsBuilt.front();

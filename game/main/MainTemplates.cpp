@@ -9,10 +9,10 @@
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUBoxInputDraggable.h"
 #include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/items/DUMainItems.h"
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/main/TextBoxColorCode.h"
 #include "game/shared/CodeExtras.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -154,7 +155,8 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     const auto& palette = Palette();
     RectTransform* paletteRt = SceneObject::CreateRect("Palette", root.GetTransform())->GetRectTransform();
     paletteRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    const float swatch = 110, gap = 16;
+    // Each swatch answers taps over a whole touch (120 units), a little more than its dot.
+    const float swatch = 110, gap = 16, touch = 120;
     const float width = static_cast<float>(palette.size()) * (swatch + gap) + gap;
     paletteRt->SetSizeDelta({width, swatch + 2 * gap});
     auto* paletteCanvas = paletteRt->GetSceneObject()->AddComponent<Canvas>();
@@ -163,11 +165,14 @@ void RegisterTextBox(const std::string& key, const std::string& spritePath) {
     Kit::PanelCard(Kit::Fill("Card", paletteRt));
     auto* group = paletteRt->GetSceneObject()->AddComponent<ToggleGroup>();
     for (size_t i = 0; i < palette.size(); ++i) {
+      const float inset = (touch - swatch) / 2;
       RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
-                                      {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
-      UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
+                                      {gap - inset + static_cast<float>(i) * (swatch + gap), 0}, {touch, touch});
+      Kit::Fillet(cell, Color::clear(), true);
+      // white, so the tint is the colour
+      UiImage* dot = Kit::Picture(Kit::Fill("Dot", cell, inset, inset, inset, inset), "ui/swatch", true);
       dot->SetColor(palette[i].second);
-      RectTransform* mark = Kit::Fill("Check", cell, 24, 24, 24, 24);
+      RectTransform* mark = Kit::Fill("Check", cell, 24 + inset, 24 + inset, 24 + inset, 24 + inset);
       UiImage* check = Kit::Picture(mark, "ui/check");
       auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
       toggle->SetTargetGraphic(dot);
@@ -207,6 +212,7 @@ void BuildShowPeopleItem(SceneObject& root) {
   RectTransform* picture = Kit::Fill("Player", rt, 20, 20, 20, 20);
   item->player = Kit::Picture(picture, "ui/item_tile");
   item->player->SetPreserveAspect(true);
+  item->player->SetMipmaps(true);  // the whole snapshot on a small card
   item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
   Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
@@ -226,6 +232,7 @@ void BuildTile(SceneObject& root) {
   RectTransform* picture = Kit::Fill("Picture", rt, 34, 34, 34, 34);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
+  tile->image->SetMipmaps(true);  // whole backgrounds and stickers on a tile
   if constexpr (kSelectable) {
     // The selection mark is the tile's only feedback: no tint while pressed or disabled.
     root.AddComponent<Button>()->SetTransition(Selectable::Transition::None);

@@ -52,7 +52,7 @@ void AddColorCodeToTextBox(DUBoxInputDraggable& box, Engine::RectTransform* pale
   auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, {0, -kPadding}, width - 2 * kPadding);
   Engine::Ref<DUBoxInputDraggable> boxRef = &box;
   entry->onColorChosen.AddListener(entry, [boxRef](Engine::Color color) {
-    if (DUBoxInputDraggable* b = boxRef.Get()) b->ChangeColor(color, b->index);
+    if (DUBoxInputDraggable* b = boxRef.Get()) b->ChangeColorByCode(color);
   });
   for (const Engine::Ref<Engine::Toggle>& t : box.toggles) {
     Engine::Toggle* toggle = t.Get();

@@ -16,6 +16,7 @@
 #include "game/GameScenes.h"
 #include "game/shared/SceneAudio.h"
 #include "navigation/flow/SplashVideo.h"
+#include "save/DUSerialization.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
 
@@ -53,6 +54,7 @@ void BuildSplashVideo(Scene&) {
   // Start-up first: it reads the save file before any screen loads saved data.
   SceneObject* boot = SceneObject::Create("AppStartup");
   auto* startup = boot->AddComponent<Nimbra::AppStartup>();
+  startup->loadSaveCache = [] { DUSerialization::ReadFile(); };
   startup->adsSdkKey = id("adSdkKey");
   startup->appID = id("adAppId");
   startup->bannerID = id("bannerUnitId");

@@ -23,7 +23,7 @@ class FakeSource : public Nimbra::Ads::IAdSource {
     log->push_back(name_);
     return answer_;
   }
-  bool ShowRewardedVideo() override {
+  bool ShowRewardedVideo(Nimbra::Ads::RewardedVideoHandlers) override {
     log->push_back(name_);
     return answer_;
   }
@@ -118,6 +118,40 @@ TEST_F(AdsFacadeTest, ARewardedVideoNotReadySaysSoOnceAndLoadsThenShowsWithTheRe
                                       "Ad_Reward_Completed", "Rewarded_Load"}));
 }
 
+TEST_F(AdsFacadeTest, AVideosStartAndGrantComeBackTypedOnceToWhoAskedForThatVideoAndTheMessagesStillGoOut) {
+  StartAdsLoaded();
+  BusRecorder* bus = Recorder();
+  std::vector<std::string> got;
+  auto asker = [&got](const std::string& who) {
+    return [&got, who](const Nimbra::Ads::RewardGrant& g) {
+      got.push_back(who + ":" + g.unit + ":" + g.label + ":" + std::to_string(g.amount));
+    };
+  };
+  int displayed = 0;
+  ASSERT_TRUE(Ads::ShowRewardedVideo({[&displayed] { ++displayed; }, asker("first")}));
+  WatchToTheEndAndClose();
+  EXPECT_EQ(got, std::vector<std::string>{std::string("first:") + kRewarded + ":" + network.Settings().rewardLabel +
+                                          ":" + std::to_string(network.Settings().rewardAmount)});
+  EXPECT_EQ(bus->Take(), (std::vector<std::string>{std::string("Displayed:") + kRewarded,
+                                                   std::string("Earned:") + kRewarded, "RewardedClosed"}));
+
+  // A video given up before its end grants nothing, and its asker gets no later video's grant.
+  Seconds(1.1);
+  got.clear();
+  EXPECT_EQ(displayed, 1);
+  ASSERT_TRUE(Ads::ShowRewardedVideo({nullptr, asker("gave up")}));
+  Frame();
+  ASSERT_TRUE(network.AbandonRewardedAd());
+  Frame();
+  Seconds(1.1);
+  ASSERT_TRUE(Ads::ShowRewardedVideo());  // nobody asks for this one's grant
+  WatchToTheEndAndClose();
+  EXPECT_TRUE(got.empty());
+  // A grant message from anywhere else reaches no asker either.
+  Nimbra::MessagerCenter<std::string>::Broadcast(Nimbra::Messages::OnUserEarnedReward, kRewarded);
+  EXPECT_TRUE(got.empty());
+}
+
 TEST_F(AdsFacadeTest, AnInterstitialShowsWhenLoadedAndIsAskedForAgainAfterItCloses) {
   StartAdsLoaded();
   BusRecorder* bus = Recorder();
@@ -168,7 +202,10 @@ TEST_F(AdsFacadeTest, TheDummySourceClosesAtOnceWithoutAReward) {
   BusRecorder* bus = Recorder();
   Nimbra::Ads::AdSource& dummy = Nimbra::Ads::AdSource::instance();
   EXPECT_EQ(dummy.name(), "Dummy");
-  EXPECT_TRUE(dummy.ShowRewardedVideo());
+  bool granted = false;
+  EXPECT_TRUE(
+      dummy.ShowRewardedVideo({[&] { granted = true; }, [&](const Nimbra::Ads::RewardGrant&) { granted = true; }}));
+  EXPECT_FALSE(granted);
   EXPECT_TRUE(dummy.ShowInterstitial());
   EXPECT_EQ(bus->Take(), (std::vector<std::string>{"RewardedClosed", "InterstitialClosed"}));
 }

@@ -7,13 +7,16 @@
 //   core
 //   input | widgets | model
 //   save | undo
-//   ads (the facade, its sources, listeners, locks and screens: all of ads/ but gifts and suits)
+//   ads (the facade, its sources, listeners, locks and screens)
+//   items (the catalogue item views and selection marks the creator and the main screen share)
 //   creator
-//   ads/gifts and ads/suits (one room) | composition
+//   rewards (the parachute gifts and the suits) | composition
 //   navigation
 //   game
 //   apps
 //
+// Every source file lives on a floor of this table: a folder the table does not know fails the
+// check rather than escaping it.
 // A call up a floor needs a declaration from there, so the include rule covers calls too.
 // tests, bench, fuzz and the build-time helpers in tools may include anything; nothing else may
 // include them.
@@ -49,11 +52,10 @@ std::optional<Place> PlaceOf(const std::string& path) {
     int floor;
   };
   static const Room kRooms[] = {
-      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 3}, {"model", 2}, {"undo", 3},
-      {"ads", 4},    {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"game", 8}, {"apps", 9},
+      {"engine", 0},  {"core", 1},        {"input", 2},      {"widgets", 2}, {"model", 2},
+      {"save", 3},    {"undo", 3},        {"ads", 4},        {"items", 5},   {"creator", 6},
+      {"rewards", 7}, {"composition", 7}, {"navigation", 8}, {"game", 9},    {"apps", 10},
   };
-  if (top == "ads" && (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")))
-    return Place{6, "ads/gifts+suits"};
   for (const Room& r : kRooms)
     if (top == r.folder) return Place{r.floor, r.folder};
   if (top == "tests" || top == "bench" || top == "fuzz" || top == "tools") return Place{0, top, true};
@@ -99,7 +101,11 @@ std::string CodeOf(const std::string& line, bool& inBlock) {
 std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   std::vector<Violation> found;
   const std::optional<Place> own = PlaceOf(path);
-  if (!own || own->free) return found;
+  if (!own) {
+    found.push_back({0, "lives in a folder that is on no floor of the table"});
+    return found;
+  }
+  if (own->free) return found;
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   static const std::regex sdlName(R"(\bSDL\w*)");
   const std::string folder = fs::path(path).parent_path().string();
@@ -156,13 +162,21 @@ TEST(LayerCheck, TheRuleItself) {
       {"save/a.cpp", "#include \"model/transform/StoredTransform.h\"", true},
       {"undo/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
       {"widgets/a.cpp", "#include \"input/NimTouch2D.h\"", false},
-      {"ads/suits/a.cpp", "#include \"ads/gifts/x.h\"", true},  // one room
-      {"composition/a.cpp", "#include \"ads/gifts/x.h\"", false},
+      {"ads/locks/a.cpp", "#include \"ads/source/Ads.h\"", true},
       {"ads/facade/a.cpp", "#include \"creator/x.h\"", false},
-      {"creator/a.cpp", "#include \"ads/facade/x.h\"", true},
-      {"creator/a.cpp", "#include \"ads/gifts/x.h\"", false},
-      {"ads/gifts/a.cpp", "#include \"composition/x.h\"", false},
-      {"ads/suits/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", true},
+      {"ads/locks/a.cpp", "#include \"items/DUItemBase.h\"", false},  // items is above ads
+      {"items/a.cpp", "#include \"ads/locks/DUAdsLock.h\"", true},
+      {"items/a.cpp", "#include \"creator/screen/CreatorCommon.h\"", false},
+      {"items/a.cpp", "#include \"composition/items/DUMainItems.h\"", false},
+      {"creator/a.cpp", "#include \"items/DUItemBase.h\"", true},
+      {"composition/a.cpp", "#include \"items/DUItemBase.h\"", true},
+      {"creator/a.cpp", "#include \"composition/items/DUMainItems.h\"", false},
+      {"creator/a.cpp", "#include \"rewards/gifts/x.h\"", false},
+      {"rewards/suits/a.cpp", "#include \"rewards/gifts/x.h\"", true},  // one room
+      {"rewards/gifts/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", true},
+      {"rewards/gifts/a.cpp", "#include \"composition/x.h\"", false},  // another room of its floor
+      {"composition/a.cpp", "#include \"rewards/gifts/x.h\"", false},
+      {"navigation/a.cpp", "#include \"rewards/suits/x.h\"", true},
       {"composition/a.cpp", "#include \"navigation/x.h\"", false},
       {"game/a.cpp", "#include \"navigation/x.h\"", true},
       {"game/a.cpp", "#include \"apps/demo/DemoScenes.h\"", false},
@@ -200,6 +214,7 @@ TEST(LayerCheck, TheRuleItself) {
     EXPECT_EQ(Check(c.path, std::string(c.line) + "\n").empty(), c.allowed) << c.path << ": " << c.line;
   EXPECT_FALSE(Check("core/a.cpp", "/* a comment\n over lines */ SDL_Quit();\n").empty());
   EXPECT_TRUE(Check("core/a.cpp", "/* a comment\n SDL_Quit(); */\n").empty());
+  EXPECT_FALSE(Check("gifts/a.cpp", "int x;\n").empty()) << "a folder on no floor escapes the check";
 
   const auto found = Check("engine/a.cpp", "#include <vector>\n\n#include \"game/GameInfo.h\"\n");
   ASSERT_EQ(found.size(), 1u);

@@ -43,9 +43,6 @@ void NavigationFixture::SetUp() {
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
-  // The ad layer stays out of these tests: no ad start-up, no interstitial offers.
-  SplashVideo::SetAdsInitializer([] {});
-  Nimbra::Navigation::SetInterstitialOffer([] {});
   for (const char* name : {"Splash", "PlayerCreator", "Main"})
     Engine::SceneManager::Register(name, [name](Engine::Scene&) { Engine::SceneObject::Create(name); });
   loadedListener_ = Engine::SceneManager::SceneLoaded().AddListener(
@@ -57,8 +54,6 @@ void NavigationFixture::TearDown() {
   ResetProcessValues();
   Nimbra::Navigation::ClearSettingOverrides();
   Nimbra::Navigation::AllowLoopbackHttpForTests(false);
-  SplashVideo::SetAdsInitializer(nullptr);
-  Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
   data_.reset();
 }

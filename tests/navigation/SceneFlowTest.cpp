@@ -64,6 +64,7 @@ class SceneFlowTest : public Testing::NavigationFixture {
       auto* splash = SceneObject::Create("SplashVideo")->AddComponent<SplashVideo>();
       splash->video = video;
       splash->oldAnim = fallback;
+      splash->startAds = [] {};  // the ad layer stays out of these tests
     });
     SceneManager::LoadScene("TestSplash");
     return SceneManager::GetActiveScene().Find("SplashVideo")->GetComponent<SplashVideo>();
@@ -126,12 +127,15 @@ TEST_F(SceneFlowTest, ABrokenVideoShowsTheFallbackAndLeavesWithinEightSeconds) {
 
 TEST_F(SceneFlowTest, TheGamesFirstSceneStartsEveryServiceBeforeTheTitle) {
   int adsStarted = 0;
-  SplashVideo::SetAdsInitializer([&] {
-    EXPECT_EQ(Consts::interstitialID, "tinselle-interstitial") << "the ad units are in place first";
-    ++adsStarted;
-  });
   Tinselle::RegisterSplashVideoScene();
   SceneManager::LoadScene(Tinselle::kVideoSplashScene);
+  // The splash starts its services on its first frame; until then its ad start can be stood in.
+  SplashVideo* splash = SceneManager::GetActiveScene().Find("SplashVideo")->GetComponent<SplashVideo>();
+  ASSERT_TRUE(splash);
+  splash->startAds = [&] {
+    EXPECT_EQ(Consts::interstitialID, "tinselle-interstitial") << "the ad units are in place first";
+    ++adsStarted;
+  };
   EXPECT_EQ(Consts::rewardVideoID, "tinselle-rewarded") << "AppStartup copied the identifiers";
   EXPECT_TRUE(Engine::SaveFile::Default().IsLoaded());
   StepSeconds(0.5);

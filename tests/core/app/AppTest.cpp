@@ -55,8 +55,6 @@ TEST_F(AppTest, KillAsksTheLoopToQuit) {
 
 TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   std::vector<std::string> steps;
-  AppStartup::SetAnalyticsStarter([&] { steps.push_back("analytics with token " + Consts::attributionAppToken); });
-  AppStartup::SetSaveCacheLoader([&] { steps.push_back("save cache"); });
   Engine::Application::SetTargetFrameRate(-1);
   Engine::Application::SetRunInBackground(false);
 
@@ -64,6 +62,8 @@ TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   {
     Engine::ConstructionScope scope;  // fields are set before the component wakes, as in a scene
     auto* startup = object->AddComponent<AppStartup>();
+    startup->startAnalytics = [&] { steps.push_back("analytics with token " + Consts::attributionAppToken); };
+    startup->loadSaveCache = [&] { steps.push_back("save cache"); };
     startup->adsSdkKey = "sdk";
     startup->appID = "app";
     startup->bannerID = "banner";
@@ -82,8 +82,6 @@ TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   EXPECT_EQ(Consts::interstitialID, "inter");
   EXPECT_EQ(Consts::rewardVideoID, "reward1");
   EXPECT_EQ(Consts::rewardVideo2ID, "reward2");
-  AppStartup::SetAnalyticsStarter(nullptr);
-  AppStartup::SetSaveCacheLoader(nullptr);
 }
 
 TEST_F(AppTest, SecondLifecycleHolderDestroysItsOwnObject) {
