@@ -16,7 +16,8 @@
 //   kept frames    the screen after each drag (the still part of the frame copied from the picture
 //                  kept of it) is byte for byte the same frame drawn directly
 //   idle CPU       process CPU per idle second on the title, creator and main screen with still
-//                  frames skipped / the same screen drawing every frame (as before)
+//                  frames skipped / the same screen drawing every frame (as before); the title
+//                  twice: while its decorations move, and once they have come to rest
 //   save change    CPU of adding and removing one object with its file writes at 10,000 objects
 //                  / at 10 (and, for information, the same without the writes)
 //   prefs read     Prefs::GetBool of a stored key / a plain map look-up (key built, value copied)
@@ -73,6 +74,7 @@
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
 #include "game/GameScenes.h"
+#include "game/shared/IdleRest.h"
 #include "save/DUSerialization.h"
 
 namespace {
@@ -264,6 +266,9 @@ void PlaceOne(int i) {
   list->OnClick(*tile, tile->objectTemplate);
 }
 
+/// Objects placed on the main screen's picture.
+int OnThePicture() { return MainScene::instance()->stickerParent->GetTransform()->ChildCount(); }
+
 /// The rating prompt the main screen may open over everything is answered "later".
 void DismissRating() {
   MainScene* scene = MainScene::instance();
@@ -288,6 +293,7 @@ struct Figures {
   double memory = 0;
   std::size_t memoryStart = 0, memoryPeak = 0;
   double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
+  int placed100 = 0, placed300 = 0;  // objects really on the picture before each drag
   double dragMedian100 = 0, dragMedian300 = 0, dragSlowest100 = 0, dragSlowest300 = 0;
   KeptDraws kept100, kept300;
   std::vector<std::pair<std::string, Idle>> idle;
@@ -325,6 +331,9 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
   f.ok = Play("expect-scene Splash 10\nwait 1\n");
   check("title");
   f.idle.push_back({"title", IdleCpuOnAndOff()});
+  // Left alone, the title's bobbing logo and breathing button come to rest.
+  f.ok = Play("wait " + std::to_string(static_cast<int>(Tinselle::Extras::IdleRest::kRestAfterSeconds)) + "\n") && f.ok;
+  f.idle.push_back({"title at rest", IdleCpuOnAndOff()});
 
   f.changes.push_back(ChangeScene("Canvas/StartButton", Tinselle::kCreatorScene));
   // Every tab that is on screen is opened and an item of it put on; then a random outfit
@@ -360,17 +369,26 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
       Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 20\n");
 
   // Stickers placed over the picture, then one dragged about over them.
+  // The stickers are placed from the sticker list, so it is opened first: a tile that is not
+  // shown cannot be tapped.
+  const auto openStickers = [] {
+    for (const char* tab : {"TabStickers", "TabSticker"})
+      if (Exists(std::string("MainCanvas/MainPanel/Tabs/") + tab))
+        Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 10\n");
+  };
   int placed = 0;
   for (int count : {100, 300}) {
-    while (placed < count) {
+    openStickers();
+    // A tap may place nothing (a tile still binding its picture): tap on until the count is
+    // there, within a bound.
+    for (int tries = 0; OnThePicture() < count && tries < 3 * count; ++tries) {
       PlaceOne(placed++);
       Frame();
     }
     Play("frames 10\n");
     BenchScreens::SpreadPlaced();
-    for (const char* tab : {"TabStickers", "TabSticker"})  // the sticker list, to place one more
-      if (Exists(std::string("MainCanvas/MainPanel/Tabs/") + tab))
-        Play(std::string("tap-object MainCanvas/MainPanel/Tabs/") + tab + "\nframes 10\n");
+    (count == 100 ? f.placed100 : f.placed300) = OnThePicture();
+    openStickers();                                // to place one more
     Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
     DismissRating();
     std::vector<double> frames;
@@ -436,13 +454,15 @@ void GameScreens(const std::string& folder) {
                     k.frames ? static_cast<double>(k.copied) / k.frames : 0.0,
                     k.frames ? static_cast<double>(k.draws) / k.frames : 0.0);
     };
-    Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0,
-           Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag100 * 1e3, f.emptyP99 * 1e3,
-                  f.dragMedian100 * 1e3, f.dragSlowest100 * 1e3) +
+    Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0 && f.placed100 >= 100,
+           std::to_string(f.placed100) + " objects placed; " +
+               Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag100 * 1e3, f.emptyP99 * 1e3,
+                      f.dragMedian100 * 1e3, f.dragSlowest100 * 1e3) +
                kept(f.kept100));
-    Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0,
-           Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag300 * 1e3, f.emptyP99 * 1e3,
-                  f.dragMedian300 * 1e3, f.dragSlowest300 * 1e3) +
+    Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0 && f.placed300 >= 300,
+           std::to_string(f.placed300) + " objects placed; " +
+               Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag300 * 1e3, f.emptyP99 * 1e3,
+                      f.dragMedian300 * 1e3, f.dragSlowest300 * 1e3) +
                kept(f.kept300));
     for (const auto& [screen, cpu] : f.idle)
       Report("idle CPU " + screen + r, "<= 0.1x", cpu.on / cpu.off, cpu.on / cpu.off <= 0.1,

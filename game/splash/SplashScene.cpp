@@ -5,6 +5,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/shared/IdleRest.h"
 #include "game/shared/NewGamePanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/SettingPanelTemplate.h"
@@ -47,9 +48,10 @@ void BuildTitle(Scene&) {
 
   RectTransform* logo = Kit::Node("Logo", canvas, {0.5f, 1.0f}, kLayout.logoAt, kLayout.logoSize);
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
-  Tweens::AnchorPosY(logo, logo->AnchoredPosition().y - 18.0f, 1.4f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(-1, LoopType::Yoyo);
+  auto* rest = canvas->GetSceneObject()->AddComponent<Extras::IdleRest>();
+  rest->Add(Tweens::AnchorPosY(logo, logo->AnchoredPosition().y - 18.0f, 1.4f)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Yoyo));
 
   // The start button stands on the stage at the bottom and breathes to invite a tap.
   RectTransform* start = Kit::Node("StartButton", canvas, {0.5f, 0.0f}, kLayout.startAt, kLayout.startSize);
@@ -59,7 +61,7 @@ void BuildTitle(Scene&) {
   Kit::LocalizedLabel(
       Kit::Fill("Label", start, kLayout.labelLeft, kLayout.labelRight, kLayout.labelTop, kLayout.labelBottom), "Play",
       Kit::kTitleSize);
-  Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  rest->Add(Tweens::Scale(start, 1.06f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo));
   auto* startButton = start->GetSceneObject()->AddComponent<SplashStartButton>();
   startButton->newUsernextScene = Nimbra::SceneNames::kPlayerCreator;
   startButton->nextScene = Nimbra::SceneNames::kMain;

@@ -15,7 +15,7 @@ from svgkit import E, R, Doc, flat, hex_to_rgb
 FACE_BOX = (262, 300, 500, 420)
 CATALOGUE_PARTS = [
     ("HairItems", "hairFront0", (130, 130, 764, 764)),
-    ("EyebrowItems", "eyebrow", (388, 318, 248, 248)),
+    ("EyebrowItems", "eyebrow", (398, 326, 228, 228)),
     ("EyeItems", "eye", (330, 430, 364, 200)),
     ("MouthItems", "mouth", (432, 556, 160, 120)),
     ("BlushItems", "blush", (330, 540, 364, 130)),
@@ -40,7 +40,7 @@ MAIN_CATALOGUES = ["BackgroundItems", "BianKuangItems", "StickerItems", "TextBox
 
 # The list picture of a pair of eyebrows draws them this much nearer each other than on the
 # face, so the pair fills its square tile instead of lying as two dashes across it.
-EYEBROW_ICON_INSET = 28
+EYEBROW_ICON_INSET = 34
 
 # A new character's labels: never advert-locked.
 DEFAULT_KEYS = {"HairItems": "clothes1", "EyebrowItems": "clothes2", "EyeItems": "clothes1", "MouthItems": "clothes1",
@@ -184,10 +184,15 @@ def face_icon(fn, box):
     return draw
 
 
+# The margin of a list picture (256 pixels) around its crop box; a pair of eyebrows, wide and
+# thin, keeps less of it so that it fills its tile.
+ICON_PAD = {"EyebrowItems": 6}
+
+
 def icon_drawings():
-    """Yields (path under assets/art, draw(doc), crop box) for every creator item picture."""
+    """Yields (path under assets/art, draw(doc), crop box, margin) for every creator item picture."""
     for rel, fn, box, name, key in _icon_sources():
-        yield rel, fn, ICON_BOX.get((name, key), MEASURED_BOX.get((name, key), box))
+        yield rel, fn, ICON_BOX.get((name, key), MEASURED_BOX.get((name, key), box)), ICON_PAD.get(name, 20)
 
 
 def _icon_sources():
