@@ -1,10 +1,10 @@
 #pragma once
-// Connects the framework's start-up to the services that live above it.
+// Connects the framework's lower floors to the services that live above them (today the redo
+// of the undo manager's records).
 
 namespace Tinselle {
 
-/// Lets start-up read the save file through the save service. Call once, before the first
-/// scene loads.
+/// Installs what the lower floors call down to. Call once, before the first scene loads.
 void InstallFrameworkServices();
 
 }  // namespace Tinselle

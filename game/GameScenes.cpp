@@ -1,10 +1,12 @@
 #include "game/GameScenes.h"
 
+#include "game/ScenePictureLists.h"
 #include "game/creator/CreatorSceneBuilder.h"
 #include "game/main/MainSceneBuilder.h"
+#include "game/script/GameScriptCommands.h"
 #include "game/shared/GameTemplates.h"
-#include "game/shared/ScenePictureLists.h"
 #include "game/shared/StoreNoticePanel.h"
+#include "game/splash/SplashScenes.h"
 
 namespace Tinselle {
 

@@ -12,18 +12,9 @@ inline constexpr const char* kTitleScene = Nimbra::SceneNames::kTitle;
 inline constexpr const char* kCreatorScene = Nimbra::SceneNames::kPlayerCreator;
 /// The main composition screen.
 inline constexpr const char* kMainScene = Nimbra::SceneNames::kMain;
-/// The off-scene list of the main screen's placed objects, preloaded on the way there.
-inline constexpr const char* kMainObjectList = "objectDictionary";
 
 /// Registers every scene of the game with the scene manager (one line per screen), and the
 /// templates they share.
 void RegisterGameScenes();
-
-void RegisterSplashVideoScene();
-void RegisterSplashScene();
-/// The script checks "expect-pref" and "expect-text".
-void RegisterFlowScriptCommands();
-/// The script steps "hold-save-lock", "release-save-lock" and "expect-saved-objects".
-void RegisterStoreScriptCommands();
 
 }  // namespace Tinselle

@@ -1,11 +1,12 @@
 #include "ads/listeners/DUAdsController.h"
 
+#include <utility>
+
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/screen/AdsPanels.h"
 #include "ads/screen/VideoQuestion.h"
 #include "ads/source/Ads.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
 
 namespace {
@@ -16,12 +17,17 @@ bool WasSetButDied(const Engine::Ref<T>& r) {
   return r.TokenUnchecked() != nullptr && !r;
 }
 
-/// Makes lock the controller's waiting caller (in slot) and asks the screen's question before
-/// the video: yes watches it, no (or stepping out) leaves nobody waiting. Without a question
-/// panel the video starts at once.
+/// Makes lock the controller's waiting caller (in slot) and, with AskFirst, asks the screen's
+/// question before the video: yes watches it, no (or stepping out) leaves nobody waiting.
+/// Without a question panel the video starts at once.
 template <class Lock>
-void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController::*slot, Lock* lock) {
+void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController::*slot, Lock* lock,
+                  DUAdsController::Question ask) {
   controller.*slot = lock;
+  if (ask == DUAdsController::Question::None) {
+    controller.WatchVideoAds();
+    return;
+  }
   Engine::Ref<DUAdsController> self(&controller);
   Engine::Ref<Lock> asked(lock);
   auto watch = [self] {
@@ -41,18 +47,34 @@ void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController
 
 void DUAdsController::WatchVideoAds() {
   notReadyHeard_ = false;
-  const bool shown = Nimbra::Ads::Ads::ShowRewardedVideo();
+  Engine::Ref<DUAdsController> self(this);
+  Nimbra::Ads::RewardedVideoHandlers handlers;
+  handlers.displayed = [self] {
+    if (DUAdsController* controller = self.Get()) controller->OnVideoDisplayed();
+  };
+  handlers.granted = [self](const Nimbra::Ads::RewardGrant& grant) {
+    if (DUAdsController* controller = self.Get()) controller->OnRewardGranted(grant);
+  };
+  const bool shown = Nimbra::Ads::Ads::ShowRewardedVideo(std::move(handlers));
   // Before the facade is initialised (or with no registered source) nobody says "not ready";
   // the player still deserves to know why nothing plays.
   if (!shown && !notReadyHeard_) ShowNotReadyNotice();
 }
 
-void DUAdsController::WatchVideoAdsFor(IDUAdsLock* lock) { AskThenWatch(*this, &DUAdsController::caller, lock); }
+void DUAdsController::WatchVideoAdsFor(IDUAdsLock* lock, Question question) {
+  AskThenWatch(*this, &DUAdsController::caller, lock, question);
+}
 
-void DUAdsController::WatchVideoAdsFor(IFGAdsLock* lock) { AskThenWatch(*this, &DUAdsController::caller2, lock); }
+void DUAdsController::WatchVideoAdsFor(IFGAdsLock* lock, Question question) {
+  AskThenWatch(*this, &DUAdsController::caller2, lock, question);
+}
 
-void DUAdsController::OnUserEarnedReward(const std::string& unit) {
-  if (unit != Nimbra::Consts::rewardVideoID) return;
+void DUAdsController::ClearCallers() {
+  caller.Reset();
+  caller2.Reset();
+}
+
+void DUAdsController::OnRewardGranted(const Nimbra::Ads::RewardGrant&) {
   if (caller) {
     caller->AdsUnLock();
   } else if (WasSetButDied(caller)) {
@@ -64,8 +86,7 @@ void DUAdsController::OnUserEarnedReward(const std::string& unit) {
     Nimbra::Log::Warning("The rewarded video's caller is gone; the reward is dropped");
   }
   if (auto* interstitials = InterstitialAdsController::instance()) interstitials->ResetInterstitialAd();
-  caller.Reset();
-  caller2.Reset();
+  ClearCallers();
 }
 
 void DUAdsController::OnRewardedVideoNotReady() {
@@ -73,8 +94,8 @@ void DUAdsController::OnRewardedVideoNotReady() {
   ShowNotReadyNotice();
 }
 
-void DUAdsController::OnRewardedAdDisplayedEvent(const std::string& unit) {
-  if (unit == Nimbra::Consts::rewardVideoID && caller) caller->OnRewardedAdDisplayedEvent();
+void DUAdsController::OnVideoDisplayed() {
+  if (caller) caller->OnRewardedAdDisplayedEvent();
 }
 
 void DUAdsController::ShowNotReadyNotice() {

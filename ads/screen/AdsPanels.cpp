@@ -1,6 +1,5 @@
 #include "ads/screen/AdsPanels.h"
 
-#include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/DUAdsTipsPanel.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/VideoQuestion.h"
@@ -46,11 +45,6 @@ DUAdsSuccessTipsPanel* AdsPanels::ParachuteSuccessPanel() {
 VideoQuestion* AdsPanels::Question() {
   AdsPanels* panels = Current();
   return panels ? panels->videoQuestion.Get() : nullptr;
-}
-
-DUAdsController* AdsPanels::RewardController() {
-  AdsPanels* panels = Current();
-  return panels ? panels->rewardController.Get() : nullptr;
 }
 
 }  // namespace Nimbra::Ads

@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-class DUAdsController;
 class DUAdsTipsPanel;
 class DUAdsSuccessTipsPanel;
 
@@ -29,9 +28,6 @@ class AdsPanels : public Engine::Behaviour {
   Engine::Ref<DUAdsSuccessTipsPanel> parachuteSuccessTipsPanel;
   /// The question asked before a rewarded video unlocks a tapped item.
   Engine::Ref<VideoQuestion> videoQuestion;
-  /// The screen's reward controller, for features added to the screen (gifts, suits); the
-  /// screen's builder sets it.
-  Engine::Ref<DUAdsController> rewardController;
 
   /// Makes panels the entry of its screen (replacing an older one).
   static void Register(AdsPanels* panels);
@@ -42,7 +38,6 @@ class AdsPanels : public Engine::Behaviour {
   static DUAdsTipsPanel* TipsPanel();
   static DUAdsSuccessTipsPanel* SuccessPanel();
   static DUAdsSuccessTipsPanel* ParachuteSuccessPanel();
-  static DUAdsController* RewardController();
   static VideoQuestion* Question();
 
  protected:

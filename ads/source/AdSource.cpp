@@ -30,7 +30,7 @@ bool AdSource::ShowInterstitial() {
 
 bool AdSource::IsRewardedVideoReady() { return true; }
 
-bool AdSource::ShowRewardedVideo() {
+bool AdSource::ShowRewardedVideo(RewardedVideoHandlers) {
   MessagerCenter<>::Broadcast(Messages::OnRewardedVideoAdClosed);
   return true;
 }

@@ -36,8 +36,9 @@ class AdSource : public IAdSource {
   /// Broadcasts "OnInterstitialAdClosed"; true.
   bool ShowInterstitial() override;
   virtual bool IsRewardedVideoReady();
-  /// Broadcasts "OnRewardedVideoAdClosed" (no reward); true.
-  bool ShowRewardedVideo() override;
+  /// Broadcasts "OnRewardedVideoAdClosed" (nothing displays, no reward: the handlers are never
+  /// called); true.
+  bool ShowRewardedVideo(RewardedVideoHandlers handlers) override;
   void AddRewardedVideo2Listener(Engine::SceneObject* listener) override;
   void RemoveRewardedVideo2Listener(Engine::SceneObject* listener) override;
 };

@@ -63,7 +63,7 @@ void Ads::AddSource(IAdSource* source) {
   Log::Debug("add global ad source: " + name);
 }
 
-bool Ads::Show(SourceList& list, const char* pollingKey, bool (IAdSource::*show)()) {
+bool Ads::Show(SourceList& list, const char* pollingKey, const std::function<bool(IAdSource&)>& show) {
   if (!initialized) return false;
   const bool polling = RemoteConfig::GetBool(pollingKey, false);
   // A source may broadcast while asked; walk a copy so the list can rotate safely.
@@ -71,7 +71,7 @@ bool Ads::Show(SourceList& list, const char* pollingKey, bool (IAdSource::*show)
   for (const std::string& name : order) {
     auto it = supportedSources.find(name);
     if (it == supportedSources.end()) continue;
-    if ((it->second->*show)()) {
+    if (show(*it->second)) {
       if (polling) {
         auto pos = std::find(list.begin(), list.end(), name);
         if (pos != list.end()) {
@@ -86,11 +86,13 @@ bool Ads::Show(SourceList& list, const char* pollingKey, bool (IAdSource::*show)
 }
 
 bool Ads::ShowInterstitial() {
-  return Show(interstitialSources, "interstitialSourcesPolling", &IAdSource::ShowInterstitial);
+  return Show(interstitialSources, "interstitialSourcesPolling", [](IAdSource& s) { return s.ShowInterstitial(); });
 }
 
-bool Ads::ShowRewardedVideo() {
-  return Show(rewardedVideoSources, "rewardedVideoSourcesPolling", &IAdSource::ShowRewardedVideo);
+bool Ads::ShowRewardedVideo(RewardedVideoHandlers handlers) {
+  // Only the source that shows keeps the handlers; the ones that could not show drop their copy.
+  return Show(rewardedVideoSources, "rewardedVideoSourcesPolling",
+              [&handlers](IAdSource& s) { return s.ShowRewardedVideo(handlers); });
 }
 
 void Ads::AddRewardedVideo2Listener(Engine::SceneObject* listener) {

@@ -6,8 +6,10 @@
 // to the end of its list, so successive shows rotate through the sources.
 //
 // Outcomes arrive as bus messages from the sources ("OnInterstitialAdClosed", "OnUserEarnedReward",
-// ...); the answers here only say whether some source started showing. Until Initialize has run
-// every call answers false or does nothing. Main thread only.
+// ...); the answers here only say whether some source started showing, and the start and grant
+// of a rewarded video also come back, typed and once each, to the handlers it was asked with. Until
+// Initialize has run every call answers false or does nothing. Main thread only.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,8 +42,9 @@ class Ads {
   static void AddSource(IAdSource* source);
   /// Asks the interstitial sources in order; true when one started showing.
   static bool ShowInterstitial();
-  /// Asks the rewarded video sources in order; true when one started showing.
-  static bool ShowRewardedVideo();
+  /// Asks the rewarded video sources in order; true when one started showing. handlers hear
+  /// of that video's start and grant (RewardGrant.h).
+  static bool ShowRewardedVideo(RewardedVideoHandlers handlers = {});
   /// Forwards to every registered source of the second rewarded unit (once initialised).
   static void AddRewardedVideo2Listener(Engine::SceneObject* listener);
   static void RemoveRewardedVideo2Listener(Engine::SceneObject* listener);
@@ -53,7 +56,7 @@ class Ads {
   static void Reset();
 
  private:
-  static bool Show(SourceList& list, const char* pollingKey, bool (IAdSource::*show)());
+  static bool Show(SourceList& list, const char* pollingKey, const std::function<bool(IAdSource&)>& show);
 };
 
 }  // namespace Nimbra::Ads

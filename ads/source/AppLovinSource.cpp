@@ -1,9 +1,11 @@
 #include "ads/source/AppLovinSource.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
@@ -226,13 +228,15 @@ bool AppLovinSource::ShowInterstitial() {
   return false;
 }
 
-bool AppLovinSource::ShowRewardedVideo() {
+bool AppLovinSource::ShowRewardedVideo(RewardedVideoHandlers handlers) {
   CurRewardedVideoId = RewardedVideoId;
   Analytics::LogEvent(Events::Ad_Reward_Request);
   if (IsRewardedVideoReady()) {
     if (CurRewardedVideoId == RewardedVideoId)
       Utils::Prefs::SetInt(kClothCountKey, Utils::Prefs::GetInt(kClothCountKey, 0) + 1);
     Log::Debug("[AppLovin] show rewarded video " + CurRewardedVideoId);
+    // Before the show: a network may display and grant at once.
+    pending_ = std::move(handlers);
     mediation_.ShowRewardedAd(CurRewardedVideoId);
     return true;
   }
@@ -280,7 +284,7 @@ void AppLovinSource::OnRewardedAdLoadedEvent(const std::string& unit, const Engi
     Analytics::LogEvent(Events::Rewarded_LoadSuccess);
   } else if (unit == Consts::rewardVideo2ID) {
     Analytics::LogEvent(Events::Rewarded2_LoadSuccess);
-    Consts::fillAds2 = true;
+    Session::Current().fillAds2 = true;
   }
   Log::Debug("[AppLovin] rewarded video loaded. " + CurRewardedVideoId + " " + info.adUnitId + " " + info.networkName);
 }
@@ -297,6 +301,7 @@ void AppLovinSource::OnRewardedAdDisplayedEvent(const std::string&, const Engine
   Log::Debug("[AppLovin] rewarded video opening. " + CurRewardedVideoId);
   requestingRewardedVideo = false;
   MessagerCenter<std::string>::Broadcast(Messages::OnRewardedAdDisplayedEvent, CurRewardedVideoId);
+  if (CurRewardedVideoId == RewardedVideoId && pending_.displayed) std::exchange(pending_.displayed, nullptr)();
   if (CurRewardedVideoId == RewardedVideoId)
     Analytics::LogEvent(Events::Ad_Reward_Success);
   else if (CurRewardedVideoId == RewardedVideo2Id)
@@ -305,11 +310,13 @@ void AppLovinSource::OnRewardedAdDisplayedEvent(const std::string&, const Engine
 
 void AppLovinSource::OnRewardedAdHiddenEvent(const std::string&, const Engine::AdInfo&) {
   Log::Debug("[AppLovin] rewarded video closed. " + CurRewardedVideoId);
+  pending_ = {};  // the video is over: a grant it did not give is never given
   MessagerCenter<>::Broadcast(Messages::OnRewardedVideoAdClosed);
   LoadRewardedVideo();
 }
 
 void AppLovinSource::OnRewardedAdDisplayFailedEvent(const std::string&, const Engine::AdError&, const Engine::AdInfo&) {
+  pending_ = {};
   mediation_.LoadRewardedAd(CurRewardedVideoId);
 }
 
@@ -318,6 +325,11 @@ void AppLovinSource::OnRewardedAdReceivedRewardEvent(const std::string& unit, co
   Log::Debug("[AppLovin] rewarded video rewarded: type=" + reward.label + " " + unit + " " + CurRewardedVideoId +
              ", amount=" + std::to_string(reward.amount));
   MessagerCenter<std::string>::Broadcast(Messages::OnUserEarnedReward, CurRewardedVideoId);
+  // The one who asked for this video gets its grant, once.
+  if (CurRewardedVideoId == RewardedVideoId && pending_.granted) {
+    RewardHandler grant = std::exchange(pending_.granted, nullptr);
+    grant(RewardGrant{CurRewardedVideoId, reward.label, reward.amount});
+  }
   if (CurRewardedVideoId == RewardedVideoId)
     Analytics::LogEvent(Events::Ad_Reward_Completed);
   else if (CurRewardedVideoId == RewardedVideo2Id)

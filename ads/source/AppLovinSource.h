@@ -63,9 +63,9 @@ class AppLovinSource : public AdSource {
   /// Shows the loaded interstitial; otherwise "OnInterstitialAdNotReady", a reload, false.
   bool ShowInterstitial() override;
   bool IsRewardedVideoReady() override;
-  /// Shows the first rewarded unit when loaded (counting "ClothCount"); otherwise
-  /// "OnRewardedVideoNotReady", a reload, false.
-  bool ShowRewardedVideo() override;
+  /// Shows the first rewarded unit when loaded (counting "ClothCount"), its start and grant
+  /// going to handlers; otherwise "OnRewardedVideoNotReady", a reload, false.
+  bool ShowRewardedVideo(RewardedVideoHandlers handlers) override;
 
   void RequestInterstitial();
   void RequestRewardedVideo();
@@ -103,6 +103,9 @@ class AppLovinSource : public AdSource {
                                        const Engine::AdInfo& info);
 
   Engine::AdMediation& mediation_;
+  /// Who hears of the rewarded video on screen (each cleared once called, both when the video
+  /// ends).
+  RewardedVideoHandlers pending_;
   bool interstitialSubscribed_ = false;
   bool rewardedSubscribed_ = false;
   bool initSubscribed_ = false;

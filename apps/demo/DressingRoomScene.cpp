@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apps/demo/DemoScenes.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/assets/Resources.h"
@@ -130,7 +130,7 @@ void BuildDressingRoom(Engine::Scene&) {
   // Start from a new character every run.
   DUSerialization::EraseSavedData(kCharacterId);
   DURevocationMgr::ClearAllList();
-  Nimbra::Consts::currentName = kCharacterId;
+  Nimbra::Session::Current().currentName = kCharacterId;
 
   auto* camObj = Engine::SceneObject::Create("Main Camera");
   camObj->SetTag("MainCamera");

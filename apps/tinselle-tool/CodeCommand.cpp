@@ -9,8 +9,8 @@
 #include "apps/tinselle-tool/HeadlessDisplay.h"
 #include "apps/tinselle-tool/ToolCommand.h"
 #include "creator/codes/CodeImport.h"
-#include "game/creator/CreatorScreen.h"
 #include "game/creator/PlayerBaseTemplate.h"
+#include "game/shared/CharacterStand.h"
 #include "save/DUSerialization.h"
 
 namespace Tinselle {
@@ -54,7 +54,7 @@ int Import(const std::string& code) {
     return 1;
   }
   RegisterPlayerBaseTemplate();
-  const auto id = CharacterCode::AddCharacter(reading.look, {0, CreatorScreen::kPlayerPointY, 0});
+  const auto id = CharacterCode::AddCharacter(reading.look, {0, kPlayerPointY, 0});
   if (!id) {
     std::fprintf(stderr, "tinselle-tool code: the character could not be drawn; nothing was added\n");
     return 1;

@@ -10,7 +10,7 @@
 
 #include "apps/tinselle-tool/HeadlessDisplay.h"
 #include "apps/tinselle-tool/ToolCommand.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/export/AvatarExport.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/render/ImageCodec.h"
@@ -64,7 +64,7 @@ int RunExport(const std::vector<std::string>& args) {
     return 1;
   }
   RegisterPlayerBaseTemplate();
-  Nimbra::Consts::currentName = id;
+  Nimbra::Session::Current().currentName = id;
   Engine::SceneObject* character = Engine::Templates::Instantiate(kPlayerBaseTemplate);
   Engine::FrameLoop::Tick();  // the character starts and puts on its saved look
 

@@ -13,6 +13,7 @@
 #include "game/FrameworkServices.h"
 #include "game/GameInfo.h"
 #include "game/GameScenes.h"
+#include "game/StartUp.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   return Engine::Host::Run(options->host, [&] {
     RegisterEveryScene();
     const std::string first = options->firstScene.empty() ? Tinselle::kVideoSplashScene : options->firstScene;
+    // A screen opened straight from the command line starts what the splash would have.
+    if (Tinselle::OpensWithoutTheSplash(first)) Tinselle::EnsureStarted();
     if (!Engine::SceneManager::LoadScene(first)) Engine::Application::Quit();
   });
 }

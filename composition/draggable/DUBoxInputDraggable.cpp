@@ -26,7 +26,10 @@ void DUBoxInputDraggable::StartUp() {
 }
 
 void DUBoxInputDraggable::CheckToggle(int entry) {
-  if (entry < 0 || entry >= static_cast<int>(toggles.size())) return;
+  if (entry >= static_cast<int>(toggles.size())) return;
+  // A colour of no entry (typed as a code) ticks none: only then may the palette have no
+  // swatch on (else its group would tick the first one again, and recolour the text with it).
+  AllowNoTick(entry < 0);
   for (int i = 0; i < static_cast<int>(toggles.size()); ++i)
     if (toggles[static_cast<size_t>(i)]) toggles[static_cast<size_t>(i)]->SetIsOnWithoutNotify(i == entry);
 }
@@ -73,10 +76,29 @@ void DUBoxInputDraggable::SetColorState(bool open) {
 
 void DUBoxInputDraggable::OnColorButtonClick(Nimbra::Inputs::TouchDatum&) { SetColorState(!colorState); }
 
+void DUBoxInputDraggable::AllowNoTick(bool allow) {
+  for (const Engine::Ref<Engine::Toggle>& t : toggles)
+    if (Engine::ToggleGroup* group = t ? t->Group() : nullptr) group->SetAllowSwitchOff(allow);
+}
+
 void DUBoxInputDraggable::ChangeColor(Engine::Color color, int id) {
+  if (id >= 0) AllowNoTick(false);  // a swatch is on again: a tap on it keeps it on
   if (Engine::Text* t = TextGraphic()) t->SetColor(color);
   index = id;
   SaveAndWrite();
+}
+
+void DUBoxInputDraggable::ChangeColorByCode(Engine::Color color) {
+  int id = -1;
+  const Engine::Color32 wanted = Engine::Color32::From(color);
+  for (const Engine::Ref<Engine::Toggle>& t : toggles)
+    if (auto* event = t ? t->GetComponent<DUColorToggleEvent>() : nullptr)
+      if (Engine::Color32::From(event->color) == wanted) {
+        id = event->id;
+        break;
+      }
+  CheckToggle(id);
+  ChangeColor(color, id);
 }
 
 void DUBoxInputDraggable::InputFieldSave() { SaveAndWrite(); }

@@ -38,6 +38,9 @@ class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
   virtual void OnColorButtonClick(Nimbra::Inputs::TouchDatum& touchDatum) override;
   /// A palette entry was chosen: recolour, remember, save.
   void ChangeColor(Engine::Color color, int id);
+  /// A colour picked by its code: the palette entry of the same colour is ticked (index -1 and
+  /// no tick when no entry has it), then as ChangeColor.
+  void ChangeColorByCode(Engine::Color color);
   /// The text was edited.
   void InputFieldSave();
   /// The text canvas takes the frame's sorting layer.
@@ -63,6 +66,7 @@ class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
  private:
   Engine::Text* TextGraphic() const;
   void CheckToggle(int entry);
+  void AllowNoTick(bool allow);
 };
 
 /// Sits on the text input of a text box; tells the box whenever editing ends.

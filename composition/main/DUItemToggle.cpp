@@ -5,7 +5,7 @@
 #include "composition/main/MainScene.h"
 #include "composition/panels/DUContentSort.h"
 #include "composition/panels/ShowHideMainBtn.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/util/SoundController.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/RectTransform.h"
@@ -83,14 +83,15 @@ void DUItemToggle::ToggleNoChange() {
 
 void DUItemToggle::Opened(bool quiet) {
   if (!quiet) PlaySoundEffect(SoundEffect::TabChange);
-  if (!selectType.empty()) Nimbra::Consts::selectType = selectType;
+  if (!selectType.empty()) Nimbra::Session::Current().selectType = selectType;
   if (ShowHideMainBtn* show = showButton.Get(); show && !show->show) show->Show();
   Engine::SceneObject* page = target.Get();
   SortContent(page);
   ScrollToStart(page);
   // The first time the characters page opens in a run, pictures nothing uses are cleaned up.
-  if (auto* cleanup = page ? page->GetComponent<DUDeltetFile>() : nullptr; cleanup && Nimbra::Consts::isFirstDelete) {
-    Nimbra::Consts::isFirstDelete = false;
+  if (auto* cleanup = page ? page->GetComponent<DUDeltetFile>() : nullptr;
+      cleanup && Nimbra::Session::Current().isFirstDelete) {
+    Nimbra::Session::Current().isFirstDelete = false;
     cleanup->DelayDelete();
   }
   // A tab the player opened starts the interstitial count and offers one when it is due.

@@ -7,9 +7,9 @@
 #include "composition/main/DUStickerLoad.h"
 #include "composition/main/MainScene.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
 #include "core/app/SceneChange.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/bus/Messages.h"
 #include "core/util/SoundController.h"
@@ -91,7 +91,7 @@ void DUShowPeopleItem::OnClick() {
 
 void DUShowPeopleItem::EditorOnClick() {
   ClickSound();
-  Nimbra::Consts::currentName = objectID;
+  Nimbra::Session::Current().currentName = objectID;
   if (MainScene* scene = MainScene::instance(); scene && scene->emptyParent)
     if (auto* removed = scene->emptyParent->GetComponent<EmptyParent>()) removed->Destroy();
   DUSerialization::WriteFile();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "creator/items/DUMainItems.h"
+#include "composition/items/DUMainItems.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"

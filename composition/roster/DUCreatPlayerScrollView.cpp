@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "ads/listeners/InterstitialAdsController.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
 #include "core/app/SceneChange.h"
+#include "core/app/Session.h"
 #include "core/remote/Analytics.h"
 #include "core/util/SoundController.h"
 #include "core/util/Util.h"
@@ -134,7 +134,7 @@ void DUCreatPlayerButton::OnClick() {
 void DUCreatPlayerButton::AdsUnLock() { LoadScene(); }
 
 void DUCreatPlayerButton::LoadScene() {
-  Nimbra::Consts::currentName = CharacterId::New();
+  Nimbra::Session::Current().currentName = CharacterId::New();
   if (saveScreen) saveScreen();
   DUSerialization::WriteFile();
   // A copy: changing scene at once destroys this component and its name with it.

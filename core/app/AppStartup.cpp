@@ -7,21 +7,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace Nimbra {
-namespace {
-
-std::function<void()>& AnalyticsStarter() {
-  static std::function<void()> starter;
-  return starter;
-}
-std::function<void()>& SaveCacheLoader() {
-  static std::function<void()> loader;
-  return loader;
-}
-
-}  // namespace
-
-void AppStartup::SetAnalyticsStarter(std::function<void()> starter) { AnalyticsStarter() = std::move(starter); }
-void AppStartup::SetSaveCacheLoader(std::function<void()> loader) { SaveCacheLoader() = std::move(loader); }
 
 // The order matters: the attribution SDK (step 5) is configured from the token copied in
 // step 4, and every later load of the run is served from the cache filled in step 6. An
@@ -47,17 +32,17 @@ void AppStartup::CopyIdentifiersToConsts() const {
 
 void AppStartup::ReserveTweenCapacity() { Engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity); }
 
-void AppStartup::InitAnalytics() {
-  if (auto& starter = AnalyticsStarter()) {
-    starter();
+void AppStartup::InitAnalytics() const {
+  if (startAnalytics) {
+    startAnalytics();
   } else {
     Utils::Analytics::Initialize();
   }
 }
 
-void AppStartup::LoadSaveCache() {
-  if (auto& loader = SaveCacheLoader()) {
-    loader();
+void AppStartup::LoadSaveCache() const {
+  if (loadSaveCache) {
+    loadSaveCache();
   } else {
     Log::Warning("AppStartup: no save service installed; the save file was not read");
   }

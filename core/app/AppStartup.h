@@ -4,8 +4,9 @@
 // analytics and has the save service read the save file into memory — all once, when its
 // object is created, and before any screen loads saved data.
 //
-// Analytics and the save service live in layers that are wired at boot, so the two steps call
-// services installed with SetAnalyticsStarter and SetSaveCacheLoader.
+// The save service lives on a floor above this one, so the scene that places the component
+// hands it the step that reads the save file (loadSaveCache), and may hand it how analytics
+// start (startAnalytics); both are set before the component wakes.
 #include <functional>
 #include <string>
 
@@ -32,11 +33,12 @@ class AppStartup : public Engine::Behaviour {
   std::string rewardVideoID_iOS;
   std::string rewardVideo2ID_iOS;
 
-  /// Installs what step 5 runs (social, attribution with Consts::attributionAppToken, then
-  /// analytics in the background). Returns at once.
-  static void SetAnalyticsStarter(std::function<void()> starter);
-  /// Installs what step 6 runs: the save service reading the save file into its cache.
-  static void SetSaveCacheLoader(std::function<void()> loader);
+  /// Step 5 (social, attribution with Consts::attributionAppToken, then analytics in the
+  /// background; returns at once). Empty: Utils::Analytics::Initialize.
+  std::function<void()> startAnalytics;
+  /// Step 6: the save service reading the save file into its cache. Empty: a logged warning,
+  /// and nothing is read.
+  std::function<void()> loadSaveCache;
 
  protected:
   void Awake() override;
@@ -44,8 +46,8 @@ class AppStartup : public Engine::Behaviour {
  private:
   void CopyIdentifiersToConsts() const;
   static void ReserveTweenCapacity();
-  static void InitAnalytics();
-  static void LoadSaveCache();
+  void InitAnalytics() const;
+  void LoadSaveCache() const;
 };
 
 }  // namespace Nimbra

@@ -1,13 +1,13 @@
 #include "core/app/SceneChange.h"
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 
 namespace Nimbra {
 
 void ChangeScene(const std::string& sceneName, Engine::Transform* parent) {
-  Consts::nextSceneName = sceneName;
+  Session::Current().nextSceneName = sceneName;
   if (Engine::Templates::Has(kLoadingPanelTemplate)) {
     Engine::Templates::Instantiate(kLoadingPanelTemplate, parent);
     return;

@@ -205,4 +205,6 @@ std::shared_ptr<Colors> ContentAssets::LoadColors(const std::string& name) {
 
 void ContentAssets::Reset() { Cache().clear(); }
 
+void ContentAssets::ForgetStringDictionary(const std::string& name) { Cache().erase("config/" + name); }
+
 }  // namespace Nimbra::Scriptables

@@ -36,6 +36,8 @@ class ContentAssets {
   static std::string SpriteResourcePath(std::string path);
   /// Forgets the shared assets (tests, tools).
   static void Reset();
+  /// Forgets the shared string table `name`, so that the next load reads the file afresh.
+  static void ForgetStringDictionary(const std::string& name);
 };
 
 }  // namespace Nimbra::Scriptables

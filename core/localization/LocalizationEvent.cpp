@@ -2,7 +2,11 @@
 
 namespace Corvane {
 
-void LocalizationEvent::Awake() {
+void LocalizationEvent::Awake() { BindText(); }
+
+void LocalizationEvent::BindText() {
+  if (bound_) return;
+  bound_ = true;
   if (auto* text = GetComponent<Engine::Text>()) {
     txt_ = Engine::Ref<Engine::Text>(text);
     // Without an explicit listener the bound text element shows the string itself.
@@ -40,6 +44,8 @@ void LocalizationEvent::SetKey(const std::string& value) {
 
 void LocalizationEvent::Refresh() {
   if (!_localization || _key.empty()) return;
+  // A text on a panel built hidden shows its string from the start, not only once shown.
+  BindText();
   std::string text;
   if (!_localization->GetLocalizedString(_key, text)) return;
   previewString = text;

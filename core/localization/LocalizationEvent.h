@@ -44,8 +44,11 @@ class LocalizationEvent : public Engine::Behaviour {
 
  private:
   std::shared_ptr<Localization> _localization;
+  /// Finds the text element and wires it to onUpdateString, once (on Awake or a first refresh).
+  void BindText();
   std::string _key;
   Engine::Ref<Engine::Text> txt_;
+  bool bound_ = false;
 };
 
 }  // namespace Corvane

@@ -152,6 +152,9 @@ void RemoteConfig::SetService(Engine::RemoteConfigService* service) { S().servic
 void RemoteConfig::Reset() {
   loaded = false;
   loading = false;
+  // The fetched values were written into the shared defaults asset itself: a start-up reads
+  // the shipped file again.
+  if (S().defaults) Scriptables::ContentAssets::ForgetStringDictionary(kDefaultConfigName);
   S().defaults.reset();
   S().empty.Clear();
   S().data = &S().empty;

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/assets/SpriteLibrary.h"
@@ -384,7 +384,7 @@ void DUSelectPlayer::ApplyLook(const CharacterLook& next) {
 void DUSelectPlayer::Start() {
   Engine::Transform* t = GetTransform();
   Engine::Transform* parent = t->Parent();
-  GetSceneObject()->SetName(Nimbra::Consts::currentName);
+  GetSceneObject()->SetName(Nimbra::Session::Current().currentName);
   Load();
   // The record's parent is not used: the character stays where the scene put it.
   t->SetParent(parent, false);

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/SettingDataManager.h"
 #include "engine/ui/Slider.h"
@@ -56,7 +56,7 @@ Engine::SpritePtr TintablePicture(DUSelectPlayer& player, CharacterSlot slot) {
 
 void DUColorPanel::OnEnable() {
   DUSelectPlayer* player = Creator::Player();
-  coloredSlot = Nimbra::Consts::selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
+  coloredSlot = Nimbra::Session::Current().selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
   if (coloredSlot && player) {
     if (Engine::SceneObject* hair = playerHair.Get()) hair->SetActive(false);
     if (Engine::SceneObject* brow = playerEyebrow.Get()) brow->SetActive(true);
@@ -68,7 +68,7 @@ void DUColorPanel::OnEnable() {
     // An untouched item starts the sliders on white: its tintable pictures show as authored
     // greys, and any hue then reads on them.
     AssignColor(player->look.ItemColor(*coloredSlot).value_or(Engine::Color::white()));
-  } else if (Nimbra::Consts::selectType == kEyebrowSelect) {
+  } else if (Nimbra::Session::Current().selectType == kEyebrowSelect) {
     if (Engine::SceneObject* hair = playerHair.Get()) hair->SetActive(false);
     if (Engine::SceneObject* brow = playerEyebrow.Get()) brow->SetActive(true);
     type = kEyebrowType;
@@ -141,14 +141,14 @@ void DUColorsPanel::OnEnable() {
 
 void DUColorsPanel::Update() {
   if (Engine::SceneObject* reset = resetButton.Get()) {
-    const bool item = Nimbra::Consts::selectType != kEyebrowSelect && OpenItemSlot(itemSlot).has_value();
+    const bool item = Nimbra::Session::Current().selectType != kEyebrowSelect && OpenItemSlot(itemSlot).has_value();
     if (reset->ActiveSelf() != item) reset->SetActive(item);
   }
 }
 
 void DUColorsPanel::ResetItemColor() {
   Creator::PlayClick();
-  const auto slot = Nimbra::Consts::selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
+  const auto slot = Nimbra::Session::Current().selectType == kEyebrowSelect ? std::nullopt : OpenItemSlot(itemSlot);
   DUSelectPlayer* player = Creator::Player();
   if (!slot || !player) return;
   player->RevSetItemColor(*slot, std::nullopt);
@@ -178,7 +178,7 @@ void DUColorsPanel::ButtonColor(int index) {
 
 void DUColorsPanel::SetColor(Engine::Color color) {
   if (PlayerCreatorScene* scene = PlayerCreatorScene::instance()) scene->alterPlayer = true;
-  if (Nimbra::Consts::selectType == kEyebrowSelect) {
+  if (Nimbra::Session::Current().selectType == kEyebrowSelect) {
     if (DUSelectPlayer* player = Creator::Player()) player->RevSetEyebrowColor(color);
     // The eyebrow tiles show the brows in the character's colour.
     Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateColor);

@@ -4,7 +4,7 @@
 // (DUColorsPanel), and the trigger components that wire a swatch toggle or a slider to a
 // panel (IDUTriggerEvent with the TriggerEventParameter on the same object).
 //
-// The open category tab says what the panels colour: Consts::selectType "eyebrow" (set by the
+// The open category tab says what the panels colour: the session's selectType "eyebrow" (set by the
 // eyebrow tab) or "hair"; or, where the screen hands the panels itemSlot, the piece of
 // clothing or the accessory of the open tab (its colour is the worn item's, one per item).
 // Hair colours are pictures.

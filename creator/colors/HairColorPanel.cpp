@@ -1,8 +1,9 @@
 #include "creator/colors/HairColorPanel.h"
 
+#include "ads/listeners/DUAdsController.h"
 #include "ads/locks/AdsLockKeys.h"
 #include "core/prefs/Prefs.h"
-#include "creator/items/DUItemBase.h"
+#include "creator/items/DUItems.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
 
@@ -55,7 +56,7 @@ void DUHairColorPanelItem::ChangeToggle(bool isOn) {
     return;
   }
   Creator::PlayClick();
-  Creator::WatchRewardedFor(static_cast<IDUAdsLock*>(this));
+  Creator::WatchRewardedFor(rewards.Get(), static_cast<IDUAdsLock*>(this));
   Creator::ResetInterstitial();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 
+class DUAdsController;
 class DUHairItem;
 
 /// Told when a grid toggle is pressed (with its state before the press).
@@ -46,6 +47,8 @@ class DUHairColorPanelItem : public Engine::Behaviour, public IDUAdsLock, public
   Engine::Ref<Engine::Toggle> toggle;
   /// The hair item that opened the grid.
   Engine::Ref<DUHairItem> duItemBase;
+  /// The creator's reward controller, handed down by the screen's builder.
+  Engine::Ref<DUAdsController> rewards;
   /// The style's key and catalogue entry, and this cell's colour.
   std::string styleKey;
   Nimbra::Scriptables::DressUpItemPtr style;

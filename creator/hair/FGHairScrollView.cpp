@@ -1,5 +1,6 @@
 #include "creator/hair/FGHairScrollView.h"
 
+#include "ads/listeners/DUAdsController.h"
 #include "ads/locks/AdsLockKeys.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
@@ -65,6 +66,14 @@ void FGHairScrollView::OnEnable() {
 }
 
 // ---- FGItemBase ----
+
+namespace {
+/// The reward controller of the list a hair style is bound to, or null.
+DUAdsController* RewardsOf(const FGItemBase* item) {
+  FGScrollViewBase* list = item ? item->List() : nullptr;
+  return list ? list->rewards.Get() : nullptr;
+}
+}  // namespace
 
 void FGItemBase::Initialize(const DressUpItemPtr& item, FGScrollViewBase* list) {
   list_ = list;
@@ -229,7 +238,7 @@ void FGHairItem::OnTouchDown() {
     } else if (!AdsLock) {
       return;
     }
-    Creator::WatchRewardedFor(static_cast<IFGAdsLock*>(this));
+    Creator::WatchRewardedFor(list_ ? list_->rewards.Get() : nullptr, static_cast<IFGAdsLock*>(this));
     Creator::ResetInterstitial();
     return;
   }
@@ -335,7 +344,7 @@ void FGHairColorItem::OnTouchDown() {
   if (isMove) return;
   if (AdsLock) {
     Nimbra::Utils::Analytics::LogEvent(FGHairItem::kWatchVideoEvent);
-    Creator::WatchRewardedFor(static_cast<IFGAdsLock*>(this));
+    Creator::WatchRewardedFor(RewardsOf(style.Get()), static_cast<IFGAdsLock*>(this));
     Creator::ResetInterstitial();
     return;
   }

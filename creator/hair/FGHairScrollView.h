@@ -21,6 +21,7 @@
 #include "widgets/IScrollView.h"
 #include "widgets/toggles/DUClickCheck.h"
 
+class DUAdsController;
 class FGScrollViewBase;
 class FGHairItem;
 
@@ -68,6 +69,8 @@ class FGScrollViewBase : public Engine::Behaviour, public Nimbra::UI::IScrollVie
   std::string m_type;
   std::string defaultKey = "clothes0";
   std::string analyticsString;
+  /// The creator's reward controller, handed down by the screen's builder.
+  Engine::Ref<DUAdsController> rewards;
 
   void FillItem(Engine::SceneObject* target, int index) override;
 };
@@ -109,6 +112,8 @@ class FGItemBase : public FGAdsLock, public IFGItem, public IFGToggleEvent {
   /// Flips the toggle.
   void OnTouchDown() override;
   void OnValueChanged(bool) override {}
+  /// The list this item was bound to last, or null.
+  FGScrollViewBase* List() const { return list_; }
 
  protected:
   void ShowPicture(int pictureIndex);

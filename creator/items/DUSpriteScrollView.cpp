@@ -1,10 +1,11 @@
 #include "creator/items/DUSpriteScrollView.h"
 
+#include "ads/listeners/DUAdsController.h"
 #include "core/remote/Analytics.h"
-#include "creator/items/DUItemBase.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
 #include "creator/screen/SettingDataManager.h"
+#include "items/DUItemBase.h"
 #include "widgets/ListView.h"
 
 void DUSpriteScrollView::Awake() {
@@ -38,7 +39,7 @@ void DUSpriteScrollView::FillItem(Engine::SceneObject* target, int index) {
 void DUSpriteScrollView::AskForVideo(DUAdsLock* item, bool resetInterstitial) {
   Nimbra::Utils::Analytics::LogEvent(kWatchVideoEvent);
   Nimbra::Utils::Analytics::LogEvent(kWatchVideoPrefix + analyticsString);
-  Creator::WatchRewardedFor(item);
+  Creator::WatchRewardedFor(rewards.Get(), item);
   if (resetInterstitial) Creator::ResetInterstitial();
 }
 

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "core/config/ScriptableDictionaries.h"
-#include "creator/items/IDUSpriteScrollView.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "items/IDUSpriteScrollView.h"
 #include "model/character/CharacterSlots.h"
 #include "widgets/IScrollView.h"
 
+class DUAdsController;
 class DUAdsLock;
 
 class DUSpriteScrollView : public Engine::Behaviour, public Nimbra::UI::IScrollView, public IDUSpriteScrollView {
@@ -34,9 +35,13 @@ class DUSpriteScrollView : public Engine::Behaviour, public Nimbra::UI::IScrollV
   std::string analyticsString;
   /// The item chosen last.
   Engine::Ref<DUAdsLock> currntItem;
+  /// The creator's reward controller, handed down by the screen's builder.
+  Engine::Ref<DUAdsController> rewards;
 
   /// Binds the item object target to catalogue index index.
   void FillItem(Engine::SceneObject* target, int index) override;
+  std::string CatalogueName() const override { return dataName; }
+  std::string SlotLabel() const override { return type; }
   void OnToggleTrue(DUAdsLock* item, int index) override;
   /// The slot goes back to defaultKey.
   void SetDefult() override;

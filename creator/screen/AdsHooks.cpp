@@ -1,12 +1,11 @@
 #include "creator/screen/AdsHooks.h"
 
+#include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/InterstitialAdsController.h"
 #include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanels.h"
 #include "core/app/Log.h"
 #include "core/util/SoundController.h"
-#include "creator/screen/ChangeClothesPanel.h"
-#include "creator/screen/PlayerCreatorScene.h"
 
 namespace Creator {
 
@@ -18,19 +17,19 @@ void ResetInterstitial() {
   if (InterstitialAdsController* ads = InterstitialAdsController::GetOrCreate()) ads->ResetInterstitialAd();
 }
 
-void WatchRewardedFor(IDUAdsLock* caller) {
-  if (ChangeClothesPanel* panel = ChangeClothesPanel::Current())
-    panel->WatchVideoAdsFor(caller);
+namespace {
+template <class Lock>
+void Watch(DUAdsController* rewards, Lock* caller) {
+  if (rewards)
+    rewards->WatchVideoAdsFor(caller);
   else
     Nimbra::Log::Warning("The creator has no reward controller; no video is asked for");
 }
+}  // namespace
 
-void WatchRewardedFor(IFGAdsLock* caller) {
-  if (ChangeClothesPanel* panel = ChangeClothesPanel::Current())
-    panel->WatchVideoAdsFor(caller);
-  else
-    Nimbra::Log::Warning("The creator has no reward controller; no video is asked for");
-}
+void WatchRewardedFor(DUAdsController* rewards, IDUAdsLock* caller) { Watch(rewards, caller); }
+
+void WatchRewardedFor(DUAdsController* rewards, IFGAdsLock* caller) { Watch(rewards, caller); }
 
 void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
                   std::function<void()> use) {

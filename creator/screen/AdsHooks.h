@@ -1,13 +1,15 @@
 #pragma once
 // The creator's few calls into the advert layer, in one place: offering an interstitial at a
 // player's action, restarting the interstitial count after a tap that asks for a video, and
-// asking the creator's reward controller for a rewarded video on behalf of a waiting item.
+// asking the creator's reward controller (handed down to the asker by the screen's builder)
+// for a rewarded video on behalf of a waiting item.
 #include <functional>
 
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
+class DUAdsController;
 class IDUAdsLock;
 class IFGAdsLock;
 
@@ -17,10 +19,11 @@ namespace Creator {
 void OfferInterstitial();
 /// Restarts the interstitial count so that none follows the rewarded video.
 void ResetInterstitial();
-/// Makes caller the creator's waiting caller and starts a rewarded video.
-void WatchRewardedFor(IDUAdsLock* caller);
+/// Makes caller the waiting caller of rewards (the creator's reward controller) and starts a
+/// rewarded video; without a controller, a logged warning and no video.
+void WatchRewardedFor(DUAdsController* rewards, IDUAdsLock* caller);
 /// The same for the hair style list (caller2).
-void WatchRewardedFor(IFGAdsLock* caller);
+void WatchRewardedFor(DUAdsController* rewards, IFGAdsLock* caller);
 /// Shows the scene's unlock notice with picture and tint; its use button runs use.
 void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
                   std::function<void()> use);

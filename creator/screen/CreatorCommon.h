@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers every creator component shares: the click sound, the two refresh messages, and
 // the character being edited.
+#include <optional>
+#include <string>
+
 #include "core/bus/MessagerCenter.h"
 #include "core/util/SoundController.h"
 #include "creator/character/DUSelectPlayer.h"
@@ -25,6 +28,12 @@ inline std::string WornLabel(const std::string& type) {
   if (!player) return {};
   auto it = player->playerLableData.find(type);
   return it == player->playerLableData.end() ? std::string() : it->second;
+}
+
+/// The label worn under a label key ("" when none), or nothing outside the creator scene.
+inline std::optional<std::string> WornKey(const std::string& type) {
+  if (!PlayerCreatorScene::instance()) return std::nullopt;
+  return WornLabel(type);
 }
 
 /// "UpdateToggle" then "UpdateColor": every list and colour control shows the character again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/listeners/DUAdsController.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/Analytics.h"
 #include "creator/screen/AdsHooks.h"
@@ -87,7 +88,7 @@ void DUPlayerCreatorCanvas::RandomOnClick() {
         std::make_shared<DUSuitRevocation>(Engine::Ref<IDURevocationItem>(this), player->GetSuitBeforeClothes());
   const int used = Prefs::GetInt(kRandClothCount, 0);
   if (used >= kFreeRandomOutfits) {
-    Creator::WatchRewardedFor(static_cast<IDUAdsLock*>(this));
+    Creator::WatchRewardedFor(rewards.Get(), static_cast<IDUAdsLock*>(this));
     Creator::ResetInterstitial();
   } else {
     PlayRandomAnimation();

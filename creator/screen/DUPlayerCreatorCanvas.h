@@ -18,6 +18,8 @@
 
 class DUSelectPlayer;
 
+class DUAdsController;
+
 class DUPlayerCreatorCanvas : public Engine::Behaviour, public IDUAdsLock, public IDURevocationItem {
  public:
   static constexpr const char* kRandClothCount = "RandClothCount";
@@ -28,6 +30,8 @@ class DUPlayerCreatorCanvas : public Engine::Behaviour, public IDUAdsLock, publi
   /// The random animation's clip, whose event applies the outfit.
   static constexpr const char* kRandomClip = "RandomCloth";
 
+  /// The creator's reward controller, handed down by the screen's builder.
+  Engine::Ref<DUAdsController> rewards;
   Engine::Ref<Engine::Button> suitBtn;
   Engine::Ref<Engine::Button> revocationBtn;
   Engine::Ref<Engine::Button> randomBtn;

@@ -1,6 +1,6 @@
 #include "creator/toggles/DUToggle.h"
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "creator/roster/DUPlayerPoint.h"
 #include "creator/screen/AdsHooks.h"
 #include "creator/screen/CreatorCommon.h"
@@ -155,7 +155,7 @@ void PlayerCreatedScrollViewToggle::ToggleChangeState(bool on) {
   }
   if (Engine::SceneObject* point = scene ? scene->playerPoint.Get() : nullptr)
     if (auto* savePoint = point->GetComponent<DUPlayerPoint>()) savePoint->Show();
-  Nimbra::Consts::selectType = selectType;
+  Nimbra::Session::Current().selectType = selectType;
   Creator::OfferInterstitial();
 }
 

@@ -3,7 +3,7 @@
 // DUToggleGroup (a radio group: pressing a tab makes it the current one and turns the previous
 // one off). PlayerCreatedScrollViewToggle is the creator's tab: turning on shows its category
 // list, its colour control and the draw-order button as the category needs, brings the item
-// panel into view and tells the colour panels what they colour (Consts::selectType).
+// panel into view and tells the colour panels what they colour (the session's selectType).
 // DUPlayerCreatorBackGoundToggle is the tap area behind the character that slides the item
 // panel away and back.
 #include <string>

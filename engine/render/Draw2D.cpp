@@ -176,6 +176,25 @@ void AddToFingerprint(const Quad2D& q, const Placement& p) {
   }
   F::Add(q.clip.has_value());
   if (q.clip) F::Add(*q.clip);
+  F::Add(q.mipmaps);
+}
+
+// The halved copy of the picture to draw src at w x h target pixels from: the smallest one
+// still at least as large as the drawn size, so bilinear filtering takes it down by less than
+// two. Keeps tex (and src) when the picture is not drawn that small or has no copies.
+SDL_Texture* ReducedForSize(const Texture& texture, SDL_Texture* tex, SDL_Rect& src, float w, float h) {
+  const float ratio = std::min(src.w / w, src.h / h);
+  int level = 0;
+  while (level < 8 && ratio >= static_cast<float>(2 << level)) ++level;
+  int levelW = 0, levelH = 0;
+  SDL_Texture* reduced = level > 0 ? texture.ReducedHandle(level, levelW, levelH) : nullptr;
+  if (!reduced) return tex;
+  const float fx = static_cast<float>(levelW) / texture.Width(), fy = static_cast<float>(levelH) / texture.Height();
+  const int x0 = static_cast<int>(std::lround(src.x * fx)), y0 = static_cast<int>(std::lround(src.y * fy));
+  const int x1 = static_cast<int>(std::lround((src.x + src.w) * fx));
+  const int y1 = static_cast<int>(std::lround((src.y + src.h) * fy));
+  src = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  return reduced;
 }
 
 }  // namespace
@@ -200,7 +219,7 @@ void Quad(const Quad2D& q) {
   if (p.degenerate) return;
   const int texW = q.texture ? q.texture->Width() : 1;
   const int texH = q.texture ? q.texture->Height() : 1;
-  const SDL_Rect src = p.src;
+  SDL_Rect src = p.src;
   const bool sliced = q.border.x > 0 || q.border.y > 0 || q.border.z > 0 || q.border.w > 0;
 
   if (p.copy) {
@@ -210,6 +229,7 @@ void Quad(const Quad2D& q) {
       SDL_SetRenderDrawColor(r, k.r, k.g, k.b, k.a);
       SDL_RenderFillRectF(r, &p.dst);
     } else {
+      if (q.mipmaps) tex = ReducedForSize(*q.texture, tex, src, p.dst.w, p.dst.h);
       SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
       SDL_SetTextureAlphaMod(tex, k.a);
       // An opaque picture drawn without transparency replaces what is below: no blending.
@@ -260,7 +280,7 @@ void Quad(const Quad2D& q) {
 }
 
 void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[4], Color tint,
-                 std::optional<SDL_Rect> clip) {
+                 std::optional<SDL_Rect> clip, bool mipmaps) {
   Quad2D q;
   q.texture = texture;
   q.source = source;
@@ -270,6 +290,7 @@ void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[
   q.transform = Affine2D{x.x, x.y, y.x, y.y, corners[0].x, corners[0].y};
   q.tint = tint;
   q.clip = clip;
+  q.mipmaps = mipmaps;
   Quad(q);
 }
 

@@ -41,6 +41,9 @@ struct Quad2D {
   Vector4 sliceSource;
   /// Pixels of the target outside this rectangle stay untouched.
   std::optional<SDL_Rect> clip;
+  /// A picture drawn at under half its size samples the texture's halved copies (see
+  /// Texture::ReducedHandle) instead of skipping pixels: for thumbnails of large pictures.
+  bool mipmaps = false;
 };
 
 namespace Draw2D {
@@ -50,7 +53,7 @@ void Quad(const Quad2D& quad);
 /// Draws texture (source region; empty = all) onto four target-pixel corners given as
 /// top-left, top-right, bottom-right, bottom-left (a parallelogram: the fourth is implied).
 void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[4], Color tint,
-                 std::optional<SDL_Rect> clip = std::nullopt);
+                 std::optional<SDL_Rect> clip = std::nullopt, bool mipmaps = false);
 /// Fills an axis-aligned target-pixel rectangle with a colour (blended).
 void FillRect(SDL_FRect rect, Color color, std::optional<SDL_Rect> clip = std::nullopt);
 

@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/app/Debug.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/ImageHalving.h"
 
 namespace Engine {
 
@@ -46,6 +48,7 @@ Texture::Texture(SDL_Texture* texture, std::string name) : Object(std::move(name
 }
 
 Texture::~Texture() {
+  DropReduced();
   if (!texture_ || !Display::Renderer()) return;
   // Textures belong to the renderer that made them; once it is closed SDL has freed them.
   if (renderer_ == Display::RendererId()) SDL_DestroyTexture(texture_);
@@ -232,6 +235,42 @@ Image Texture::ReadPixels() const {
   SDL_SetTextureColorMod(texture_, cr, cg, cb);
   SDL_SetTextureAlphaMod(texture_, ca);
   return ReadTarget(r, width_, height_);
+}
+
+void Texture::DropReduced() const {
+  // Copies made under a renderer that is gone were freed with it.
+  if (Display::Renderer() && reducedRenderer_ == Display::RendererId())
+    for (const Reduced& level : reduced_) SDL_DestroyTexture(level.texture);
+  reduced_.clear();
+}
+
+SDL_Texture* Texture::ReducedHandle(int level, int& width, int& height) const {
+  if (level <= 0 || IsRenderTarget() || !Handle()) return nullptr;
+  if (reducedGeneration_ != Display::Generation() || reducedVersion_ != version_) {
+    DropReduced();
+    reducedGeneration_ = Display::Generation();
+    reducedRenderer_ = Display::RendererId();
+    reducedVersion_ = version_;
+  }
+  if (static_cast<int>(reduced_.size()) < level) {
+    Image image = ReadPixels();
+    for (int i = 0; i < static_cast<int>(reduced_.size()); ++i) image = HalvedImage(image);
+    while (static_cast<int>(reduced_.size()) < level && image.width > 1 && image.height > 1) {
+      image = HalvedImage(image);
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                          image.width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Texture* made = s ? SDL_CreateTextureFromSurface(Display::Renderer(), s) : nullptr;
+      SDL_FreeSurface(s);
+      if (!made) break;
+      SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+      reduced_.push_back({made, image.width, image.height});
+    }
+  }
+  if (reduced_.empty()) return nullptr;
+  const Reduced& r = reduced_[std::min<std::size_t>(reduced_.size(), level) - 1];
+  width = r.width;
+  height = r.height;
+  return r.texture;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std::string name, std::uint32_t format) {

@@ -75,6 +75,11 @@ class Texture : public Object {
   /// static textures). Empty image on failure.
   Image ReadPixels() const;
   virtual bool IsRenderTarget() const { return false; }
+  /// The picture halved level times (1 = half size; see HalvedImage), for drawing it at a
+  /// fraction of its size; made on first use from the pixels and kept until they change or the
+  /// renderer is reset. width/height get its size. Null for level 0, render targets, or when
+  /// it cannot be made.
+  SDL_Texture* ReducedHandle(int level, int& width, int& height) const;
 
  protected:
   Texture(SDL_Texture* texture, std::string name);
@@ -94,6 +99,18 @@ class Texture : public Object {
   std::uint32_t targetFormat_ = SDL_PIXELFORMAT_ARGB8888;  // of a render target
   std::string sourceFile_;                                 // decoded from this file
   std::shared_ptr<const Image> pixels_;                    // or a copy of the pixels
+
+ private:
+  struct Reduced {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  void DropReduced() const;
+  mutable std::vector<Reduced> reduced_;  // halved copies, level 1 first
+  mutable unsigned reducedGeneration_ = 0;
+  mutable unsigned reducedRenderer_ = 0;
+  mutable std::uint32_t reducedVersion_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

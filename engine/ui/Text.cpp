@@ -22,6 +22,10 @@ float Text::PixelsPerUnit() const {
   return s > 0.0001f ? s : 1.0f;
 }
 
+namespace {
+int WrapWidth(float width, float ppu) { return std::max(1, static_cast<int>(width * ppu)); }
+}  // namespace
+
 TextStyle Text::StyleFor(float ppu) const { return StyleAt(ppu, FittedFontSize()); }
 
 TextStyle Text::StyleAt(float ppu, int fontSize) const {
@@ -33,7 +37,7 @@ TextStyle Text::StyleAt(float ppu, int fontSize) const {
   const float x = AnchorFractionX(alignment_);
   style.align = x < 0.25f ? TextAlign::Left : (x > 0.75f ? TextAlign::Right : TextAlign::Center);
   if (overflow_ == Overflow::Wrap && GetRectTransform())
-    style.wrapWidth = std::max(1, static_cast<int>(GetRectTransform()->GetRect().width * ppu));
+    style.wrapWidth = WrapWidth(GetRectTransform()->GetRect().width, ppu);
   return style;
 }
 
@@ -59,13 +63,15 @@ int Text::FittedFontSize() const {
   // On one line, as small as the floor allows; then wrapped, as large as fits.
   for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
     TextStyle style = StyleAt(ppu, size);
+    // A wrapping text counts as one line only within its wrapping width, or it is drawn on two.
+    const int wrapAt = style.wrapWidth;
     style.wrapWidth = 0;
-    if (FitsAt(style, ppu)) fitted = size;
+    if (FitsAt(style, ppu) && (wrapAt == 0 || TextRenderer::Measure(text_, style).x <= wrapAt)) fitted = size;
   }
   if (overflow_ == Overflow::Wrap)
     for (int size = fontSize_; size >= bestFitMin_ && fitted == 0; size -= step) {
       TextStyle style = StyleAt(ppu, size);
-      style.wrapWidth = std::max(1, static_cast<int>(r.width * ppu));
+      style.wrapWidth = WrapWidth(r.width, ppu);
       if (FitsAt(style, ppu)) fitted = size;
     }
   if (fitted == 0) fitted = bestFitMin_;

@@ -65,11 +65,11 @@ void UiImage::OnDraw(UiPainter& painter) {
 
   switch (type_) {
     case Type::Simple:
-      painter.DrawRect(*rt, full, tex, source, tint);
+      painter.DrawRect(*rt, full, tex, source, tint, mipmaps_);
       return;
     case Type::Sliced: {
       if (!sprite_ || !sprite_->HasBorder()) {
-        painter.DrawRect(*rt, full, tex, source, tint);
+        painter.DrawRect(*rt, full, tex, source, tint, mipmaps_);
         return;
       }
       const Vector4 b = sprite_->Border();  // left, bottom, right, top in pixels

@@ -44,6 +44,10 @@ class UiImage : public Graphic {
   /// Keeps the sprite's proportions inside the rectangle (simple and filled images).
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+  /// Shown at under half its size, the picture is drawn from halved copies of it (every pixel
+  /// counted), not by skipping pixels: for list thumbnails of large pictures. Not for 9-slices.
+  bool Mipmaps() const { return mipmaps_; }
+  void SetMipmaps(bool v) { mipmaps_ = v; }
   /// Larger values make 9-slice borders thinner.
   float PixelsPerUnitMultiplier() const { return ppuMultiplier_; }
   void SetPixelsPerUnitMultiplier(float m) { ppuMultiplier_ = m > 0.01f ? m : 0.01f; }
@@ -73,6 +77,7 @@ class UiImage : public Graphic {
   float fillAmount_ = 1.0f;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  bool mipmaps_ = false;
   float ppuMultiplier_ = 1.0f;
 };
 

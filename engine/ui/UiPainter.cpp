@@ -29,12 +29,13 @@ Affine2D UiPainter::LocalToTarget(const RectTransform& rt) const {
 
 Vector2 UiPainter::ToTarget(const RectTransform& rt, Vector2 local) const { return LocalToTarget(rt).Apply(local); }
 
-void UiPainter::DrawRect(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, Color tint) {
+void UiPainter::DrawRect(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, Color tint,
+                         bool mipmaps) {
   if (tint.a <= 0.0f || local.width == 0.0f || local.height == 0.0f) return;
   const Affine2D m = LocalToTarget(rt);
   const Vector2 corners[4] = {m.Apply({local.xMin(), local.yMax()}), m.Apply({local.xMax(), local.yMax()}),
                               m.Apply({local.xMax(), local.yMin()}), m.Apply({local.xMin(), local.yMin()})};
-  Draw2D::QuadCorners(texture, source, corners, tint, clip_);
+  Draw2D::QuadCorners(texture, source, corners, tint, clip_, mipmaps);
 }
 
 void UiPainter::DrawSliced(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source,

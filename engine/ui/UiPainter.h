@@ -25,8 +25,9 @@ class UiPainter {
   const std::optional<SDL_Rect>& Clip() const { return clip_; }
 
   /// Draws texture region source (pixels, top-left; empty = all) stretched over the local
-  /// rectangle local of rt, tinted. Null texture = a solid quad.
-  void DrawRect(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, Color tint);
+  /// rectangle local of rt, tinted. Null texture = a solid quad. mipmaps: see Quad2D::mipmaps.
+  void DrawRect(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, Color tint,
+                bool mipmaps = false);
   /// The same with a 9-slice border: borderLocal in rt units (left, bottom, right, top),
   /// borderSource in texture pixels (same order).
   void DrawSliced(const RectTransform& rt, Rect local, const Texture* texture, SDL_Rect source, Vector4 borderLocal,

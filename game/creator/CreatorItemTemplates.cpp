@@ -2,11 +2,11 @@
 
 #include "creator/colors/HairColorPanel.h"
 #include "creator/hair/FGHairScrollView.h"
-#include "creator/items/DUItemBase.h"
-#include "creator/toggles/DUToggleCache.h"
+#include "creator/items/DUItems.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -19,6 +19,33 @@ namespace Kit = Nimbra::UI::Kit;
 constexpr float kTile = kCreatorTileSize;
 constexpr float kPictureInset = 14;
 constexpr float kBadge = 76;
+
+/// The tiles' badges and the hair colour tiles (design units).
+struct Layout {
+  /// The check of a chosen tile and the lock badge, in from their corners.
+  Vector2 checkAt{-4, -4};
+  Vector2 checkSize{58, 58};
+  Vector2 lockAt{-4, 4};
+  /// A style's colour button over its tile's top left corner.
+  Vector2 coloursAt{-6, 6};
+  float coloursSize = 72;
+  /// The palette dot of a style with several colours.
+  Vector2 dotAt{8, -8};
+  Vector2 dotSize{56, 56};
+  /// A colour of the style list's strip.
+  float stripHeight = 150;
+  Vector2 stripTileSize{150, 140};
+  Vector2 stripPictureSize{120, 120};
+  Vector2 stripCheckAt{-2, -2};
+  Vector2 stripCheckSize{46, 46};
+  Vector2 stripLockAt{-16, 6};
+  Vector2 stripLockSize{60, 60};
+  /// A cell of the hair colour grid.
+  Vector2 cellSize{200, 200};
+  Vector2 cellPictureSize{170, 170};
+  Vector2 cellCheckAt{-6, -6};
+};
+constexpr Layout kLayout{};
 
 /// A press tint for a tile's button that leaves the picture's own colours alone.
 Button* TileButton(RectTransform* rt, UiImage* target) {
@@ -51,14 +78,15 @@ Tile BuildTile(SceneObject& root, float size) {
       Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {size - 2 * kPictureInset, size - 2 * kPictureInset});
   t.picture = picture->GetSceneObject()->AddComponent<UiImage>();
   t.picture->SetPreserveAspect(true);
+  t.picture->SetMipmaps(true);  // a 256-pixel list picture shown at a third of that
   t.picture->SetRaycastTarget(false);
   // The selection mark: a rose rim over the tile and its picture, and a check in the corner.
   RectTransform* mark = Kit::Fill("Mark", rt);
   Kit::Picture(mark, "ui/item_tile_rim");
-  Kit::Picture(Kit::Node("Check", mark, {1, 1}, {-4, -4}, {58, 58}), "ui/check");
+  Kit::Picture(Kit::Node("Check", mark, {1, 1}, kLayout.checkAt, kLayout.checkSize), "ui/check");
   t.mark = mark->GetSceneObject();
   t.mark->SetActive(false);
-  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, {-4, 4}, {kBadge, kBadge});
+  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, kLayout.lockAt, {kBadge, kBadge});
   Kit::Picture(lock, "ui/lock");
   t.lock = lock->GetSceneObject();
   t.lock->SetActive(false);
@@ -83,7 +111,8 @@ void BuildEyebrowItem(SceneObject& root) { BuildListItem<DUEyebrowItem>(root); }
 
 void BuildHairItem(SceneObject& root) {
   auto* item = BuildListItem<DUHairItem>(root);
-  Button* colours = Kit::RoundButton("Colors", root.GetTransform(), {0, 1}, {-6, 6}, "btn_palette", 72);
+  Button* colours =
+      Kit::RoundButton("Colors", root.GetTransform(), {0, 1}, kLayout.coloursAt, "btn_palette", kLayout.coloursSize);
   item->colorBut = colours;
 }
 
@@ -98,7 +127,7 @@ void BuildHairStyleItem(SceneObject& root) {
   item->m_toggle = toggle;
   item->selectState = t.mark;
   // The small palette dot of a style with several colours.
-  RectTransform* icon = Kit::Node("ColorIcon", root.GetRectTransform(), {0, 1}, {8, -8}, {56, 56});
+  RectTransform* icon = Kit::Node("ColorIcon", root.GetRectTransform(), {0, 1}, kLayout.dotAt, kLayout.dotSize);
   Kit::Picture(icon, "ui/btn_palette");
   item->colorImag = icon->GetSceneObject();
   // While the style's strip is open its tile wears the rose rim without the check.
@@ -110,18 +139,19 @@ void BuildHairStyleItem(SceneObject& root) {
 
 void BuildHairColorItem(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({kHairStripColorWidth, 150});
-  RectTransform* off = Kit::Node("Off", rt, {0.5f, 0.5f}, {0, 0}, {150, 140});
+  rt->SetSizeDelta({kHairStripColorWidth, kLayout.stripHeight});
+  RectTransform* off = Kit::Node("Off", rt, {0.5f, 0.5f}, {0, 0}, kLayout.stripTileSize);
   UiImage* back = Kit::Picture(off, "ui/item_tile", true);
-  RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {120, 120});
+  RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, kLayout.stripPictureSize);
   auto* image = picture->GetSceneObject()->AddComponent<UiImage>();
   image->SetPreserveAspect(true);
+  image->SetMipmaps(true);
   image->SetRaycastTarget(false);
-  RectTransform* on = Kit::Node("On", rt, {0.5f, 0.5f}, {0, 0}, {150, 140});
+  RectTransform* on = Kit::Node("On", rt, {0.5f, 0.5f}, {0, 0}, kLayout.stripTileSize);
   Kit::Picture(on, "ui/item_tile_rim");
-  Kit::Picture(Kit::Node("Check", on, {1, 1}, {-2, -2}, {46, 46}), "ui/check");
+  Kit::Picture(Kit::Node("Check", on, {1, 1}, kLayout.stripCheckAt, kLayout.stripCheckSize), "ui/check");
   on->GetSceneObject()->SetActive(false);
-  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, {-16, 6}, {60, 60});
+  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, kLayout.stripLockAt, kLayout.stripLockSize);
   Kit::Picture(lock, "ui/lock");
   auto* toggle = root.AddComponent<FGToggle>();
   toggle->SetTargetGraphic(back);
@@ -135,18 +165,19 @@ void BuildHairColorItem(SceneObject& root) {
 
 void BuildHairColorCell(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({200, 200});
+  rt->SetSizeDelta(kLayout.cellSize);
   RectTransform* off = Kit::Fill("Off", rt);
   UiImage* back = Kit::Picture(off, "ui/item_tile", true);
-  RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, {170, 170});
+  RectTransform* picture = Kit::Node("Picture", rt, {0.5f, 0.5f}, {0, 0}, kLayout.cellPictureSize);
   auto* image = picture->GetSceneObject()->AddComponent<UiImage>();
   image->SetPreserveAspect(true);
+  image->SetMipmaps(true);
   image->SetRaycastTarget(false);
   RectTransform* on = Kit::Fill("On", rt);
   Kit::Picture(on, "ui/item_tile_rim");
-  Kit::Picture(Kit::Node("Check", on, {1, 1}, {-6, -6}, {58, 58}), "ui/check");
+  Kit::Picture(Kit::Node("Check", on, {1, 1}, kLayout.cellCheckAt, kLayout.checkSize), "ui/check");
   on->GetSceneObject()->SetActive(false);
-  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, {-4, 4}, {kBadge, kBadge});
+  RectTransform* lock = Kit::Node("Lock", rt, {1, 0}, kLayout.lockAt, {kBadge, kBadge});
   Kit::Picture(lock, "ui/lock");
   auto* toggle = root.AddComponent<DUHairToggle>();
   toggle->SetTargetGraphic(back);

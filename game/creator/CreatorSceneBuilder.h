@@ -1,10 +1,8 @@
 #pragma once
-// The character creator screen, "PlayerCreator".
+// Builds the character creator screen, "PlayerCreator" (Nimbra::SceneNames::kPlayerCreator).
 #include "core/app/SceneNames.h"
 
 namespace Tinselle {
-
-inline constexpr const char* kPlayerCreatorScene = Nimbra::SceneNames::kPlayerCreator;
 
 /// Registers the creator scene (and the templates it is built from).
 void RegisterPlayerCreatorScene();

@@ -23,8 +23,6 @@ inline constexpr float kCameraSize = 6.2f;
 inline constexpr float kCameraY = -5.75f;
 inline constexpr float kFaceCameraSize = 4.3f;
 inline constexpr float kFaceCameraY = -3.9f;
-/// The character's parent stands here (local Y) while the panel is out.
-inline constexpr float kPlayerPointY = -9.0f;
 /// Cells of the hair colour grid (the most colours a style has).
 inline constexpr int kHairColorCells = 8;
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/colors/RecentColors.h"
 #include "core/export/AvatarExport.h"
 #include "creator/colors/DUColorPanel.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "game/creator/CreatorButtonRow.h"
 #include "game/shared/CodeExtras.h"
 #include "game/shared/DURedoButton.h"
 #include "input/ShortcutKeys.h"
@@ -28,26 +29,18 @@ namespace {
 using Nimbra::Inputs::ShortcutAction;
 namespace Kit = Nimbra::UI::Kit;
 
-constexpr float kButtonStep = 170;
-/// Room the picker card gains for the colour-code field and the recent colours.
-constexpr float kPickerExtraHeight = 470;
-constexpr float kEntryWidth = 760;
+/// The colour-code field the eyebrow picker gains (design units).
+struct Layout {
+  /// Room the picker card gains for the colour-code field and the recent colours.
+  float pickerExtraHeight = 470;
+  float entryWidth = 760;
+  Engine::Vector2 entryAt{0, -920};
+};
+constexpr Layout kLayout{};
 
 Engine::Ref<Nimbra::UI::PathNotice>& Notice() {
   static Engine::Ref<Nimbra::UI::PathNotice> notice;
   return notice;
-}
-
-/// A button like the creator's undo button: a clear hit area with the picture on a child.
-Engine::Button* IconButtonLike(const std::string& name, Engine::Transform* parent, Engine::Vector2 pos,
-                               const std::string& art) {
-  Engine::RectTransform* rt = Kit::Node(name, parent, {0.5f, 0.5f}, pos, {Kit::kButtonSize, Kit::kButtonSize});
-  Kit::Fillet(rt, Engine::Color::clear(), true);
-  Engine::UiImage* icon = Kit::Picture(Kit::Fill("Icon", rt), "ui/" + art);
-  icon->SetPreserveAspect(true);
-  auto* button = rt->GetSceneObject()->AddComponent<Engine::Button>();
-  button->SetTargetGraphic(icon);
-  return button;
 }
 
 void AddBackAction(Engine::SceneObject* overlay, std::function<void()> action) {
@@ -63,9 +56,9 @@ void ExtendEyebrowPicker(PlayerCreatorScene& registry, Engine::RectTransform* ca
   auto* card = cardT ? cardT->GetSceneObject()->GetRectTransform() : nullptr;
   auto* swatches = canvas->GetSceneObject()->GetComponentInChildren<DUColorsPanel>(true);
   if (!panel || !card || !swatches) return;
-  card->SetSizeDelta(card->SizeDelta() + Engine::Vector2{0, kPickerExtraHeight});
+  card->SetSizeDelta(card->SizeDelta() + Engine::Vector2{0, kLayout.pickerExtraHeight});
 
-  auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, {0, -920}, kEntryWidth);
+  auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, kLayout.entryAt, kLayout.entryWidth);
   Engine::Ref<DUColorPanel> panelRef = panel;
   entry->currentColor = [panelRef] {
     DUSelectPlayer* player = Creator::Player();
@@ -101,54 +94,26 @@ void ExtendEyebrowPicker(PlayerCreatorScene& registry, Engine::RectTransform* ca
   }
 }
 
-}  // namespace
-
-void ExportCreatorCharacter() {
-  PlayerCreatorScene* registry = PlayerCreatorScene::instance();
-  DUSelectPlayer* player = registry ? registry->selectPlayer.Get() : nullptr;
-  Nimbra::UI::PathNotice* notice = Notice().Get();
-  if (!player) return;
-  std::optional<Engine::Image> picture = Nimbra::AvatarExport::Render(*player->GetSceneObject());
-  if (!picture) {
-    if (notice) notice->Show("ExportFailed");
-    return;
-  }
-  const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Consts::currentName, std::time(nullptr));
-  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
-    Nimbra::UI::PathNotice* n = Notice().Get();
-    if (!n) return;  // the screen has gone meanwhile
-    // Where it went, in the player's words: the album of their pictures, not a folder path.
-    if (ok)
-      n->Show("SavedToGallery");
-    else
-      n->Show("ExportFailed");
-  });
+/// Redo beside undo: it takes the place after undo in the row, the random button moves one on.
+DURedoButton* AddRedo(const CreatorRows& rows) {
+  Engine::Button* undo = rows.controls ? rows.controls->revocationBtn.Get() : nullptr;
+  if (!undo || !rows.buttons) return nullptr;
+  Engine::Button* button =
+      CreatorScreen::IconButton("Redo", undo->GetTransform()->Parent(), {0.5f, 0.5f}, {0, 0}, "btn_redo");
+  rows.buttons->InsertAfter(undo->GetSceneObject()->GetRectTransform(), button->GetSceneObject()->GetRectTransform());
+  auto* redo = button->GetSceneObject()->AddComponent<DURedoButton>();
+  redo->button = button;
+  redo->screen = DURedoButton::Screen::Player;
+  redo->before = [] { Creator::PlayClick(); };
+  redo->after = [] { Creator::BroadcastRefresh(); };
+  return redo;
 }
 
-void BuildCreatorScreenExtras(PlayerCreatorScene& registry, Engine::RectTransform* canvas,
-                              DUPlayerCreatorCanvas* controls) {
-  // ---- redo beside undo: the random button moves one place right to make room
-  DURedoButton* redo = nullptr;
-  Engine::Button* undo = controls ? controls->revocationBtn.Get() : nullptr;
-  if (undo) {
-    Engine::Transform* row = undo->GetTransform()->Parent();
-    auto* undoRt = undo->GetSceneObject()->GetRectTransform();
-    const Engine::Vector2 at = undoRt->AnchoredPosition() + Engine::Vector2{kButtonStep, 0};
-    if (Engine::Button* random = controls->randomBtn.Get()) {
-      auto* randomRt = random->GetSceneObject()->GetRectTransform();
-      randomRt->SetAnchoredPosition(randomRt->AnchoredPosition() + Engine::Vector2{kButtonStep, 0});
-    }
-    Engine::Button* button = IconButtonLike("Redo", row, at, "btn_redo");
-    redo = button->GetSceneObject()->AddComponent<DURedoButton>();
-    redo->button = button;
-    redo->screen = DURedoButton::Screen::Player;
-    redo->before = [] { Creator::PlayClick(); };
-    redo->after = [] { Creator::BroadcastRefresh(); };
-  }
-
-  // ---- save as picture, and the shortcut list, at the top right
-  Engine::Button* exportButton =
-      Kit::RoundButton("ExportButton", canvas, {1, 1}, {-Kit::kMargin, -Kit::kMargin}, "btn_export");
+/// Save as picture, the shortcut list and the copy button, in from the top right corner.
+/// Returns the shortcut list.
+Nimbra::UI::ShortcutHelpPanel* AddTopButtons(Engine::RectTransform* canvas, const CreatorRows& rows) {
+  const Engine::Vector2 top{0, -Kit::kMargin};
+  Engine::Button* exportButton = Kit::RoundButton("ExportButton", canvas, {1, 1}, top, "btn_export");
   exportButton->onClick.AddListener(exportButton, [] {
     Creator::PlayClick();
     ExportCreatorCharacter();
@@ -158,21 +123,26 @@ void BuildCreatorScreenExtras(PlayerCreatorScene& registry, Engine::RectTransfor
   AddBackAction(notice->Overlay(), [n = Engine::Ref<Nimbra::UI::PathNotice>(notice)] {
     if (n) n->Hide();
   });
-
-  AddCreatorCopyCode(canvas, {-Kit::kMargin - 2 * kButtonStep, -Kit::kMargin});
+  Engine::Button* copyButton = AddCreatorCopyCode(canvas, top);
 
   auto* help = Nimbra::UI::ShortcutHelpPanel::Build(Nimbra::UI::ShortcutHelpPanel::CreatorRows());
   AddBackAction(help->Overlay(), [h = Engine::Ref<Nimbra::UI::ShortcutHelpPanel>(help)] {
     if (h) h->Hide();
   });
-  Engine::Button* helpButton =
-      Kit::RoundButton("HelpButton", canvas, {1, 1}, {-Kit::kMargin - kButtonStep, -Kit::kMargin}, "btn_help");
+  Engine::Button* helpButton = Kit::RoundButton("HelpButton", canvas, {1, 1}, top, "btn_help");
   helpButton->onClick.AddListener(helpButton, [h = Engine::Ref<Nimbra::UI::ShortcutHelpPanel>(help)] {
     Creator::PlayClick();
     if (h) h->Show();
   });
+  if (rows.top)
+    for (Engine::Button* b : {exportButton, helpButton, copyButton})
+      rows.top->AddEnd(b->GetSceneObject()->GetRectTransform());
+  return help;
+}
 
-  // ---- the keys (Escape is the screen's back action already)
+/// The keys: undo, redo and the shortcut list (Escape is the screen's back action already).
+void AddKeys(Engine::RectTransform* canvas, DUPlayerCreatorCanvas* controls, DURedoButton* redo,
+             Nimbra::UI::ShortcutHelpPanel* help) {
   auto* keys = canvas->GetSceneObject()->AddComponent<Nimbra::Inputs::ShortcutKeys>();
   Engine::Ref<DUPlayerCreatorCanvas> controlsRef = controls;
   Engine::Ref<DURedoButton> redoRef = redo;
@@ -186,7 +156,36 @@ void BuildCreatorScreenExtras(PlayerCreatorScene& registry, Engine::RectTransfor
   keys->SetHandler(ShortcutAction::Help, [h = Engine::Ref<Nimbra::UI::ShortcutHelpPanel>(help)](bool) {
     if (h) h->Toggle();
   });
+}
 
+}  // namespace
+
+void ExportCreatorCharacter() {
+  PlayerCreatorScene* registry = PlayerCreatorScene::instance();
+  DUSelectPlayer* player = registry ? registry->selectPlayer.Get() : nullptr;
+  Nimbra::UI::PathNotice* notice = Notice().Get();
+  if (!player) return;
+  std::optional<Engine::Image> picture = Nimbra::AvatarExport::Render(*player->GetSceneObject());
+  if (!picture) {
+    if (notice) notice->Show("ExportFailed");
+    return;
+  }
+  const std::string name = Nimbra::AvatarExport::FileName(Nimbra::Session::Current().currentName, std::time(nullptr));
+  Nimbra::AvatarExport::SaveToGallery(std::move(*picture), name, [](bool ok, const std::string& /*pathOrError*/) {
+    Nimbra::UI::PathNotice* n = Notice().Get();
+    if (!n) return;  // the screen has gone meanwhile
+    // Where it went, in the player's words: the album of their pictures, not a folder path.
+    if (ok)
+      n->Show("SavedToGallery");
+    else
+      n->Show("ExportFailed");
+  });
+}
+
+void BuildCreatorScreenExtras(PlayerCreatorScene& registry, Engine::RectTransform* canvas, const CreatorRows& rows) {
+  DURedoButton* redo = AddRedo(rows);
+  Nimbra::UI::ShortcutHelpPanel* help = AddTopButtons(canvas, rows);
+  AddKeys(canvas, rows.controls, redo, help);
   ExtendEyebrowPicker(registry, canvas);
 }
 

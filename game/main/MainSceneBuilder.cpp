@@ -48,7 +48,6 @@
 #include "input/NimTouch2D.h"
 #include "navigation/settings/DURRatePanel.h"
 #include "save/DUReference.h"
-#include "save/DUSerialization.h"
 #include "widgets/ListView.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/DUSelectPanel.h"
@@ -65,6 +64,15 @@ constexpr float kWorldWidth = 10.8f;
 constexpr float kWorldHeight = 19.2f;
 constexpr float kBackgroundZ = 10.0f;
 constexpr float kFrameZ = 9.0f;
+constexpr float kCameraZ = -10;
+/// The capture camera draws before the world camera.
+constexpr float kCaptureDepth = -10;
+/// Canvas orders: the background under the frame under the screen canvas.
+constexpr int kBackgroundOrder = -20;
+constexpr int kFrameOrder = -10;
+constexpr int kCanvasOrder = 10;
+/// Where removed objects wait for an undo.
+constexpr Vector3 kRemovedAt{1000, 0, 0};
 
 /// A world-space canvas holding one full-screen picture.
 UiImage* WorldPicture(const char* canvasName, const char* pictureName, float z, int order, SceneObject** pictureOut) {
@@ -81,16 +89,11 @@ UiImage* WorldPicture(const char* canvasName, const char* pictureName, float z, 
   return image;
 }
 
-void BuildMain(Scene&) {
-  RegisterMainTemplates();
-  // Opened directly (tests, scripts), the save file may not have been read yet.
-  if (!SaveFile::Default().IsLoaded()) DUSerialization::ReadFile();
-  Display::SetClearColor(Kit::kPage);
-
-  // ---- cameras and touch
+/// The world camera with the touch engine, and the camera that renders only a taken picture.
+Camera* BuildCameras() {
   SceneObject* camObj = SceneObject::Create("Main Camera");
   camObj->SetTag("MainCamera");
-  camObj->GetTransform()->SetPosition({0, 0, -10});
+  camObj->GetTransform()->SetPosition({0, 0, kCameraZ});
   auto* cam = camObj->AddComponent<Camera>();
   cam->SetOrthographicSize(kWorldHeight * 0.5f);
   cam->SetBackgroundColor(Kit::kPage);
@@ -101,28 +104,34 @@ void BuildMain(Scene&) {
   camObj->AddComponent<MainWheelZoom>()->touch = touch;
 
   SceneObject* captureObj = SceneObject::Create("CaptureCamera");
-  captureObj->GetTransform()->SetPosition({0, 0, -10});
+  captureObj->GetTransform()->SetPosition({0, 0, kCameraZ});
   auto* capture = captureObj->AddComponent<Camera>();
   capture->SetOrthographicSize(kWorldHeight * 0.5f);
   capture->SetBackgroundColor(Kit::kPage);
-  capture->SetDepth(-10);
+  capture->SetDepth(kCaptureDepth);
   capture->SetEnabled(false);  // renders only when a picture is taken
+  return capture;
+}
 
-  // ---- registry
+/// The screen's registry with its sounds, the settings (the top bar's gear) and the rating
+/// prompt over the whole screen.
+MainScene* BuildRegistry(Camera* capture) {
   SceneObject* registryObj = SceneObject::Create("MainScene");
   auto* scene = registryObj->AddComponent<MainScene>();
   AddSceneAudio(registryObj, SceneMusic::Editing);
   scene->soundController = registryObj;
   scene->captureCamera = capture;
-
-  // ---- settings (the top bar's gear) and the rating prompt, over the whole screen
   scene->settingPanel = CreateSettingPanel();
   scene->ratingPanel = CreateRatingPanel();
   registryObj->AddComponent<CheckRatingOnStart>()->ratingPanel = scene->ratingPanel;
+  return scene;
+}
 
-  // ---- background and frame
+/// The background and the frame over it; returns the frame's "no frame" picture.
+SpritePtr BuildBackgroundAndFrame(MainScene& scene) {
   SceneObject* backgroundObj = nullptr;
-  UiImage* backgroundImage = WorldPicture("BackgroundCanvas", "Background", kBackgroundZ, -20, &backgroundObj);
+  UiImage* backgroundImage =
+      WorldPicture("BackgroundCanvas", "Background", kBackgroundZ, kBackgroundOrder, &backgroundObj);
   backgroundImage->SetSprite(Resources::LoadSprite("art/backgrounds/background_1"));
   auto* background = backgroundObj->AddComponent<DUBackground>();
   background->key = "background_1";
@@ -130,43 +139,55 @@ void BuildMain(Scene&) {
   backgroundObj->AddComponent<DUBackGroundToggle>();
   backgroundObj->AddComponent<BoxCollider2D>()->SetSize({kWorldWidth, kWorldHeight});
   backgroundObj->AddComponent<TouchForwardToBackground>();
-  scene->background = backgroundObj;
-  scene->backgroundCanvas = backgroundObj->GetTransform()->Parent()->GetSceneObject();
+  scene.background = backgroundObj;
+  scene.backgroundCanvas = backgroundObj->GetTransform()->Parent()->GetSceneObject();
 
   SceneObject* frameObj = nullptr;
-  UiImage* frameImage = WorldPicture("BianKuangCanvas", "BianKuang", kFrameZ, -10, &frameObj);
+  UiImage* frameImage = WorldPicture("BianKuangCanvas", "BianKuang", kFrameZ, kFrameOrder, &frameObj);
   SpritePtr emptyFrame = Resources::LoadSprite("art/frames/biankuang_0");
   frameImage->SetSprite(emptyFrame);
   auto* frame = frameObj->AddComponent<DUBianKuanBackground>();
   frame->key = DUMainCanvas::kDefaultFrameKey;
   frame->image = frameImage;
-  scene->bianKuang = frameObj;
-  scene->bianKuangCanvas = frameObj->GetTransform()->Parent()->GetSceneObject();
+  scene.bianKuang = frameObj;
+  scene.bianKuangCanvas = frameObj->GetTransform()->Parent()->GetSceneObject();
+  return emptyFrame;
+}
 
-  // ---- placed objects and the removed ones kept for undo
+/// The parents of the placed objects and of the removed ones kept for undo; returns the
+/// placed objects' parent.
+SceneObject* BuildObjectParents(MainScene& scene) {
   SceneObject* removed = SceneObject::Create("EmptyParent");
-  removed->GetTransform()->SetPosition({1000, 0, 0});  // out of sight and out of reach
+  removed->GetTransform()->SetPosition(kRemovedAt);  // out of sight and out of reach
   removed->GetTransform()->SetLocalScale({0, 0, 0});
   removed->AddComponent<DUReference>();
   removed->AddComponent<EmptyParent>();
   SceneObject::Create("Placeholder", removed->GetTransform());
-  scene->emptyParent = removed;
+  scene.emptyParent = removed;
 
   SceneObject* stickers = SceneObject::Create("StickerParent");
   stickers->AddComponent<DUReference>();
-  scene->stickerParent = stickers;
+  scene.stickerParent = stickers;
+  return stickers;
+}
 
-  // ---- screen canvas
-  RectTransform* canvasRt = Kit::ScreenCanvas("MainCanvas", 10);
+void BuildMain(Scene&) {
+  RegisterMainTemplates();
+  Display::SetClearColor(Kit::kPage);
+  MainScene* scene = BuildRegistry(BuildCameras());
+  const SpritePtr emptyFrame = BuildBackgroundAndFrame(*scene);
+  SceneObject* stickers = BuildObjectParents(*scene);
+
+  RectTransform* canvasRt = Kit::ScreenCanvas("MainCanvas", kCanvasOrder);
   canvasRt->GetSceneObject()->AddComponent<CanvasGroup>();
   scene->mainCanvas = canvasRt->GetSceneObject();
   Main::Parts parts = Main::BuildScreen(*scene, canvasRt, emptyFrame);
-  Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar);  // redo, shortcuts and their help
+  Extras::BuildMainScreenExtras(*scene, canvasRt, parts.bar, parts.topRow);  // redo, shortcuts and their help
   Extras::AddTouchBurst();
+  parts.topRow.Layout();
 
   // The loader runs last: re-created objects find the screen's parts when they wake.
   stickers->AddComponent<DUStickerLoad>();
-  (void)parts;
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include "composition/main/DUMainCanvas.h"
 #include "composition/main/MainScene.h"
 #include "core/app/SceneChange.h"
+#include "core/app/SceneNames.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/util/SoundController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "game/GameScenes.h"
 #include "game/shared/DURedoButton.h"
 #include "input/ShortcutKeys.h"
 #include "input/TouchDatum.h"
@@ -23,9 +23,6 @@ namespace {
 using Nimbra::Inputs::ShortcutAction;
 using Nimbra::Inputs::ShortcutKeys;
 namespace Kit = Nimbra::UI::Kit;
-
-constexpr float kTop = -40;         // the top bar's buttons, from the top edge
-constexpr float kButtonStep = 170;  // between neighbouring top-bar buttons
 
 /// Design units of the 1080 x 1920 screen that a nudge moves: a small and a Shift step.
 constexpr float kNudge = 10;
@@ -74,84 +71,88 @@ class Nudger {
   double lastTime_ = -1;
 };
 
-}  // namespace
+/// Redo beside undo: redo takes undo's place in the top bar, undo moves one place in.
+DURedoButton* AddRedo(DUMainCanvas* bar, Kit::ButtonRow& topRow) {
+  if (!bar || !bar->revocationBtn) return nullptr;
+  Engine::Transform* topBar = bar->revocationBtn->GetTransform()->Parent();
+  auto* undoRt = bar->revocationBtn->GetSceneObject()->GetRectTransform();
+  Engine::Button* button = Kit::RoundButton("RedoButton", topBar, {1, 1}, undoRt->AnchoredPosition(), "btn_redo");
+  topRow.InsertAt(undoRt, button->GetSceneObject()->GetRectTransform());
+  auto* redo = button->GetSceneObject()->AddComponent<DURedoButton>();
+  redo->button = button;
+  redo->screen = DURedoButton::Screen::Objects;
+  redo->before = Preamble;
+  redo->after = [] { Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle); };
+  return redo;
+}
 
-void BuildMainScreenExtras(MainScene& scene, Engine::RectTransform* canvas, DUMainCanvas* bar) {
-  // ---- redo beside undo: undo moves one place left, redo takes its place
-  Engine::Transform* topBar = bar && bar->revocationBtn ? bar->revocationBtn->GetTransform()->Parent() : nullptr;
-  DURedoButton* redo = nullptr;
-  if (topBar) {
-    auto* undoRt = bar->revocationBtn->GetSceneObject()->GetRectTransform();
-    const Engine::Vector2 undoPos = undoRt->AnchoredPosition();
-    undoRt->SetAnchoredPosition({undoPos.x - kButtonStep, undoPos.y});
-    Engine::Button* button = Kit::RoundButton("RedoButton", topBar, {1, 1}, undoPos, "btn_redo");
-    redo = button->GetSceneObject()->AddComponent<DURedoButton>();
-    redo->button = button;
-    redo->screen = DURedoButton::Screen::Objects;
-    redo->before = Preamble;
-    redo->after = [] { Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle); };
-  }
+/// The button that opens the shortcut list, beside the settings button.
+void AddHelpButton(Engine::Transform* topBar, Nimbra::UI::ShortcutHelpPanel* help, Kit::ButtonRow& topRow) {
+  Engine::RectTransform* settings = topBar->Find("SettingButton")->GetSceneObject()->GetRectTransform();
+  Engine::Button* helpButton = Kit::RoundButton("HelpButton", topBar, {0, 1}, settings->AnchoredPosition(), "btn_help");
+  topRow.InsertAfter(settings, helpButton->GetSceneObject()->GetRectTransform());
+  helpButton->onClick.AddListener([help] {
+    if (SoundController* s = SoundController::instance()) s->PlayClickSound();
+    help->Show();
+  });
+}
 
-  // ---- the shortcut list, and a button that opens it beside the settings button
-  auto* help = Nimbra::UI::ShortcutHelpPanel::Build(Nimbra::UI::ShortcutHelpPanel::MainScreenRows());
-  if (topBar) {
-    Engine::Button* helpButton =
-        Kit::RoundButton("HelpButton", topBar, {0, 1}, {Kit::kMargin + kButtonStep, kTop}, "btn_help");
-    helpButton->onClick.AddListener([help] {
-      if (SoundController* s = SoundController::instance()) s->PlayClickSound();
-      help->Show();
-    });
-  }
-
-  // ---- the keys
-  auto* keys = canvas->GetSceneObject()->AddComponent<ShortcutKeys>();
+/// Undo and redo from the keyboard, while the picture is being edited.
+void AddEditingKeys(ShortcutKeys& keys, DUMainCanvas* bar, DURedoButton* redo) {
   Engine::Ref<DUMainCanvas> barRef = bar;
   Engine::Ref<DURedoButton> redoRef = redo;
-  auto nudger = std::make_shared<Nudger>();
-  keys->SetHandler(ShortcutAction::Undo, [barRef](bool) {
+  keys.SetHandler(ShortcutAction::Undo, [barRef](bool) {
     if (Editing() && barRef) barRef->RevocationBtnClick();
   });
-  keys->SetHandler(ShortcutAction::Redo, [redoRef](bool) {
+  keys.SetHandler(ShortcutAction::Redo, [redoRef](bool) {
     if (Editing() && redoRef) redoRef->Redo();
   });
-  keys->SetHandler(ShortcutAction::Delete, [](bool) {
+}
+
+/// The keys for the selected placed object: delete, duplicate, nudge, scale, turn and flip.
+void AddObjectKeys(ShortcutKeys& keys) {
+  keys.SetHandler(ShortcutAction::Delete, [](bool) {
     Nimbra::Inputs::TouchDatum touch(0);
     if (DUBoxDraggable* box = Selected()) {
       MainScene::HideSelectedFrame();
       box->OnRemoveButtonClick(touch);
     }
   });
-  keys->SetHandler(ShortcutAction::Duplicate, [](bool) {
+  keys.SetHandler(ShortcutAction::Duplicate, [](bool) {
     Nimbra::Inputs::TouchDatum touch(0);
     if (DUBoxDraggable* box = Selected()) box->OnAddButtonClick(touch);
   });
+  auto nudger = std::make_shared<Nudger>();
   auto nudge = [nudger](float dx, float dy) {
     return [nudger, dx, dy](bool shift) {
       const float step = shift ? kBigNudge : kNudge;
       if (DUBoxDraggable* box = Selected()) nudger->Nudge(*box, dx * step, dy * step);
     };
   };
-  keys->SetHandler(ShortcutAction::NudgeLeft, nudge(-1, 0));
-  keys->SetHandler(ShortcutAction::NudgeRight, nudge(1, 0));
-  keys->SetHandler(ShortcutAction::NudgeUp, nudge(0, 1));
-  keys->SetHandler(ShortcutAction::NudgeDown, nudge(0, -1));
+  keys.SetHandler(ShortcutAction::NudgeLeft, nudge(-1, 0));
+  keys.SetHandler(ShortcutAction::NudgeRight, nudge(1, 0));
+  keys.SetHandler(ShortcutAction::NudgeUp, nudge(0, 1));
+  keys.SetHandler(ShortcutAction::NudgeDown, nudge(0, -1));
   // The wheel over an object already scales it (MainWheelZoom); the keys scale the selected one.
-  keys->SetHandler(ShortcutAction::ScaleUp, [](bool) {
+  keys.SetHandler(ShortcutAction::ScaleUp, [](bool) {
     if (DUBoxDraggable* box = Selected()) box->OnWheel(0.1f, false);
   });
-  keys->SetHandler(ShortcutAction::ScaleDown, [](bool) {
+  keys.SetHandler(ShortcutAction::ScaleDown, [](bool) {
     if (DUBoxDraggable* box = Selected()) box->OnWheel(-0.1f, false);
   });
-  keys->SetHandler(ShortcutAction::Turn, [](bool shift) {
+  keys.SetHandler(ShortcutAction::Turn, [](bool shift) {
     if (DUBoxDraggable* box = Selected()) box->OnWheel(shift ? -1.0f : 1.0f, true);
   });
-  keys->SetHandler(ShortcutAction::Flip, [](bool) {
+  keys.SetHandler(ShortcutAction::Flip, [](bool) {
     Nimbra::Inputs::TouchDatum touch(0);
     if (DUBoxDraggable* box = Selected()) box->OnFlipButtonClick(touch);
   });
-  // The back key (Escape): the pop-ups answer it first (each is a back action of its own);
-  // then the capture view goes back to editing, a selected object lets go, and with nothing
-  // left to undo here the player goes back to the title, as a phone's back does.
+}
+
+/// The back key (Escape): the pop-ups answer it first (each is a back action of its own); then
+/// the capture view goes back to editing, a selected object lets go, and with nothing left to
+/// undo here the player goes back to the title, as a phone's back does.
+void AddBackKey(Engine::RectTransform* canvas) {
   canvas->GetSceneObject()->AddComponent<Nimbra::BackAction>()->action = [] {
     if (Nimbra::BackAction::PressScreenBackButton()) return;
     if (Selected()) {
@@ -161,8 +162,21 @@ void BuildMainScreenExtras(MainScene& scene, Engine::RectTransform* canvas, DUMa
       return;
     }
     if (SoundController* s = SoundController::instance()) s->PlayClickSound();
-    Nimbra::ChangeScene(kTitleScene);
+    Nimbra::ChangeScene(Nimbra::SceneNames::kTitle);
   };
+}
+
+}  // namespace
+
+void BuildMainScreenExtras(MainScene& scene, Engine::RectTransform* canvas, DUMainCanvas* bar,
+                           Nimbra::UI::Kit::ButtonRow& topRow) {
+  DURedoButton* redo = AddRedo(bar, topRow);
+  auto* help = Nimbra::UI::ShortcutHelpPanel::Build(Nimbra::UI::ShortcutHelpPanel::MainScreenRows());
+  if (bar && bar->revocationBtn) AddHelpButton(bar->revocationBtn->GetTransform()->Parent(), help, topRow);
+  auto* keys = canvas->GetSceneObject()->AddComponent<ShortcutKeys>();
+  AddEditingKeys(*keys, bar, redo);
+  AddObjectKeys(*keys);
+  AddBackKey(canvas);
   keys->SetHandler(ShortcutAction::Help, [help](bool) { help->Toggle(); });
   (void)scene;
 }

@@ -9,10 +9,10 @@
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUBoxInputDraggable.h"
 #include "composition/draggable/DUBoxPlayerDraggable.h"
+#include "composition/items/DUMainItems.h"
 #include "composition/main/DUShowPeopleItem.h"
 #include "composition/main/MainCatalogue.h"
 #include "core/app/Log.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/main/TextBoxColorCode.h"
 #include "game/shared/CodeExtras.h"
+#include "items/DUToggleCache.h"
 #include "widgets/ScrollViewItem.h"
 #include "widgets/kit/GameUi.h"
 
@@ -114,74 +115,114 @@ const std::vector<std::pair<int, Color>>& Palette() {
 /// World-space canvases are laid out in hundredths of a world unit (design units).
 constexpr float kCanvasScale = 0.01f;
 
+/// The text box's pieces (design units of its canvases, unless said).
+struct TextBoxLayout {
+  /// World units of a box whose picture is missing.
+  Vector2 missingSize{3, 2};
+  /// The text's canvas just in front of the picture, on a share of it.
+  float textZ = -0.0001f;
+  float textWidthShare = 0.8f;
+  float textHeightShare = 0.62f;
+  int textSize = 64;
+  int smallestTextSize = 24;
+  int characterLimit = 40;
+  /// The colour button over the picture, the palette over the button.
+  int colorButtonOrder = 2;
+  int paletteOrder = 3;
+  float swatch = 110;
+  float gap = 16;
+  float checkInset = 24;
+};
+constexpr TextBoxLayout kTextBox{};
+
+/// The text, on its own canvas over the picture.
+void BuildTextBoxText(DUBoxInputDraggable* box, Transform* child, Vector2 size) {
+  RectTransform* canvasRt = SceneObject::CreateRect("TextCanvas", child)->GetRectTransform();
+  canvasRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
+  canvasRt->SetLocalPosition({0, 0, kTextBox.textZ});
+  canvasRt->SetSizeDelta(
+      {size.x / kCanvasScale * kTextBox.textWidthShare, size.y / kCanvasScale * kTextBox.textHeightShare});
+  auto* canvas = canvasRt->GetSceneObject()->AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::WorldSpace);
+  RectTransform* textRt = Kit::Fill("Text", canvasRt);
+  Text* text = Kit::Label(textRt, "", kTextBox.textSize, Palette().front().second);
+  text->SetBestFit(kTextBox.smallestTextSize);  // a long text shrinks to stay inside the box
+  auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
+  field->SetTextComponent(text);
+  field->SetCharacterLimit(kTextBox.characterLimit);
+  field->SetCaretColor(Kit::kInk);
+  field->SetEscapeKeepsText(true);  // the back key closes the keyboard; the words stay
+  canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
+  box->canvas = canvas;
+  box->inputField = field;
+}
+
+/// The colour button at the free corner.
+void BuildTextBoxColorButton(SceneObject& root, DUBoxInputDraggable* box) {
+  SceneObject* colorButton = SceneObject::Create("ColorButton", root.GetTransform());
+  auto* renderer = colorButton->AddComponent<SpriteRenderer>();
+  box->deufltSprite = Rescaled(Resources::LoadSprite("art/ui/btn_palette"), kButtonPixelsPerUnit);
+  box->clickSprite = Rescaled(Resources::LoadSprite("art/ui/btn_ok"), kButtonPixelsPerUnit);
+  renderer->SetSprite(box->deufltSprite);
+  renderer->SetSortingOrder(kTextBox.colorButtonOrder);
+  colorButton->AddComponent<CircleCollider2D>()->SetRadius(kButtonRadius);
+  colorButton->AddComponent<TouchForwardToColorButton>();
+  colorButton->AddComponent<DUColorEvent>();
+  box->colorTarget = colorButton;
+}
+
+/// One swatch of the palette, a toggle of its group. Each swatch answers taps over a whole touch,
+/// a little more than its dot.
+Toggle* BuildSwatch(RectTransform* paletteRt, size_t i, ToggleGroup* group) {
+  const auto& palette = Palette();
+  const float swatch = kTextBox.swatch, gap = kTextBox.gap, touch = Kit::kGeometry.minTouch;
+  const float inset = (touch - swatch) / 2;
+  RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
+                                  {gap - inset + static_cast<float>(i) * (swatch + gap), 0}, {touch, touch});
+  Kit::Fillet(cell, Color::clear(), true);
+  // white, so the tint is the colour
+  UiImage* dot = Kit::Picture(Kit::Fill("Dot", cell, inset, inset, inset, inset), "ui/swatch", true);
+  dot->SetColor(palette[i].second);
+  const float checkInset = kTextBox.checkInset + inset;
+  RectTransform* mark = Kit::Fill("Check", cell, checkInset, checkInset, checkInset, checkInset);
+  UiImage* check = Kit::Picture(mark, "ui/check");
+  auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
+  toggle->SetTargetGraphic(dot);
+  toggle->SetCheckGraphic(check);
+  toggle->SetGroup(group);
+  toggle->SetIsOnWithoutNotify(i == 0);
+  auto* event = cell->GetSceneObject()->AddComponent<DUColorToggleEvent>();
+  event->color = palette[i].second;
+  event->id = palette[i].first;
+  return toggle;
+}
+
+/// The palette above the frame, one swatch per colour.
+void BuildTextBoxPalette(SceneObject& root, DUBoxInputDraggable* box) {
+  const auto& palette = Palette();
+  RectTransform* paletteRt = SceneObject::CreateRect("Palette", root.GetTransform())->GetRectTransform();
+  paletteRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
+  const float swatch = kTextBox.swatch, gap = kTextBox.gap;
+  const float width = static_cast<float>(palette.size()) * (swatch + gap) + gap;
+  paletteRt->SetSizeDelta({width, swatch + 2 * gap});
+  auto* paletteCanvas = paletteRt->GetSceneObject()->AddComponent<Canvas>();
+  paletteCanvas->SetRenderMode(RenderMode::WorldSpace);
+  paletteCanvas->SetSortingOrder(kTextBox.paletteOrder);
+  Kit::PanelCard(Kit::Fill("Card", paletteRt));
+  auto* group = paletteRt->GetSceneObject()->AddComponent<ToggleGroup>();
+  for (size_t i = 0; i < palette.size(); ++i) box->toggles.push_back(BuildSwatch(paletteRt, i, group));
+  box->canvas2 = paletteCanvas;
+  Extras::AddColorCodeToTextBox(*box, paletteRt);  // colour codes and the recent colours
+}
+
 void RegisterTextBox(const std::string& key, const std::string& spritePath) {
   Templates::Register(key, [key, spritePath](SceneObject& root) {
     SpritePtr picture = Rescaled(Resources::LoadSprite(spritePath), kPlacedPixelsPerUnit);
     auto* box = BuildBox<DUBoxInputDraggable>(root, key, picture);
     Transform* child = root.GetTransform()->GetChild(0);
-    const Vector2 size = picture ? picture->WorldSize() : Vector2{3, 2};
-
-    // The text, on its own canvas over the picture.
-    RectTransform* canvasRt = SceneObject::CreateRect("TextCanvas", child)->GetRectTransform();
-    canvasRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    canvasRt->SetLocalPosition({0, 0, -0.0001f});
-    canvasRt->SetSizeDelta({size.x / kCanvasScale * 0.8f, size.y / kCanvasScale * 0.62f});
-    auto* canvas = canvasRt->GetSceneObject()->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::WorldSpace);
-    RectTransform* textRt = Kit::Fill("Text", canvasRt);
-    Text* text = Kit::Label(textRt, "", 64, Palette().front().second);
-    text->SetBestFit(24);  // a long text shrinks to stay inside the box
-    auto* field = canvasRt->GetSceneObject()->AddComponent<InputField>();
-    field->SetTextComponent(text);
-    field->SetCharacterLimit(40);
-    field->SetCaretColor(Kit::kInk);
-    field->SetEscapeKeepsText(true);  // the back key closes the keyboard; the words stay
-    canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
-    box->canvas = canvas;
-    box->inputField = field;
-
-    // The colour button at the free corner, and the palette above the frame.
-    SceneObject* colorButton = SceneObject::Create("ColorButton", root.GetTransform());
-    auto* renderer = colorButton->AddComponent<SpriteRenderer>();
-    box->deufltSprite = Rescaled(Resources::LoadSprite("art/ui/btn_palette"), kButtonPixelsPerUnit);
-    box->clickSprite = Rescaled(Resources::LoadSprite("art/ui/btn_ok"), kButtonPixelsPerUnit);
-    renderer->SetSprite(box->deufltSprite);
-    renderer->SetSortingOrder(2);
-    colorButton->AddComponent<CircleCollider2D>()->SetRadius(kButtonRadius);
-    colorButton->AddComponent<TouchForwardToColorButton>();
-    colorButton->AddComponent<DUColorEvent>();
-    box->colorTarget = colorButton;
-
-    const auto& palette = Palette();
-    RectTransform* paletteRt = SceneObject::CreateRect("Palette", root.GetTransform())->GetRectTransform();
-    paletteRt->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    const float swatch = 110, gap = 16;
-    const float width = static_cast<float>(palette.size()) * (swatch + gap) + gap;
-    paletteRt->SetSizeDelta({width, swatch + 2 * gap});
-    auto* paletteCanvas = paletteRt->GetSceneObject()->AddComponent<Canvas>();
-    paletteCanvas->SetRenderMode(RenderMode::WorldSpace);
-    paletteCanvas->SetSortingOrder(3);
-    Kit::PanelCard(Kit::Fill("Card", paletteRt));
-    auto* group = paletteRt->GetSceneObject()->AddComponent<ToggleGroup>();
-    for (size_t i = 0; i < palette.size(); ++i) {
-      RectTransform* cell = Kit::Node("Swatch" + std::to_string(i), paletteRt, {0, 0.5f},
-                                      {gap + static_cast<float>(i) * (swatch + gap), 0}, {swatch, swatch});
-      UiImage* dot = Kit::Picture(cell, "ui/swatch", true);  // white, so the tint is the colour
-      dot->SetColor(palette[i].second);
-      RectTransform* mark = Kit::Fill("Check", cell, 24, 24, 24, 24);
-      UiImage* check = Kit::Picture(mark, "ui/check");
-      auto* toggle = cell->GetSceneObject()->AddComponent<Toggle>();
-      toggle->SetTargetGraphic(dot);
-      toggle->SetCheckGraphic(check);
-      toggle->SetGroup(group);
-      toggle->SetIsOnWithoutNotify(i == 0);
-      auto* event = cell->GetSceneObject()->AddComponent<DUColorToggleEvent>();
-      event->color = palette[i].second;
-      event->id = palette[i].first;
-      box->toggles.push_back(toggle);
-    }
-    box->canvas2 = paletteCanvas;
-    Extras::AddColorCodeToTextBox(*box, paletteRt);  // colour codes and the recent colours
+    BuildTextBoxText(box, child, picture ? picture->WorldSize() : kTextBox.missingSize);
+    BuildTextBoxColorButton(root, box);
+    BuildTextBoxPalette(root, box);
   });
   AssetLoader::RegisterTemplate(key, key);
 }
@@ -196,20 +237,40 @@ void BuildPlayerBox(SceneObject& root) {
     area->SetSize(box->size);
 }
 
+/// A roster entry: its card, the snapshot inside it, the buttons a little over its corners.
+struct RosterLayout {
+  Vector2 cardSize{240, 330};
+  float pictureInset = 20;
+  Vector2 overCorner{-6, -6};
+};
+constexpr RosterLayout kRoster{};
+
+/// A catalogue tile of the main screen: its side, the picture's inset and the lock badge.
+struct CatalogueTileLayout {
+  float size = 300;
+  float pictureInset = 34;
+  Vector2 lockAt{-10, -10};
+  Vector2 lockSize{96, 96};
+};
+constexpr CatalogueTileLayout kCatalogueTile{};
+
 /// A roster entry: the snapshot on a tile, an edit and a delete button in its corners.
 void BuildShowPeopleItem(SceneObject& root) {
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({240, 330});
+  rt->SetSizeDelta(kRoster.cardSize);
   UiImage* face = Kit::Picture(rt, "ui/item_tile", true);
   auto* button = root.AddComponent<Button>();
   button->SetTargetGraphic(face);
   auto* item = root.AddComponent<DUShowPeopleItem>();
   item->addrssName = kPlayerBoxTemplate;
-  RectTransform* picture = Kit::Fill("Player", rt, 20, 20, 20, 20);
+  RectTransform* picture =
+      Kit::Fill("Player", rt, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset);
   item->player = Kit::Picture(picture, "ui/item_tile");
   item->player->SetPreserveAspect(true);
-  item->editorButton = Kit::RoundButton("EditButton", rt, {0, 0}, {-6, -6}, "btn_edit", 120);
-  Button* remove = Kit::RoundButton("RemoveButton", rt, {1, 1}, {6, 6}, "btn_close", 120);
+  item->editorButton =
+      Kit::RoundButton("EditButton", rt, {0, 0}, kRoster.overCorner, "btn_edit", Kit::kGeometry.minTouch);
+  Button* remove =
+      Kit::RoundButton("RemoveButton", rt, {1, 1}, -kRoster.overCorner, "btn_close", Kit::kGeometry.minTouch);
   remove->GetSceneObject()->AddComponent<DURemovePlayerButton>();
   Extras::AddCardCopyCode(rt, item);
 }
@@ -220,11 +281,12 @@ template <class Item>
 void BuildTile(SceneObject& root) {
   constexpr bool kSelectable = std::is_base_of_v<DUBackGroundItem, Item>;
   RectTransform* rt = root.GetRectTransform();
-  rt->SetSizeDelta({300, 300});
+  rt->SetSizeDelta({kCatalogueTile.size, kCatalogueTile.size});
   Kit::Picture(rt, "ui/item_tile", true);
   root.AddComponent<Nimbra::UI::ScrollViewItem>();
   auto* tile = root.AddComponent<Item>();
-  RectTransform* picture = Kit::Fill("Picture", rt, 34, 34, 34, 34);
+  RectTransform* picture = Kit::Fill("Picture", rt, kCatalogueTile.pictureInset, kCatalogueTile.pictureInset,
+                                     kCatalogueTile.pictureInset, kCatalogueTile.pictureInset);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
   if constexpr (kSelectable) {
@@ -237,7 +299,7 @@ void BuildTile(SceneObject& root) {
     check->GetSceneObject()->SetActive(false);
     toggle->checkImg = check->GetSceneObject();
   }
-  RectTransform* lock = Kit::Node("Lock", rt, {1, 1}, {-10, -10}, {96, 96});
+  RectTransform* lock = Kit::Node("Lock", rt, {1, 1}, kCatalogueTile.lockAt, kCatalogueTile.lockSize);
   Kit::Picture(lock, "ui/lock");
   tile->adsImg = lock->GetSceneObject();
 }

@@ -12,6 +12,9 @@ namespace {
 namespace Kit = Nimbra::UI::Kit;
 
 constexpr float kPadding = 24;
+/// The card stands this far over the palette's top edge, and is at least this wide.
+constexpr float kOverlap = 8;
+constexpr float kMinWidth = 1064;
 
 /// Refreshes the entry whenever the palette's canvas opens (it is enabled, not activated).
 class OpenWatch : public Engine::Behaviour {
@@ -42,17 +45,17 @@ class OpenWatch : public Engine::Behaviour {
 void AddColorCodeToTextBox(DUBoxInputDraggable& box, Engine::RectTransform* palette) {
   if (!palette) return;
   // Wide enough for every recent colour on one row, so the card stays low above the palette.
-  const float width = std::max(palette->SizeDelta().x, 1064.0f);
+  const float width = std::max(palette->SizeDelta().x, kMinWidth);
   const float height = Nimbra::UI::ColorCodeEntry::Height(width - 2 * kPadding) + 2 * kPadding;
   // A card standing on the palette's top edge.
-  Engine::RectTransform* card = Kit::Node("ColorCode", palette, {0.5f, 1}, {0, 8}, {width, height});
+  Engine::RectTransform* card = Kit::Node("ColorCode", palette, {0.5f, 1}, {0, kOverlap}, {width, height});
   card->SetPivot({0.5f, 0});
-  card->SetAnchoredPosition({0, 8});
+  card->SetAnchoredPosition({0, kOverlap});
   Kit::PanelCard(card);
   auto* entry = Nimbra::UI::ColorCodeEntry::Build(card, {0.5f, 1}, {0, -kPadding}, width - 2 * kPadding);
   Engine::Ref<DUBoxInputDraggable> boxRef = &box;
   entry->onColorChosen.AddListener(entry, [boxRef](Engine::Color color) {
-    if (DUBoxInputDraggable* b = boxRef.Get()) b->ChangeColor(color, b->index);
+    if (DUBoxInputDraggable* b = boxRef.Get()) b->ChangeColorByCode(color);
   });
   for (const Engine::Ref<Engine::Toggle>& t : box.toggles) {
     Engine::Toggle* toggle = t.Get();

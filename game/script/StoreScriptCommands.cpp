@@ -8,7 +8,8 @@
 #include "engine/app/ScriptCommands.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/Sqlite.h"
-#include "game/GameScenes.h"
+#include "game/script/GameScriptCommands.h"
+#include "save/DUSerialization.h"
 
 namespace Tinselle {
 namespace {
@@ -51,7 +52,8 @@ void RegisterStoreScriptCommands() {
         if (!contents.ok && Engine::SaveFile::Default().FileExists()) return path + " is unreadable: " + contents.error;
         std::size_t count = 0;
         for (const auto& [key, entry] : contents.entries)
-          if (const auto* list = std::get_if<Engine::SaveRecord>(&entry); list && key == kMainObjectList)
+          if (const auto* list = std::get_if<Engine::SaveRecord>(&entry);
+              list && key == DUSerialization::kObjectDictionary)
             count = list->Count();
         return std::to_string(count) == args[0]
                    ? ""

@@ -6,7 +6,7 @@
 #include "creator/codes/CodeImport.h"
 #include "creator/screen/CreatorCommon.h"
 #include "engine/scene/SceneObject.h"
-#include "game/creator/CreatorScreen.h"
+#include "game/shared/CharacterStand.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
 
@@ -14,6 +14,9 @@ namespace Tinselle::Extras {
 namespace {
 
 namespace Kit = Nimbra::UI::Kit;
+
+/// The roster's code buttons stand a little over the corner of their entry.
+constexpr Engine::Vector2 kOverCorner{-6, -6};
 
 // One notice per screen, made with the screen's first code button.
 Nimbra::UI::PathNotice* CodeNotice() {
@@ -30,7 +33,7 @@ Nimbra::UI::PathNotice* CodeNotice() {
 
 }  // namespace
 
-void AddCreatorCopyCode(Engine::RectTransform* canvas, Engine::Vector2 pos) {
+Engine::Button* AddCreatorCopyCode(Engine::RectTransform* canvas, Engine::Vector2 pos) {
   Engine::Button* button = Kit::RoundButton("CopyCodeButton", canvas, {1, 1}, pos, "btn_code");
   auto* copy = button->GetSceneObject()->AddComponent<CopyCodeButton>();
   copy->notice = CodeNotice();
@@ -39,19 +42,22 @@ void AddCreatorCopyCode(Engine::RectTransform* canvas, Engine::Vector2 pos) {
     if (!player) return std::nullopt;
     return CharacterCode::CodeOf(*player);
   };
+  return button;
 }
 
 void AddPasteCode(Engine::RectTransform* createNew, DUCreatPlayerScrollView* roster, DUCreatPlayerButton* create) {
-  Engine::Button* button = Kit::RoundButton("PasteCodeButton", createNew, {0, 0}, {-6, -6}, "btn_paste_code", 120);
+  Engine::Button* button =
+      Kit::RoundButton("PasteCodeButton", createNew, {0, 0}, kOverCorner, "btn_paste_code", Kit::kGeometry.minTouch);
   auto* paste = button->GetSceneObject()->AddComponent<PasteCodeButton>();
   paste->roster = roster;
   paste->createButton = create;
   paste->notice = CodeNotice();
-  paste->standAt = {0, CreatorScreen::kPlayerPointY, 0};
+  paste->standAt = {0, kPlayerPointY, 0};
 }
 
 void AddCardCopyCode(Engine::RectTransform* card, DUShowPeopleItem* item) {
-  Engine::Button* button = Kit::RoundButton("CopyCodeButton", card, {1, 0}, {6, -6}, "btn_code", 120);
+  Engine::Button* button = Kit::RoundButton("CopyCodeButton", card, {1, 0}, {-kOverCorner.x, kOverCorner.y}, "btn_code",
+                                            Kit::kGeometry.minTouch);
   auto* copy = button->GetSceneObject()->AddComponent<CopyCodeButton>();
   copy->code = [entry = Engine::Ref<DUShowPeopleItem>(item)]() -> std::optional<std::string> {
     if (!entry) return std::nullopt;

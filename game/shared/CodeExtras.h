@@ -3,6 +3,7 @@
 // roster card, "Paste code" on the roster's create-new entry, and the one notice they share
 // on each screen.
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 
 class DUCreatPlayerButton;
 class DUCreatPlayerScrollView;
@@ -11,7 +12,7 @@ class DUShowPeopleItem;
 namespace Tinselle::Extras {
 
 /// The creator's copy button, a round button at pos from the top right corner of canvas.
-void AddCreatorCopyCode(Engine::RectTransform* canvas, Engine::Vector2 pos);
+Engine::Button* AddCreatorCopyCode(Engine::RectTransform* canvas, Engine::Vector2 pos);
 /// The paste button at the bottom left corner of the roster's create-new entry.
 void AddPasteCode(Engine::RectTransform* createNew, DUCreatPlayerScrollView* roster, DUCreatPlayerButton* create);
 /// The copy button at the bottom right corner of a roster card.

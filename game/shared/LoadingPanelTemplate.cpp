@@ -20,6 +20,22 @@ constexpr int kLoadingPanelOrder = 1000;
 // The bar fills in about half a second once the scene is ready (the loader's speed is per second).
 constexpr float kLoadingSpeed = 8.0f;
 
+/// Where the panel's pieces go (design units).
+struct Layout {
+  Vector2 logoAt{0, 380};
+  Vector2 logoSize{900, 412};
+  Vector2 cardAt{0, -330};
+  Vector2 cardSize{860, 400};
+  Vector2 loadingAt{0, -50};
+  Vector2 loadingSize{760, 100};
+  Vector2 barAt{0, -10};
+  Vector2 barSize{740, 88};
+  float fillInset = 8;
+  Vector2 percentAt{0, 40};
+  Vector2 percentSize{400, 80};
+};
+constexpr Layout kLayout{};
+
 void BuildLoadingPanel(SceneObject& root) {
   root.AddComponent<Canvas>()->SetSortingOrder(kLoadingPanelOrder);
   root.AddComponent<CanvasScaler>();
@@ -27,21 +43,25 @@ void BuildLoadingPanel(SceneObject& root) {
 
   // The backdrop takes every tap, so nothing under the panel reacts while it loads.
   Kit::Picture(Kit::Fill("Background", t), "ui/loading_bg", true);
-  RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, {0, 380}, {900, 412});
+  RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, kLayout.logoAt, kLayout.logoSize);
   Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
   Tweens::Scale(logo, 1.04f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
   // The bar sits on a card so it reads on any part of the backdrop.
-  RectTransform* card = Kit::Node("Card", t, {0.5f, 0.5f}, {0, -330}, {860, 400});
+  RectTransform* card = Kit::Node("Card", t, {0.5f, 0.5f}, kLayout.cardAt, kLayout.cardSize);
   Kit::PanelCard(card);
-  Kit::LocalizedLabel(Kit::Node("Loading", card, {0.5f, 1.0f}, {0, -50}, {760, 100}), "Loading", Kit::kHeadingSize);
-  RectTransform* track = Kit::Node("Bar", card, {0.5f, 0.5f}, {0, -10}, {740, 88});
+  Kit::LocalizedLabel(Kit::Node("Loading", card, {0.5f, 1.0f}, kLayout.loadingAt, kLayout.loadingSize), "Loading",
+                      Kit::kHeadingSize);
+  RectTransform* track = Kit::Node("Bar", card, {0.5f, 0.5f}, kLayout.barAt, kLayout.barSize);
   Kit::Picture(track, "ui/progress_bar");
-  UiImage* fill = Kit::Picture(Kit::Fill("Fill", track, 8, 8, 8, 8), "ui/progress_fill");
+  UiImage* fill =
+      Kit::Picture(Kit::Fill("Fill", track, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset),
+                   "ui/progress_fill");
   fill->SetType(UiImage::Type::Filled);
   fill->SetFillMethod(UiImage::FillMethod::Horizontal);
   fill->SetFillAmount(0.0f);
-  Text* percent = Kit::Label(Kit::Node("Percent", card, {0.5f, 0.0f}, {0, 40}, {400, 80}), "0%", Kit::kBodySize);
+  Text* percent = Kit::Label(Kit::Node("Percent", card, {0.5f, 0.0f}, kLayout.percentAt, kLayout.percentSize), "0%",
+                             Kit::kBodySize);
 
   auto* loader = root.AddComponent<AsyncLoadScene>();
   loader->bar = fill;

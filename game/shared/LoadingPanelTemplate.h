@@ -1,7 +1,7 @@
 #pragma once
 // The "LoadingPanel" object template: the full-screen panel every change of screen goes
 // through (Nimbra::ChangeScene). Title backdrop, the logo, a localised "Loading" line, the
-// candy progress bar and its percentage; the AsyncLoadScene on it loads Consts::nextSceneName.
+// candy progress bar and its percentage; the AsyncLoadScene on it loads the session's nextSceneName.
 
 namespace Tinselle {
 

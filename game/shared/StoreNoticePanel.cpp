@@ -18,6 +18,18 @@ namespace Kit = Nimbra::UI::Kit;
 
 namespace {
 
+/// Where the notice's pieces go (design units).
+struct Layout {
+  int order = 900;
+  Vector2 cardSize{940, 1040};
+  Vector2 iconAt{0, -60};
+  Vector2 iconSize{150, 150};
+  Vector2 tipsAt{0, 10};
+  Vector2 tipsSize{840, 600};
+  Vector2 okAt{0, 60};
+};
+constexpr Layout kLayout{};
+
 void ShowNotices(std::vector<StoreNotice> taken) {
   auto notices = std::make_shared<std::vector<StoreNotice>>(std::move(taken));
   if (notices->empty()) return;
@@ -25,15 +37,16 @@ void ShowNotices(std::vector<StoreNotice> taken) {
     Nimbra::Log::Warning("telling the player: " + std::string(StoreStateName(n.state)) + " (" + n.details + ")");
 
   // Above every panel of the screen: nothing else is usable until the player has read it.
-  RectTransform* canvas = Kit::ScreenCanvas("StoreNoticeCanvas", 900);
+  RectTransform* canvas = Kit::ScreenCanvas("StoreNoticeCanvas", kLayout.order);
   RectTransform* dim = Kit::Backdrop("StoreNotice", canvas);
   // Tall enough for the longest notice in every language (some run to nine lines).
-  RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, 0}, {940, 1040});
+  RectTransform* card = Kit::Node("Card", dim, {0.5f, 0.5f}, {0, 0}, kLayout.cardSize);
   Kit::PanelCard(card);
-  Kit::Picture(Kit::Node("Icon", card, {0.5f, 1}, {0, -60}, {150, 150}), "ui/btn_save")->SetPreserveAspect(true);
-  Text* tips = Kit::LocalizedLabel(Kit::Node("Tips", card, {0.5f, 0.5f}, {0, 10}, {840, 600}), notices->front().key,
-                                   Kit::kBodySize);
-  Button* ok = Kit::RoundButton("Ok", card, {0.5f, 0}, {0, 60}, "btn_ok");
+  Kit::Picture(Kit::Node("Icon", card, {0.5f, 1}, kLayout.iconAt, kLayout.iconSize), "ui/btn_save")
+      ->SetPreserveAspect(true);
+  Text* tips = Kit::LocalizedLabel(Kit::Node("Tips", card, {0.5f, 0.5f}, kLayout.tipsAt, kLayout.tipsSize),
+                                   notices->front().key, Kit::kBodySize);
+  Button* ok = Kit::RoundButton("Ok", card, {0.5f, 0}, kLayout.okAt, "btn_ok");
   auto next = std::make_shared<std::size_t>(0);
   SceneObject* panel = canvas->GetSceneObject();
   ok->onClick.AddListener(ok, [notices, next, tips, panel] {

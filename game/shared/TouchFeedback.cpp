@@ -25,6 +25,8 @@ using namespace Engine;
 constexpr float kScreenHalfHeight = 9.6f;
 /// Above every canvas of the screens, the loading panel's included.
 constexpr int kBurstOrder = 1000;
+/// The burst's view stands where the screens' cameras do.
+constexpr float kViewZ = -10;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void AddTouchBurst() {
   // A still view of the design screen of its own, so a burst stays under the finger when the
   // screen's camera moves (the creator's goes to the face). It renders nothing itself.
   SceneObject* viewObj = SceneObject::Create("TouchBurstView");
-  viewObj->GetTransform()->SetPosition({0, 0, -10});
+  viewObj->GetTransform()->SetPosition({0, 0, kViewZ});
   auto* view = viewObj->AddComponent<Camera>();
   view->SetOrthographicSize(kScreenHalfHeight);
   view->SetCullingMask(0);

@@ -5,6 +5,7 @@
 
 #include "core/app/AppLifecycle.h"
 #include "core/app/AppStartup.h"
+#include "core/app/SceneNames.h"
 #include "core/config/ContentAssets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -13,9 +14,10 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/ui/UiImage.h"
 #include "game/GameInfo.h"
-#include "game/GameScenes.h"
 #include "game/shared/SceneAudio.h"
+#include "game/splash/SplashScenes.h"
 #include "navigation/flow/SplashVideo.h"
+#include "save/DUSerialization.h"
 #include "widgets/kit/GameUi.h"
 #include "widgets/panels/BackAction.h"
 
@@ -37,6 +39,10 @@ class VideoImage : public Behaviour {
   }
 };
 
+/// The fallback logo, a little above the middle.
+constexpr Vector2 kLogoAt{0, 120};
+constexpr Vector2 kLogoSize{900, 412};
+
 // The fallback: the logo pops in, breathes, and its end event opens the title.
 AnimationClipPtr FallbackClip() {
   auto clip = std::make_shared<AnimationClip>("splash_fallback");
@@ -53,6 +59,7 @@ void BuildSplashVideo(Scene&) {
   // Start-up first: it reads the save file before any screen loads saved data.
   SceneObject* boot = SceneObject::Create("AppStartup");
   auto* startup = boot->AddComponent<Nimbra::AppStartup>();
+  startup->loadSaveCache = [] { DUSerialization::ReadFile(); };
   startup->adsSdkKey = id("adSdkKey");
   startup->appID = id("adAppId");
   startup->bannerID = id("bannerUnitId");
@@ -81,7 +88,7 @@ void BuildSplashVideo(Scene&) {
   shows->player = player;
   shows->image = raw;
 
-  RectTransform* fallback = Kit::Node("FallbackAnim", canvas, {0.5f, 0.5f}, {0, 120}, {900, 412});
+  RectTransform* fallback = Kit::Node("FallbackAnim", canvas, {0.5f, 0.5f}, kLogoAt, kLogoSize);
   Kit::Picture(fallback, "ui/logo")->SetPreserveAspect(true);
   fallback->GetSceneObject()->SetActive(false);
 
@@ -103,6 +110,6 @@ void BuildSplashVideo(Scene&) {
 
 }  // namespace
 
-void RegisterSplashVideoScene() { SceneManager::Register(kVideoSplashScene, BuildSplashVideo); }
+void RegisterSplashVideoScene() { SceneManager::Register(Nimbra::SceneNames::kVideoSplash, BuildSplashVideo); }
 
 }  // namespace Tinselle

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/Time.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tasks/Waits.h"
 
-using Nimbra::Consts;
+using Nimbra::Session;
 
 // ---- AsyncLoadScene
 
@@ -32,7 +32,7 @@ std::shared_ptr<Engine::AsyncOperation> AsyncLoadScene::BeginLoad(const std::str
 }
 
 Engine::Task<> AsyncLoadScene::LoadRoutine() {
-  operation = BeginLoad(Consts::nextSceneName);
+  operation = BeginLoad(Session::Current().nextSceneName);
   if (!operation) co_return;
   operation->SetAllowSceneActivation(false);
   co_await Engine::WaitFor(operation);
@@ -59,10 +59,10 @@ void AsyncLoadScene::Update() {
     times += dt;
     if (times > kStallSeconds) {
       times = 0.0f;
-      Nimbra::Log::Error(kStallError + Consts::nextSceneName);
+      Nimbra::Log::Error(kStallError + Session::Current().nextSceneName);
       Engine::StopRoutines(this);
       targetValue = 1.0f;
-      if (!Engine::SceneManager::LoadScene(Consts::nextSceneName)) {
+      if (!Engine::SceneManager::LoadScene(Session::Current().nextSceneName)) {
         // No such scene: take the panel away so the player is back on the screen they left.
         gaveUp_ = true;
         Engine::Destroy(GetSceneObject());
@@ -80,7 +80,7 @@ void DUAsyncLoadScene::Start() {
 }
 
 Engine::Task<> DUAsyncLoadScene::LoadRoutine() {
-  const std::string key = Consts::nextSceneName;
+  const std::string key = Session::Current().nextSceneName;
   auto handle = Engine::AssetLoader::LoadSceneAsync(key, false);
   while (!handle.IsDone()) {
     const float percent = handle.PercentComplete();

@@ -1,5 +1,5 @@
 #pragma once
-// The loading panel's two loaders. Whoever changes screens sets Consts::nextSceneName and
+// The loading panel's two loaders. Whoever changes screens sets the session's nextSceneName and
 // instantiates the "LoadingPanel" template (Nimbra::ChangeScene does both); the loader on the
 // panel loads that scene in the background, moves the bar towards the load's progress and
 // switches scenes once the bar is full. The old scene, panel included, goes with the switch.

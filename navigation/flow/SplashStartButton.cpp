@@ -1,7 +1,7 @@
 #include "navigation/flow/SplashStartButton.h"
 
-#include "core/app/Consts.h"
 #include "core/app/SceneChange.h"
+#include "core/app/Session.h"
 #include "core/prefs/Prefs.h"
 #include "core/util/SoundController.h"
 #include "engine/ui/Button.h"
@@ -22,7 +22,7 @@ Engine::Task<> SplashStartButton::OnStartButtonClick() {
   if (auto* sound = SoundController::instance()) sound->PlayClickSound();
   if (Prefs::GetBool(kNewUserKey, true)) {
     Prefs::SetBool(kNewUserKey, false);
-    Nimbra::Consts::currentName = CharacterId::New();
+    Nimbra::Session::Current().currentName = CharacterId::New();
     Nimbra::ChangeScene(newUsernextScene);
     co_return;
   }

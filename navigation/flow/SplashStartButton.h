@@ -1,6 +1,6 @@
 #pragma once
 // SplashStartButton: the start button of the title scene. The first click of a new player
-// begins a character (a fresh ID in Consts::currentName) and opens the new-user scene; every
+// begins a character (a fresh ID in the session's currentName) and opens the new-user scene; every
 // later start opens the main scene and preloads the templates of the saved placed objects
 // while the loading panel loads it. Only the first click of a visit counts.
 #include <string>

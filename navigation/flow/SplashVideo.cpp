@@ -15,18 +15,11 @@
 
 namespace {
 
-std::function<void()>& AdsInitializer() {
-  static std::function<void()> initializer;
-  return initializer;
-}
-
 constexpr int kTargetFrameRate = 60;
 constexpr int kTweenCapacity = 3000;
 constexpr int kSequenceCapacity = 200;
 
 }  // namespace
-
-void SplashVideo::SetAdsInitializer(std::function<void()> initializer) { AdsInitializer() = std::move(initializer); }
 
 void SplashVideo::Awake() {
   if (video) _videoPlayer = video->GetComponent<Engine::VideoPlayer>();
@@ -46,6 +39,7 @@ void SplashVideo::Start() {
 Engine::Task<> SplashVideo::StartServices() {
   // Copy what the later steps need before the first wait: the component may be destroyed.
   const std::string ids[] = {adsSdkKey, appID, bannerID, interstitialID, rewardVideoID, rewardVideo2ID};
+  const std::function<void()> startTheAds = startAds;
   Nimbra::Utils::RemoteConfig::Load();
   try {
     co_await NewGamePanelABLoader::LoadNewGamePanelAb();
@@ -62,8 +56,8 @@ Engine::Task<> SplashVideo::StartServices() {
   Nimbra::Consts::interstitialID = ids[3];
   Nimbra::Consts::rewardVideoID = ids[4];
   Nimbra::Consts::rewardVideo2ID = ids[5];
-  if (auto& init = AdsInitializer())
-    init();
+  if (startTheAds)
+    startTheAds();
   else
     Nimbra::Ads::Ads::Initialize();
 }

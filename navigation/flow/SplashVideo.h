@@ -33,15 +33,14 @@ class SplashVideo : public Engine::Behaviour {
   bool startAddTime = false;
   std::string adsSdkKey, appID, bannerID, interstitialID, rewardVideoID, rewardVideo2ID;
   bool isFirst = true;
+  /// How the ad facade starts, once the identifiers are in Consts (a test hands in a stand-in).
+  /// Empty: Nimbra::Ads::Ads::Initialize.
+  std::function<void()> startAds;
 
   /// Starts loading "Splash" the first time; later calls do nothing.
   void LoadMainScene();
   /// The running load of the title, once LoadMainScene ran.
   const std::shared_ptr<Engine::AsyncOperation>& TitleLoad() const { return titleLoad_; }
-
-  /// Replaces how the ad facade starts (tests); it runs after the identifiers are in Consts.
-  /// Empty (the default): Nimbra::Ads::Ads::Initialize.
-  static void SetAdsInitializer(std::function<void()> initializer);
 
  protected:
   void Awake() override;

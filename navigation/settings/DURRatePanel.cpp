@@ -1,8 +1,8 @@
 #include "navigation/settings/DURRatePanel.h"
 
 #include "core/app/App.h"
-#include "core/app/Consts.h"
 #include "core/app/Log.h"
+#include "core/app/Session.h"
 #include "core/util/Device.h"
 #include "engine/ui/Button.h"
 #include "navigation/Services.h"
@@ -25,10 +25,10 @@ void DURRatePanel::ButtonClick2() {
 void DURRatePanel::Hide() { GetSceneObject()->SetActive(false); }
 
 void CheckRatingOnStart::Start() {
-  --Nimbra::Consts::appRatedTimes;
-  if (!Nimbra::App::rated() && Nimbra::Consts::appRatedTimes == 0) {
+  --Nimbra::Session::Current().appRatedTimes;
+  if (!Nimbra::App::rated() && Nimbra::Session::Current().appRatedTimes == 0) {
     if (ratingPanel) ratingPanel->SetActive(true);
-    Nimbra::Consts::appRatedTimes = kRepeatEvery;
+    Nimbra::Session::Current().appRatedTimes = kRepeatEvery;
   }
 }
 

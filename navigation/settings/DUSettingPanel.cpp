@@ -43,22 +43,29 @@ void DUSettingPanel::PlaySwitch(Engine::Toggle* toggle, bool isOn) {
   animation->Play(isOn ? kToggleOffClip : kToggleOnClip);
 }
 
+void DUSettingPanel::OfferInterstitial() const {
+  if (offerInterstitial)
+    offerInterstitial();
+  else
+    Nimbra::Navigation::OfferInterstitial();
+}
+
 void DUSettingPanel::SoundToggleClick(bool isOn) {
-  Nimbra::Navigation::OfferInterstitial();
+  OfferInterstitial();
   PlaySwitch(soundToggle.Get(), isOn);
   AudioPlayer::SetMuteSound(isOn);
   Prefs::SetBool(kSoundKey, isOn);
 }
 
 void DUSettingPanel::MusicToggleClick(bool isOn) {
-  Nimbra::Navigation::OfferInterstitial();
+  OfferInterstitial();
   PlaySwitch(musicToggle.Get(), isOn);
   AudioPlayer::SetMuteMusic(isOn);
   Prefs::SetBool(kMusicKey, isOn);
 }
 
 void DUSettingPanel::DropDownOnValueChange(int index) {
-  Nimbra::Navigation::OfferInterstitial();
+  OfferInterstitial();
   if (!localization || index < 0 || index >= static_cast<int>(languages.size())) return;
   localization->SetCurrentLanguage(languages[static_cast<size_t>(index)]);
 }

@@ -3,6 +3,7 @@
 // sound effects and the music (on = muted, stored as "sceneSound" and "sceneMusic"), a
 // drop-down chooses the language (every visible text follows at once), and two buttons open
 // the terms of service and the privacy policy. Any click on the panel plays the click sound.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class DUSettingPanel : public DUBasePanel, public Engine::IPointerClickHandler {
   std::vector<Engine::SystemLanguage> languages;
   Engine::Ref<Engine::Button> termBut, privacyBut;
   std::string termAndroidURL, privacyButAndroidURL;
+  /// What the switches and the language list do to offer an interstitial (a test hands in a
+  /// counter). Empty: Nimbra::Navigation::OfferInterstitial.
+  std::function<void()> offerInterstitial;
 
   void SoundToggleClick(bool isOn);
   void MusicToggleClick(bool isOn);
@@ -46,6 +50,7 @@ class DUSettingPanel : public DUBasePanel, public Engine::IPointerClickHandler {
 
  private:
   static void PlaySwitch(Engine::Toggle* toggle, bool isOn);
+  void OfferInterstitial() const;
 };
 
 /// Restores the stored mute states when enabled, so music stays off from the first scene on.

@@ -3,6 +3,7 @@
 // of the reward messages and the analytics events of each path.
 #include <gtest/gtest.h>
 
+#include "core/app/Session.h"
 #include "core/prefs/Prefs.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -23,7 +24,7 @@ class FakeSource : public Nimbra::Ads::IAdSource {
     log->push_back(name_);
     return answer_;
   }
-  bool ShowRewardedVideo() override {
+  bool ShowRewardedVideo(Nimbra::Ads::RewardedVideoHandlers) override {
     log->push_back(name_);
     return answer_;
   }
@@ -102,7 +103,7 @@ TEST_F(AdsFacadeTest, ARewardedVideoNotReadySaysSoOnceAndLoadsThenShowsWithTheRe
   EXPECT_EQ(Nimbra::Utils::Prefs::GetInt(AppLovinSource::kClothCountKey, 0), 0);
 
   Seconds(1.1);
-  EXPECT_TRUE(Nimbra::Consts::fillAds2) << "the second unit loaded";
+  EXPECT_TRUE(Nimbra::Session::Current().fillAds2) << "the second unit loaded";
   ASSERT_TRUE(Ads::ShowRewardedVideo());
   EXPECT_EQ(Nimbra::Utils::Prefs::GetInt(AppLovinSource::kClothCountKey, 0), 1);
   ASSERT_NE(network.CurrentShow(), nullptr);
@@ -116,6 +117,40 @@ TEST_F(AdsFacadeTest, ARewardedVideoNotReadySaysSoOnceAndLoadsThenShowsWithTheRe
                                       "Rewarded_Load", "Interstitial_LoadSuccess", "Rewarded_LoadSuccess",
                                       "Rewarded2_LoadSuccess", "Ad_Reward_Request", "Ad_Reward_Success",
                                       "Ad_Reward_Completed", "Rewarded_Load"}));
+}
+
+TEST_F(AdsFacadeTest, AVideosStartAndGrantComeBackTypedOnceToWhoAskedForThatVideoAndTheMessagesStillGoOut) {
+  StartAdsLoaded();
+  BusRecorder* bus = Recorder();
+  std::vector<std::string> got;
+  auto asker = [&got](const std::string& who) {
+    return [&got, who](const Nimbra::Ads::RewardGrant& g) {
+      got.push_back(who + ":" + g.unit + ":" + g.label + ":" + std::to_string(g.amount));
+    };
+  };
+  int displayed = 0;
+  ASSERT_TRUE(Ads::ShowRewardedVideo({[&displayed] { ++displayed; }, asker("first")}));
+  WatchToTheEndAndClose();
+  EXPECT_EQ(got, std::vector<std::string>{std::string("first:") + kRewarded + ":" + network.Settings().rewardLabel +
+                                          ":" + std::to_string(network.Settings().rewardAmount)});
+  EXPECT_EQ(bus->Take(), (std::vector<std::string>{std::string("Displayed:") + kRewarded,
+                                                   std::string("Earned:") + kRewarded, "RewardedClosed"}));
+
+  // A video given up before its end grants nothing, and its asker gets no later video's grant.
+  Seconds(1.1);
+  got.clear();
+  EXPECT_EQ(displayed, 1);
+  ASSERT_TRUE(Ads::ShowRewardedVideo({nullptr, asker("gave up")}));
+  Frame();
+  ASSERT_TRUE(network.AbandonRewardedAd());
+  Frame();
+  Seconds(1.1);
+  ASSERT_TRUE(Ads::ShowRewardedVideo());  // nobody asks for this one's grant
+  WatchToTheEndAndClose();
+  EXPECT_TRUE(got.empty());
+  // A grant message from anywhere else reaches no asker either.
+  Nimbra::MessagerCenter<std::string>::Broadcast(Nimbra::Messages::OnUserEarnedReward, kRewarded);
+  EXPECT_TRUE(got.empty());
 }
 
 TEST_F(AdsFacadeTest, AnInterstitialShowsWhenLoadedAndIsAskedForAgainAfterItCloses) {
@@ -156,19 +191,22 @@ TEST_F(AdsFacadeTest, AFailedFirstLoadOfTheParachuteUnitIsTriedAgainForThatUnit)
   network.ForceNextLoad(Engine::AdLoadOutcome::NetworkError);
   StartAds();
   Seconds(1.1);
-  EXPECT_FALSE(Nimbra::Consts::fillAds2);
+  EXPECT_FALSE(Nimbra::Session::Current().fillAds2);
   EXPECT_EQ(Count("Rewarded2_Load"), 1);
   Seconds(61);
   EXPECT_EQ(Count("Rewarded2_Load"), 2) << "the unit that failed is loaded again";
   Seconds(1.1);
-  EXPECT_TRUE(Nimbra::Consts::fillAds2) << "and the parachute can drop once the network is back";
+  EXPECT_TRUE(Nimbra::Session::Current().fillAds2) << "and the parachute can drop once the network is back";
 }
 
 TEST_F(AdsFacadeTest, TheDummySourceClosesAtOnceWithoutAReward) {
   BusRecorder* bus = Recorder();
   Nimbra::Ads::AdSource& dummy = Nimbra::Ads::AdSource::instance();
   EXPECT_EQ(dummy.name(), "Dummy");
-  EXPECT_TRUE(dummy.ShowRewardedVideo());
+  bool granted = false;
+  EXPECT_TRUE(
+      dummy.ShowRewardedVideo({[&] { granted = true; }, [&](const Nimbra::Ads::RewardGrant&) { granted = true; }}));
+  EXPECT_FALSE(granted);
   EXPECT_TRUE(dummy.ShowInterstitial());
   EXPECT_EQ(bus->Take(), (std::vector<std::string>{"RewardedClosed", "InterstitialClosed"}));
 }

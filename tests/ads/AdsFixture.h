@@ -13,6 +13,7 @@
 #include "ads/source/Ads.h"
 #include "ads/source/AppLovinSource.h"
 #include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/remote/Analytics.h"
 #include "core/remote/RemoteConfig.h"
@@ -81,7 +82,7 @@ class AdsFixtureOn : public Base {
     Nimbra::Consts::interstitialID = kInterstitial;
     Nimbra::Consts::rewardVideoID = kRewarded;
     Nimbra::Consts::rewardVideo2ID = kRewarded2;
-    Nimbra::Consts::fillAds2 = false;
+    Nimbra::Session::Current().fillAds2 = false;
     Nimbra::Utils::RemoteConfig::Reset();
     Nimbra::Utils::Analytics::Reset();
     Engine::AnalyticsService::Reset();
@@ -103,7 +104,7 @@ class AdsFixtureOn : public Base {
     Engine::AnalyticsService::Reset();
     Engine::Preferences::Close();
     own_.reset();
-    Nimbra::Consts::fillAds2 = false;
+    Nimbra::Session::Current().fillAds2 = false;
     // With a display open (the panel tests), the panels drew texts and shapes.
     Engine::UiShapes::ClearCache();
     Engine::Fonts::CloseAll();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Templates.h"
@@ -32,13 +32,13 @@ class ExportCommandTest : public Testing::EngineFixture {
   void TearDown() override {
     EngineFixture::TearDown();
     DUSerialization::ResetState();
-    Nimbra::Consts::currentName.clear();
+    Nimbra::Session::Current().currentName.clear();
     data_.reset();
   }
   /// Saves a dressed character under id, as the creator's save point does.
   void SaveCharacter(const std::string& id) {
     Tinselle::RegisterPlayerBaseTemplate();
-    Nimbra::Consts::currentName = id;
+    Nimbra::Session::Current().currentName = id;
     auto* p = Engine::Templates::Instantiate(Tinselle::kPlayerBaseTemplate)->GetComponent<DUSelectPlayer>();
     Step();
     p->SetUpClothes("clothes3");

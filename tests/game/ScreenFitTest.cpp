@@ -5,20 +5,33 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "ads/listeners/DUAdsController.h"
+#include "ads/listeners/DUAdsTipsPanel.h"
+#include "ads/screen/AdsPanels.h"
+#include "composition/draggable/DUBoxInputDraggable.h"
+#include "composition/main/DUMainCanvas.h"
+#include "composition/main/DUShowPeopleItem.h"
+#include "composition/main/MainScene.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
+#include "creator/roster/DUPlayerPoint.h"
 #include "engine/app/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -31,6 +44,7 @@
 #include "save/DUSerialization.h"
 #include "tests/support/EngineFixture.h"
 #include "undo/DURevocationMgr.h"
+#include "widgets/panels/DUSelectPanel.h"
 #include "widgets/panels/ModalBackdrop.h"
 
 namespace {
@@ -69,13 +83,29 @@ Engine::Vector2 DesignSize(const Engine::RectTransform& rt) {
   return {r.width * sx, r.height * sy};
 }
 
+/// Size of rt in design units on a canvas placed in the world (a placed text box's palette):
+/// its corners as the main camera shows them.
+Engine::Vector2 DesignSizeInWorld(const Engine::RectTransform& rt) {
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return {};
+  Engine::Vector3 corners[4];
+  rt.GetWorldCorners(corners);  // bottom-left, top-left, top-right, bottom-right
+  const Engine::Vector3 a = camera->WorldToViewportPoint(corners[0]);
+  const Engine::Vector3 b = camera->WorldToViewportPoint(corners[1]);
+  const Engine::Vector3 c = camera->WorldToViewportPoint(corners[3]);
+  const auto length = [](Engine::Vector3 from, Engine::Vector3 to) {
+    return std::hypot((to.x - from.x) * 1080.0f, (to.y - from.y) * 1920.0f);
+  };
+  return {length(a, c), length(a, b)};
+}
+
 /// The area a control answers taps on: the largest tap-taking picture on it or under it (a tap
 /// on any of them reaches the control).
-Engine::Vector2 TouchSize(const SceneObject& control) {
+Engine::Vector2 TouchSize(const SceneObject& control, bool inWorld) {
   Engine::Vector2 best{0, 0};
   for (Engine::Graphic* g : control.GetComponentsInChildren<Engine::Graphic>(true)) {
     if (!g->RaycastTarget()) continue;
-    const Engine::Vector2 s = DesignSize(*g->GetRectTransform());
+    const Engine::Vector2 s = inWorld ? DesignSizeInWorld(*g->GetRectTransform()) : DesignSize(*g->GetRectTransform());
     best.x = std::max(best.x, s.x);
     best.y = std::max(best.y, s.y);
   }
@@ -105,8 +135,12 @@ class ScreenFitTest : public Testing::EngineFixture {
     DUSerialization::AddOffSceneObject(DUSerialization::kPlayerDictionary, "1700000000000",
                                        DUSerialization::kPlayerTemplate);
     Engine::SaveRecord record;
-    record.Set("spritePath", (dataDir / "SaveSprite" / "1700000000000.png").string());
+    const std::filesystem::path picture = dataDir / "SaveSprite" / "1700000000000.png";
+    std::filesystem::create_directories(picture.parent_path());
+    ASSERT_TRUE(Engine::ImageCodec::EncodePngFile(Engine::Image::Filled(8, 8, {200, 100, 150, 255}), picture.string()));
+    record.Set("spritePath", picture.string());
     DUSerialization::SaveDictionary("1700000000000", record);
+    DUSerialization::WriteFile();  // on the device, as a saved character is
     Tinselle::RegisterGameScenes();
     Tinselle::RegisterGameTemplates();
   }
@@ -122,8 +156,9 @@ class ScreenFitTest : public Testing::EngineFixture {
     std::filesystem::remove_all(dataDir, ec);
   }
 
-  /// Builds a screen as the game does, with the panels it opens from its buttons, and returns
-  /// the objects at its top.
+  /// Builds a screen as the game does, with the panels it opens from its buttons and every
+  /// page of its tab rows filled (the roster's cards, every list's tiles), and returns the
+  /// objects at its top. The main screen also gets a placed text box with its palette open.
   std::vector<SceneObject*> Open(const std::string& scene) {
     Engine::SceneManager::LoadScene(scene);
     Step(3);
@@ -131,13 +166,73 @@ class ScreenFitTest : public Testing::EngineFixture {
       for (const char* panel : {Tinselle::kSettingPanelTemplate, Tinselle::kRatingPanelTemplate})
         Engine::Templates::Instantiate(panel);
     Step(2);
+    for (Engine::Button* tab : TabButtons()) {
+      tab->Press();
+      Step(3);
+    }
+    if (scene == Tinselle::kMainScene)
+      if (SceneObject* placed = Engine::Templates::Instantiate("textbox_1")) {
+        Step(2);
+        if (auto* box = placed->GetComponent<DUBoxInputDraggable>()) box->SetColorState(true);
+        Step(2);
+      }
     std::vector<SceneObject*> roots;
     for (Engine::Transform* t : Engine::SceneManager::GetActiveScene().Roots()) roots.push_back(t->GetSceneObject());
     return roots;
   }
 
   std::filesystem::path dataDir;
+
+ private:
+  /// The buttons of the open screen's tab rows ("Tabs/Tab...").
+  static std::vector<Engine::Button*> TabButtons() {
+    std::vector<Engine::Button*> tabs;
+    for (Engine::Transform* root : Engine::SceneManager::GetActiveScene().Roots())
+      for (Engine::Button* b : root->GetSceneObject()->GetComponentsInChildren<Engine::Button>(true)) {
+        const Engine::Transform* parent = b->GetTransform()->Parent();
+        if (parent && parent->GetSceneObject()->Name() == "Tabs" && b->GetSceneObject()->Name().starts_with("Tab"))
+          tabs.push_back(b);
+      }
+    return tabs;
+  }
 };
+
+/// The question and notice panels of the open screen whose text it sets while it runs, each
+/// with every key it takes there, read from the components that ask (so a new question is
+/// checked as soon as it is wired).
+std::vector<std::pair<DUTipsPanel*, std::vector<std::string>>> RuntimeTexts(const std::vector<SceneObject*>& roots) {
+  std::vector<std::pair<DUTipsPanel*, std::vector<std::string>>> out;
+  auto add = [&out](DUTipsPanel* panel, const std::string& key) {
+    if (!panel || key.empty()) return;
+    for (auto& [p, keys] : out)
+      if (p == panel) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        return;
+      }
+    out.push_back({panel, {key}});
+  };
+  auto each = [&roots]<class T>(std::type_identity<T>, auto&& fn) {
+    for (SceneObject* root : roots)
+      for (T* c : root->GetComponentsInChildren<T>(true)) fn(*c);
+  };
+  add(Nimbra::Ads::AdsPanels::TipsPanel(), DUAdsController::kNotReadyKey);
+  DUSelectPanel* creatorQuestion = CreatorPanels::selectPanel.Get();
+  each(std::type_identity<DUPlayerPoint>{}, [&](DUPlayerPoint& c) {
+    add(creatorQuestion, c.tipsKey);
+    add(c.failureNotice.Get(), DUSnapshot::kSaveFailedTips);
+  });
+  each(std::type_identity<DUPlayerCreatorBackButton>{}, [&](DUPlayerCreatorBackButton& c) {
+    add(creatorQuestion, c.tipsKey);
+    add(c.failureNotice.Get(), DUSnapshot::kSaveFailedTips);
+  });
+  each(std::type_identity<DUEmptyPlayerButton>{}, [&](DUEmptyPlayerButton& c) { add(creatorQuestion, c.tipsKey); });
+  if (MainScene* main = MainScene::instance(); main && main->deletePanel) {
+    DUSelectPanel* mainQuestion = main->deletePanel->GetComponent<DUSelectPanel>();
+    each(std::type_identity<DURemovePlayerButton>{}, [&](DURemovePlayerButton& c) { add(mainQuestion, c.key); });
+    each(std::type_identity<DUMainCanvas>{}, [&](DUMainCanvas& c) { add(mainQuestion, c.emptyKey); });
+  }
+  return out;
+}
 
 const char* const kScreens[] = {Tinselle::kTitleScene, Tinselle::kCreatorScene, Tinselle::kMainScene};
 
@@ -154,8 +249,8 @@ TEST_F(ScreenFitTest, EveryButtonAndToggleTakesATouchOfAtLeast120Units) {
         if (!control || dynamic_cast<Nimbra::UI::ModalBackdrop*>(b)) continue;
         const SceneObject& o = *b->GetSceneObject();
         const Engine::Canvas* canvas = RootCanvasOf(o);
-        if (!canvas || canvas->GetRenderMode() == Engine::RenderMode::WorldSpace) continue;  // placed objects
-        const Engine::Vector2 size = TouchSize(o);
+        if (!canvas) continue;
+        const Engine::Vector2 size = TouchSize(o, canvas->GetRenderMode() == Engine::RenderMode::WorldSpace);
         if (size.x == 0 && size.y == 0) continue;  // takes no taps
         ++controls;
         if (size.x + 0.5f < kMinTouch || size.y + 0.5f < kMinTouch)
@@ -191,6 +286,34 @@ TEST_F(ScreenFitTest, EveryLocalisedLabelFitsItsControlInEveryLanguage) {
     }
     EXPECT_GT(labels, 10) << "the screen was built";
     EXPECT_EQ(over.str(), "") << "labels running over their controls:";
+  }
+}
+
+TEST_F(ScreenFitTest, EveryQuestionAndNoticeTextFitsItsPanelInEveryLanguage) {
+  auto table = Corvane::Localization::Default();
+  const std::vector<Engine::SystemLanguage> languages = table->dictionary.Keys();
+  for (const char* screen : {Tinselle::kCreatorScene, Tinselle::kMainScene}) {
+    SCOPED_TRACE(screen);
+    const auto panels = RuntimeTexts(Open(screen));
+    std::ostringstream over;
+    int checked = 0;
+    for (Engine::SystemLanguage language : languages) {
+      table->SetCurrentLanguage(language);
+      for (const auto& [panel, keys] : panels)
+        for (const std::string& key : keys) {
+          panel->UpdateStrings(key);
+          Engine::Text* text = panel->tips.Get();
+          ASSERT_TRUE(text) << PathOf(panel->GetSceneObject());
+          ++checked;
+          if (text->Overflows())
+            over << "\n  " << PathOf(text->GetSceneObject()) << " " << key << " [" << static_cast<int>(language)
+                 << "] \"" << text->GetText() << "\" at " << text->FittedFontSize();
+        }
+    }
+    // The creator asks to save, to go back and to start again and tells a failed save; the main
+    // screen asks to delete a character and to clear the picture; both say a video is loading.
+    EXPECT_GE(checked, static_cast<int>(languages.size()) * (std::string(screen) == Tinselle::kCreatorScene ? 5 : 3));
+    EXPECT_EQ(over.str(), "") << "question and notice texts running over their panels:";
   }
 }
 

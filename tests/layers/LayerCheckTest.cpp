@@ -7,13 +7,19 @@
 //   core
 //   input | widgets | model
 //   save | undo
-//   ads (the facade, its sources, listeners, locks and screens: all of ads/ but gifts and suits)
+//   ads (the facade, its sources, listeners, locks and screens)
+//   items (the catalogue item views and selection marks the creator and the main screen share)
 //   creator
-//   ads/gifts and ads/suits (one room) | composition
+//   rewards (the parachute gifts and the suits) | composition
 //   navigation
-//   game
+//   game: its facts and start-up (GameInfo, StartUp), the pieces several screens share
+//         (game/shared) and the scenario commands (game/script), one room
+//   game/splash | game/creator | game/main (a folder per screen)
+//   game: the registration of every screen (GameScenes, ScenePictureLists, FrameworkServices)
 //   apps
 //
+// Every source file lives on a floor of this table: a folder the table does not know fails the
+// check rather than escaping it.
 // A call up a floor needs a declaration from there, so the include rule covers calls too.
 // tests, bench, fuzz and the build-time helpers in tools may include anything; nothing else may
 // include them.
@@ -27,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/layers/SourceText.h"
 #include "tests/support/SourcePath.h"
 
 namespace {
@@ -49,11 +56,16 @@ std::optional<Place> PlaceOf(const std::string& path) {
     int floor;
   };
   static const Room kRooms[] = {
-      {"engine", 0}, {"core", 1},    {"input", 2},       {"widgets", 2},    {"save", 3}, {"model", 2}, {"undo", 3},
-      {"ads", 4},    {"creator", 5}, {"composition", 6}, {"navigation", 7}, {"game", 8}, {"apps", 9},
+      {"engine", 0}, {"core", 1},  {"input", 2},   {"widgets", 2}, {"model", 2},       {"save", 3},       {"undo", 3},
+      {"ads", 4},    {"items", 5}, {"creator", 6}, {"rewards", 7}, {"composition", 7}, {"navigation", 8}, {"apps", 12},
   };
-  if (top == "ads" && (path.starts_with("ads/gifts/") || path.starts_with("ads/suits/")))
-    return Place{6, "ads/gifts+suits"};
+  if (top == "game") {
+    for (const char* screen : {"game/splash/", "game/creator/", "game/main/"})
+      if (path.starts_with(screen)) return Place{10, screen};
+    for (const char* registration : {"game/GameScenes.", "game/ScenePictureLists.", "game/FrameworkServices."})
+      if (path.starts_with(registration)) return Place{11, "game"};
+    return Place{9, "game"};
+  }
   for (const Room& r : kRooms)
     if (top == r.folder) return Place{r.floor, r.folder};
   if (top == "tests" || top == "bench" || top == "fuzz" || top == "tools") return Place{0, top, true};
@@ -65,41 +77,15 @@ struct Violation {
   std::string text;
 };
 
-/// The code of a line with its comments and string and character literals blanked out, so that
-/// a name is only found where the code uses it; inBlock carries a /* comment across lines.
-std::string CodeOf(const std::string& line, bool& inBlock) {
-  std::string code;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (inBlock) {
-      if (line.compare(i, 2, "*/") == 0) {
-        inBlock = false;
-        ++i;
-      }
-      continue;
-    }
-    if (line.compare(i, 2, "//") == 0) break;
-    if (line.compare(i, 2, "/*") == 0) {
-      inBlock = true;
-      ++i;
-      continue;
-    }
-    if (line[i] == '"' || line[i] == '\'') {
-      const char quote = line[i];
-      for (++i; i < line.size() && line[i] != quote; ++i)
-        if (line[i] == '\\') ++i;
-      code += ' ';
-      continue;
-    }
-    code += line[i];
-  }
-  return code;
-}
-
 /// What is wrong with the includes and names of one file (path relative to the source root).
 std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   std::vector<Violation> found;
   const std::optional<Place> own = PlaceOf(path);
-  if (!own || own->free) return found;
+  if (!own) {
+    found.push_back({0, "lives in a folder that is on no floor of the table"});
+    return found;
+  }
+  if (own->free) return found;
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   static const std::regex sdlName(R"(\bSDL\w*)");
   const std::string folder = fs::path(path).parent_path().string();
@@ -108,7 +94,7 @@ std::vector<Violation> CheckFile(const std::string& path, std::istream& in) {
   for (int line = 1; std::getline(in, text); ++line) {
     std::smatch m;
     if (!std::regex_search(text, m, include)) {
-      const std::string code = CodeOf(text, inBlock);
+      const std::string code = Testing::CodeOf(text, inBlock);
       if (own->floor != 0 && std::regex_search(code, m, sdlName))
         found.push_back({line, "names SDL (" + m[0].str() + ") outside engine/"});
       continue;
@@ -156,16 +142,31 @@ TEST(LayerCheck, TheRuleItself) {
       {"save/a.cpp", "#include \"model/transform/StoredTransform.h\"", true},
       {"undo/a.cpp", "#include \"save/DUObject.h\"", false},  // another room
       {"widgets/a.cpp", "#include \"input/NimTouch2D.h\"", false},
-      {"ads/suits/a.cpp", "#include \"ads/gifts/x.h\"", true},  // one room
-      {"composition/a.cpp", "#include \"ads/gifts/x.h\"", false},
+      {"ads/locks/a.cpp", "#include \"ads/source/Ads.h\"", true},
       {"ads/facade/a.cpp", "#include \"creator/x.h\"", false},
-      {"creator/a.cpp", "#include \"ads/facade/x.h\"", true},
-      {"creator/a.cpp", "#include \"ads/gifts/x.h\"", false},
-      {"ads/gifts/a.cpp", "#include \"composition/x.h\"", false},
-      {"ads/suits/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", true},
+      {"ads/locks/a.cpp", "#include \"items/DUItemBase.h\"", false},  // items is above ads
+      {"items/a.cpp", "#include \"ads/locks/DUAdsLock.h\"", true},
+      {"items/a.cpp", "#include \"creator/screen/CreatorCommon.h\"", false},
+      {"items/a.cpp", "#include \"composition/items/DUMainItems.h\"", false},
+      {"creator/a.cpp", "#include \"items/DUItemBase.h\"", true},
+      {"composition/a.cpp", "#include \"items/DUItemBase.h\"", true},
+      {"creator/a.cpp", "#include \"composition/items/DUMainItems.h\"", false},
+      {"creator/a.cpp", "#include \"rewards/gifts/x.h\"", false},
+      {"rewards/suits/a.cpp", "#include \"rewards/gifts/x.h\"", true},  // one room
+      {"rewards/gifts/a.cpp", "#include \"creator/character/DUSelectPlayer.h\"", true},
+      {"rewards/gifts/a.cpp", "#include \"composition/x.h\"", false},  // another room of its floor
+      {"composition/a.cpp", "#include \"rewards/gifts/x.h\"", false},
+      {"navigation/a.cpp", "#include \"rewards/suits/x.h\"", true},
       {"composition/a.cpp", "#include \"navigation/x.h\"", false},
       {"game/a.cpp", "#include \"navigation/x.h\"", true},
       {"game/a.cpp", "#include \"apps/demo/DemoScenes.h\"", false},
+      {"game/main/a.cpp", "#include \"game/shared/DURedoButton.h\"", true},
+      {"game/main/a.cpp", "#include \"game/creator/CreatorScreen.h\"", false},  // another screen
+      {"game/shared/a.cpp", "#include \"game/main/MainTemplates.h\"", false},   // a screen above
+      {"game/shared/a.cpp", "#include \"game/script/AdsScriptCommands.h\"", true},
+      {"game/creator/a.cpp", "#include \"game/StartUp.h\"", true},
+      {"game/creator/a.cpp", "#include \"game/GameScenes.h\"", false},  // the registration sits on top
+      {"game/GameScenes.cpp", "#include \"game/splash/SplashScenes.h\"", true},
       {"apps/demo/a.cpp", "#include \"game/GameInfo.h\"", true},
       {"core/a.cpp", "#include \"tests/support/EngineFixture.h\"", false},
       {"tests/a.cpp", "#include \"apps/demo/DemoScenes.h\"", true},
@@ -200,6 +201,7 @@ TEST(LayerCheck, TheRuleItself) {
     EXPECT_EQ(Check(c.path, std::string(c.line) + "\n").empty(), c.allowed) << c.path << ": " << c.line;
   EXPECT_FALSE(Check("core/a.cpp", "/* a comment\n over lines */ SDL_Quit();\n").empty());
   EXPECT_TRUE(Check("core/a.cpp", "/* a comment\n SDL_Quit(); */\n").empty());
+  EXPECT_FALSE(Check("gifts/a.cpp", "int x;\n").empty()) << "a folder on no floor escapes the check";
 
   const auto found = Check("engine/a.cpp", "#include <vector>\n\n#include \"game/GameInfo.h\"\n");
   ASSERT_EQ(found.size(), 1u);

@@ -1,6 +1,6 @@
 #include "tests/navigation/NavigationFixture.h"
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/localization/Localization.h"
 #include "core/remote/Analytics.h"
 #include "core/remote/RemoteConfig.h"
@@ -22,9 +22,9 @@ namespace Testing {
 namespace {
 
 void ResetProcessValues() {
-  Nimbra::Consts::nextSceneName.clear();
-  Nimbra::Consts::currentName.clear();
-  Nimbra::Consts::appRatedTimes = 2;
+  Nimbra::Session::Current().nextSceneName.clear();
+  Nimbra::Session::Current().currentName.clear();
+  Nimbra::Session::Current().appRatedTimes = 2;
   Nimbra::Utils::RemoteConfig::Reset();
   Nimbra::Utils::AudioPlayer::Reset();
   Corvane::Localization::ResetDefault();
@@ -43,9 +43,6 @@ void NavigationFixture::SetUp() {
   ResetProcessValues();
   DUSerialization::ReadFile();
   Nimbra::Navigation::ClearSettingOverrides();
-  // The ad layer stays out of these tests: no ad start-up, no interstitial offers.
-  SplashVideo::SetAdsInitializer([] {});
-  Nimbra::Navigation::SetInterstitialOffer([] {});
   for (const char* name : {"Splash", "PlayerCreator", "Main"})
     Engine::SceneManager::Register(name, [name](Engine::Scene&) { Engine::SceneObject::Create(name); });
   loadedListener_ = Engine::SceneManager::SceneLoaded().AddListener(
@@ -57,8 +54,6 @@ void NavigationFixture::TearDown() {
   ResetProcessValues();
   Nimbra::Navigation::ClearSettingOverrides();
   Nimbra::Navigation::AllowLoopbackHttpForTests(false);
-  SplashVideo::SetAdsInitializer(nullptr);
-  Nimbra::Navigation::SetInterstitialOffer(nullptr);
   EngineFixture::TearDown();
   data_.reset();
 }

@@ -7,6 +7,7 @@
 
 #include "core/app/Consts.h"
 #include "core/app/SceneChange.h"
+#include "core/app/Session.h"
 #include "core/prefs/Prefs.h"
 #include "core/remote/RemoteConfig.h"
 #include "engine/assets/AssetLoader.h"
@@ -20,6 +21,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/GameScenes.h"
 #include "game/shared/LoadingPanelTemplate.h"
+#include "game/splash/SplashScenes.h"
 #include "navigation/flow/AsyncLoadScene.h"
 #include "navigation/flow/SplashStartButton.h"
 #include "navigation/flow/SplashVideo.h"
@@ -31,6 +33,7 @@ namespace {
 
 using namespace Engine;
 using Nimbra::Consts;
+using Nimbra::Session;
 using Nimbra::Utils::Prefs;
 using ::testing::ElementsAre;
 
@@ -64,6 +67,7 @@ class SceneFlowTest : public Testing::NavigationFixture {
       auto* splash = SceneObject::Create("SplashVideo")->AddComponent<SplashVideo>();
       splash->video = video;
       splash->oldAnim = fallback;
+      splash->startAds = [] {};  // the ad layer stays out of these tests
     });
     SceneManager::LoadScene("TestSplash");
     return SceneManager::GetActiveScene().Find("SplashVideo")->GetComponent<SplashVideo>();
@@ -126,12 +130,15 @@ TEST_F(SceneFlowTest, ABrokenVideoShowsTheFallbackAndLeavesWithinEightSeconds) {
 
 TEST_F(SceneFlowTest, TheGamesFirstSceneStartsEveryServiceBeforeTheTitle) {
   int adsStarted = 0;
-  SplashVideo::SetAdsInitializer([&] {
-    EXPECT_EQ(Consts::interstitialID, "tinselle-interstitial") << "the ad units are in place first";
-    ++adsStarted;
-  });
   Tinselle::RegisterSplashVideoScene();
   SceneManager::LoadScene(Tinselle::kVideoSplashScene);
+  // The splash starts its services on its first frame; until then its ad start can be stood in.
+  SplashVideo* splash = SceneManager::GetActiveScene().Find("SplashVideo")->GetComponent<SplashVideo>();
+  ASSERT_TRUE(splash);
+  splash->startAds = [&] {
+    EXPECT_EQ(Consts::interstitialID, "tinselle-interstitial") << "the ad units are in place first";
+    ++adsStarted;
+  };
   EXPECT_EQ(Consts::rewardVideoID, "tinselle-rewarded") << "AppStartup copied the identifiers";
   EXPECT_TRUE(Engine::SaveFile::Default().IsLoaded());
   StepSeconds(0.5);
@@ -169,10 +176,10 @@ TEST_F(SceneFlowTest, AFirstStartBeginsANewCharacterInTheCreatorThroughOneLoadin
   EXPECT_EQ(PanelCount(), 1);
   EXPECT_FALSE(Prefs::GetBool(SplashStartButton::kNewUserKey, true));
   EXPECT_EQ(Prefs::GetString(SplashStartButton::kLastSceneKey, ""), "Splash");
-  EXPECT_EQ(Consts::nextSceneName, "PlayerCreator");
-  ASSERT_GE(Consts::currentName.size(), 4u);
-  EXPECT_EQ(Consts::currentName.substr(Consts::currentName.size() - 3), "000");
-  EXPECT_EQ(Consts::currentName.find_first_not_of("0123456789"), std::string::npos);
+  EXPECT_EQ(Session::Current().nextSceneName, "PlayerCreator");
+  ASSERT_GE(Session::Current().currentName.size(), 4u);
+  EXPECT_EQ(Session::Current().currentName.substr(Session::Current().currentName.size() - 3), "000");
+  EXPECT_EQ(Session::Current().currentName.find_first_not_of("0123456789"), std::string::npos);
   StepSeconds(3);
   EXPECT_EQ(ActiveScene(), "PlayerCreator");
 }
@@ -184,11 +191,11 @@ TEST_F(SceneFlowTest, ALaterStartOpensTheMainScreenAndPreloadsItsPlacedObjects) 
   DUSerialization::AddOffSceneObject("objectDictionary", "guid-1", "StickerHeart");
   DUSerialization::WriteFile();
   SplashStartButton* start = MakeStartButton();
-  Consts::currentName = "kept";
+  Session::Current().currentName = "kept";
   Step();
   start->GetComponent<Button>()->Press();
-  EXPECT_EQ(Consts::nextSceneName, "Main");
-  EXPECT_EQ(Consts::currentName, "kept");
+  EXPECT_EQ(Session::Current().nextSceneName, "Main");
+  EXPECT_EQ(Session::Current().currentName, "kept");
   StepSeconds(3);
   EXPECT_EQ(ActiveScene(), "Main");
   EXPECT_NE(DUSerialization::FindPreloadedTemplate("StickerHeart"), nullptr);
@@ -201,7 +208,7 @@ class StuckLoad : public AsyncLoadScene {
 };
 
 TEST_F(SceneFlowTest, TheBarShowsOneHundredPercentBeforeTheSceneActivates) {
-  Consts::nextSceneName = "Main";
+  Session::Current().nextSceneName = "Main";
   auto* loader = SceneObject::Create("Panel")->AddComponent<AsyncLoadScene>();
   auto* text = SceneObject::CreateRect("Percent")->AddComponent<Text>();
   loader->loadingText = text;
@@ -227,7 +234,7 @@ TEST_F(SceneFlowTest, TheBarShowsOneHundredPercentBeforeTheSceneActivates) {
 
 TEST_F(SceneFlowTest, ALoadStuckAtZeroIsLoggedAndReplacedByADirectLoad) {
   Testing::LogCapture log;
-  Consts::nextSceneName = "Main";
+  Session::Current().nextSceneName = "Main";
   SceneObject::Create("Panel")->AddComponent<StuckLoad>();
   StepSeconds(1.9);
   EXPECT_EQ(ActiveScene(), "");
@@ -250,7 +257,7 @@ TEST_F(SceneFlowTest, ALoadingPanelForAnUnknownSceneGoesAwayAndLeavesTheScreen) 
 TEST_F(SceneFlowTest, TheKeyedLoaderLogsAnUnknownSceneAndGoesAway) {
   Testing::LogCapture log;
   SceneManager::LoadScene("Splash");
-  Consts::nextSceneName = "NoSuchScene";
+  Session::Current().nextSceneName = "NoSuchScene";
   SceneObject::CreateRect("Panel")->AddComponent<DUAsyncLoadScene>();
   Step(5);
   EXPECT_TRUE(log.Contains(LogType::Warning, "Failed to load scene of address NoSuchScene: "));
@@ -259,7 +266,7 @@ TEST_F(SceneFlowTest, TheKeyedLoaderLogsAnUnknownSceneAndGoesAway) {
 }
 
 TEST_F(SceneFlowTest, TheKeyedLoaderStartsAtItsFloorAndActivatesAtTheTop) {
-  Consts::nextSceneName = "Main";
+  Session::Current().nextSceneName = "Main";
   SceneObject* panel = SceneObject::CreateRect("Panel");
   auto* loader = panel->AddComponent<DUAsyncLoadScene>();
   auto* bar = SceneObject::CreateRect("Bar")->AddComponent<Scrollbar>();

@@ -38,7 +38,6 @@ class SettingsAndRatingTest : public Testing::NavigationFixture {
     NavigationFixture::SetUp();
     Tinselle::RegisterSettingPanelTemplate();
     Tinselle::RegisterRatingPanelTemplate();
-    Nimbra::Navigation::SetInterstitialOffer([this] { ++offers; });
     Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
   }
   void TearDown() override {
@@ -56,6 +55,8 @@ class SettingsAndRatingTest : public Testing::NavigationFixture {
       Tinselle::CreateRatingPanel();
     });
     SceneManager::LoadScene("Screen");
+    // The panel offers its interstitials to the test, which counts them.
+    Find("SettingPanel(Clone)")->GetComponent<DUSettingPanel>()->offerInterstitial = [this] { ++offers; };
   }
   static SceneObject* Find(const std::string& path) { return SceneManager::GetActiveScene().Find(path); }
   DUSettingPanel* OpenSettings() {

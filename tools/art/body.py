@@ -188,9 +188,11 @@ def brow_path(style, x, side):
     return P("M%s Q%s %s Q%s %s Z" % (p(ax, ay), p(mx, my - t), p(bx, by), p(mx, my + t), p(ax, ay)))
 
 
-def eyebrows(doc, style):
+def eyebrows(doc, style, inset=0):
+    """Both brows over the eyes; inset moves each one that far towards the middle (the list
+    picture draws the pair close together so it fills its tile)."""
     out = []
-    for (x, side) in ((EYE_L[0], -1), (EYE_R[0], 1)):
+    for (x, side) in ((EYE_L[0] + inset, -1), (EYE_R[0] - inset, 1)):
         shape = brow_path(style, x, side)
         out.append(part(doc, shape, BROW_FILL, shade="#d4d4d4", light="#ffffff", outline=BROW_EDGE, sw=5, depth=0.35))
     return "".join(out)

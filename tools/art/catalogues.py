@@ -9,13 +9,13 @@ import character
 import hair
 import scenes
 import tinting
-from svgkit import Doc, hex_to_rgb
+from svgkit import E, R, Doc, flat, hex_to_rgb
 
 # catalogue name -> (sprite-library category, keys, icon crop box on the character canvas)
 FACE_BOX = (262, 300, 500, 420)
 CATALOGUE_PARTS = [
     ("HairItems", "hairFront0", (130, 130, 764, 764)),
-    ("EyebrowItems", "eyebrow", (330, 380, 364, 130)),
+    ("EyebrowItems", "eyebrow", (398, 326, 228, 228)),
     ("EyeItems", "eye", (330, 430, 364, 200)),
     ("MouthItems", "mouth", (432, 556, 160, 120)),
     ("BlushItems", "blush", (330, 540, 364, 130)),
@@ -37,6 +37,10 @@ CATALOGUE_PARTS = [
 ]
 CREATOR_CATALOGUES = [name for name, _, _ in CATALOGUE_PARTS]
 MAIN_CATALOGUES = ["BackgroundItems", "BianKuangItems", "StickerItems", "TextBoxItems"]
+
+# The list picture of a pair of eyebrows draws them this much nearer each other than on the
+# face, so the pair fills its square tile instead of lying as two dashes across it.
+EYEBROW_ICON_INSET = 34
 
 # A new character's labels: never advert-locked.
 DEFAULT_KEYS = {"HairItems": "clothes1", "EyebrowItems": "clothes2", "EyeItems": "clothes1", "MouthItems": "clothes1",
@@ -160,14 +164,35 @@ def res(rel):
     return "art/" + rel[:-len(".svg")]
 
 
-def face_icon(fn):
-    return lambda d: body.face_base(d) + fn(d)
+def face_icon(fn, box):
+    """A face part on a patch of the plain head. The patch is the head inside a rounded square
+    that fits the picture, outlined all round, so no straight cut of the head shows where the
+    picture ends (in the list tile or on its own in the "Unlocked!" panel)."""
+    x, y, w, h = box
+    side = max(w, h) * 0.96
+    cx, cy = x + w / 2, y + h / 2
+    patch = R(cx - side / 2, cy - side / 2, side, side, side * 0.24)
+
+    def draw(d):
+        in_patch, in_head = d.uid("c"), d.uid("c")
+        d.defs.append('<clipPath id="%s">%s</clipPath>' % (in_patch, patch))
+        d.defs.append('<clipPath id="%s">%s</clipPath>' % (in_head, E(*body.HEAD)))
+        edge = flat(patch, "none")
+        return ('<g clip-path="url(#%s)">%s</g><g clip-path="url(#%s)">%s</g>' % (in_patch, body.face_base(d), in_head,
+                                                                                 edge) + fn(d))
+
+    return draw
+
+
+# The margin of a list picture (256 pixels) around its crop box; a pair of eyebrows, wide and
+# thin, keeps less of it so that it fills its tile.
+ICON_PAD = {"EyebrowItems": 6}
 
 
 def icon_drawings():
-    """Yields (path under assets/art, draw(doc), crop box) for every creator item picture."""
+    """Yields (path under assets/art, draw(doc), crop box, margin) for every creator item picture."""
     for rel, fn, box, name, key in _icon_sources():
-        yield rel, fn, ICON_BOX.get((name, key), MEASURED_BOX.get((name, key), box))
+        yield rel, fn, ICON_BOX.get((name, key), MEASURED_BOX.get((name, key), box)), ICON_PAD.get(name, 20)
 
 
 def _icon_sources():
@@ -183,11 +208,13 @@ def _icon_sources():
             fn = LAYERS[(category, key)]
             if name in ("DressItems", "CoatItems") and ("upClothesBack", key) in LAYERS:
                 fn = (lambda f, b: lambda d: b(d) + f(d))(fn, LAYERS[("upClothesBack", key)])
+            if name == "EyebrowItems":
+                fn = (lambda s: lambda d: body.eyebrows(d, s, inset=EYEBROW_ICON_INSET))(body.EYEBROW_STYLES[key][0])
             if name == "BodyItems":
                 tone = body.tone_hex(dict(body.BODY_TONES)[key])
                 fn = (lambda t: lambda d: body.body(d, t))(tone)
             if name in ("EyeItems", "MouthItems", "BlushItems", "FaceAccessoriesItems"):
-                fn = face_icon(fn)
+                fn = face_icon(fn, box)
             yield icon_path(name, key), fn, box, name, key
 
 

@@ -114,8 +114,8 @@ def main():
         if cat in tinting.TINTABLE:  # the recolourable twin the game shows once a colour is picked
             write(character.layer_file(tinting.twin_category(cat), label), tinting.twin(svg))
 
-    for rel, fn, box in catalogues.icon_drawings():
-        write(rel, icon(fn, box))
+    for rel, fn, box, pad in catalogues.icon_drawings():
+        write(rel, icon(fn, box, pad=pad))
         count += 1
 
     for key, fn in album.BACKGROUNDS:

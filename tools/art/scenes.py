@@ -41,8 +41,11 @@ def bg_bedroom(doc):
                     for x in range(60 + (y // 120 % 2) * 60, BW, 120))
     floor = flat(R(0, 1300, BW, 620), "#e8c9a0", outline=None) + "".join(
         line("M0 %d L1080 %d" % (y, y), shade_of("#e8c9a0", 0.15), 5) for y in range(1380, 1920, 90))
-    window = (part(doc, R(600, 240, 360, 440, 30), "#bfe4ff") + line("M780 240 L780 680 M600 460 L960 460", WHITE, 16) +
-              part(doc, R(570, 200, 420, 60, 20), PINK) + cloud(doc, 700, 360, 0.5))
+    # The crossbars are one outlined cross kept inside the pane: the frame's outline covers their ends.
+    crossbars = flat(P("M771 230 L789 230 L789 451 L970 451 L970 469 L789 469 L789 690 L771 690 L771 469 L590 469 "
+                       "L590 451 L771 451 Z"), WHITE, sw=5)
+    window = (part(doc, R(600, 240, 360, 440, 30), "#bfe4ff", inner=cloud(doc, 700, 360, 0.5) + crossbars) +
+              part(doc, R(570, 200, 420, 60, 20), PINK))
     shelf = part(doc, R(100, 520, 340, 30, 10), BROWN) + part(doc, R(140, 430, 60, 90, 10), MINT) + \
         part(doc, R(220, 400, 60, 120, 10), LAV) + part(doc, P(heart(360, 470, 36)), ROSE)
     rug = part(doc, E(540, 1640, 420, 150), LILAC, inner=flat(E(540, 1640, 320, 100), "#f1e6ff", outline=None))

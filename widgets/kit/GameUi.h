@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "widgets/kit/Geometry.h"
 
 namespace Corvane {
 class LocalizationEvent;
@@ -48,10 +49,11 @@ inline constexpr int kSmallSize = 40;
 inline constexpr float kFitShare = 0.68f;
 inline constexpr int kFitFloor = 26;
 
-// Control sizes: every touch target is at least 120 units.
-inline constexpr float kButtonSize = 150;
-inline constexpr float kSmallButtonSize = 124;
-inline constexpr float kMargin = 36;
+// Control sizes from the geometry (widgets/kit/Geometry.h): every touch target is at least 120
+// units.
+inline constexpr float kButtonSize = kGeometry.buttonSize;
+inline constexpr float kSmallButtonSize = kGeometry.smallButtonSize;
+inline constexpr float kMargin = kGeometry.safeMargin;
 
 /// A rectangle under parent, anchored at anchor (both corners), pivot there too, at pos.
 Engine::RectTransform* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,

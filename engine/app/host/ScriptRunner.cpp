@@ -1,13 +1,18 @@
 #include "engine/app/host/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/tasks/Worker.h"
@@ -169,6 +174,17 @@ class ExpectScene final : public ScriptAction {
   double start_ = -1;
 };
 
+/// "#RRGGBBAA" of the one colour every pixel of image has; nothing when it has two or more.
+std::optional<std::string> OnlyColour(const Image& image) {
+  const std::vector<std::uint8_t>& px = image.rgba;
+  if (px.size() < 4) return std::nullopt;
+  for (std::size_t i = 4; i + 3 < px.size(); i += 4)
+    if (!std::equal(px.begin(), px.begin() + 4, px.begin() + static_cast<std::ptrdiff_t>(i))) return std::nullopt;
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", px[0], px[1], px[2], px[3]);
+  return std::string(text);
+}
+
 class Shot final : public ScriptAction {
  public:
   explicit Shot(std::string path) : path_(std::move(path)) {}
@@ -183,6 +199,11 @@ class Shot final : public ScriptAction {
     }
     if (Display::ScreenshotPending()) return ScriptResult::Running();
     if (!std::filesystem::exists(path_)) return ScriptResult::Fail("could not write " + path_);
+    std::string error;
+    const std::optional<Image> picture = ImageCodec::TryDecodeFile(path_, error);
+    if (!picture) return ScriptResult::Fail("could not read back " + path_ + ": " + error);
+    if (const std::optional<std::string> colour = OnlyColour(*picture))
+      return ScriptResult::Fail(path_ + " is blank: every pixel is " + *colour + " (nothing was drawn)");
     std::printf("screenshot: %s\n", path_.c_str());
     return ScriptResult::Done();
   }

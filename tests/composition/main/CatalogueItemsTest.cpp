@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "composition/items/DUMainItems.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/bus/Messages.h"
-#include "creator/items/DUMainItems.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "items/DUToggleCache.h"
 #include "tests/support/EngineFixture.h"
 #include "widgets/ScrollViewItem.h"
 

@@ -4,7 +4,7 @@
 
 #include "composition/draggable/DUBoxPlayerDraggable.h"
 #include "composition/main/MainCatalogue.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/localization/Localization.h"
 #include "core/prefs/Prefs.h"
 #include "core/util/AudioPlayer.h"
@@ -38,8 +38,8 @@ void MainFixture::SetUp() {
   DUSerialization::ResetState();
   DUSerialization::ReadFile();
   DURevocationMgr::ClearAllList();
-  Nimbra::Consts::currentName.clear();
-  Nimbra::Consts::isFirstDelete = true;
+  Nimbra::Session::Current().currentName.clear();
+  Nimbra::Session::Current().isFirstDelete = true;
   // These tests place characters themselves: the first picture's own start stays out of them.
   Nimbra::Utils::Prefs::SetBool(Tinselle::Extras::FirstPictureStart::kDoneKey, true);
   Tinselle::RegisterMainScene();

@@ -9,9 +9,11 @@
 #include "composition/draggable/SortZ.h"
 #include "composition/main/DUMainCanvas.h"
 #include "composition/panels/ShowHideMainBtn.h"
+#include "core/colors/HexColor.h"
 #include "save/DUSerialization.h"
 #include "tests/composition/main/MainFixture.h"
 #include "undo/DURevocationMgr.h"
+#include "widgets/editing/ColorCodeEntry.h"
 
 namespace Testing {
 namespace {
@@ -249,6 +251,45 @@ TEST_F(PlacedObjectsTest, TextBoxesKeepTheirTextAndColourAcrossARestart) {
 
 namespace Testing {
 namespace {
+
+TEST_F(PlacedObjectsTest, AColourTypedAsACodeTicksTheSwatchOfThatColourOrNoneAndKeepsItAcrossARestart) {
+  auto* box = dynamic_cast<DUBoxInputDraggable*>(Place("textbox_1"));
+  ASSERT_TRUE(box);
+  auto* entry = box->GetSceneObject()->GetComponentInChildren<Nimbra::UI::ColorCodeEntry>(true);
+  ASSERT_TRUE(entry);
+  ASSERT_GE(box->toggles.size(), 4u);
+  auto ticked = [](DUBoxInputDraggable& b) {
+    std::vector<int> on;
+    for (std::size_t i = 0; i < b.toggles.size(); ++i)
+      if (b.toggles[i]->IsOn()) on.push_back(static_cast<int>(i));
+    return on;
+  };
+  const Engine::Color third = box->toggles[3]->GetComponent<DUColorToggleEvent>()->color;
+  ASSERT_TRUE(entry->Submit(Nimbra::HexColor::Format(third)));
+  EXPECT_EQ(ticked(*box), std::vector<int>{3}) << "the swatch of the typed colour";
+  EXPECT_EQ(box->index, 3);
+
+  ASSERT_TRUE(entry->Submit("#123456"));  // a colour no swatch has
+  EXPECT_EQ(ticked(*box), std::vector<int>{}) << "no swatch claims a colour it does not have";
+  EXPECT_EQ(Engine::Color32::From(box->inputField->TextComponent()->GetColor()),
+            Engine::Color32::From(*Nimbra::HexColor::Parse("#123456")));
+
+  const std::string name = box->GetSceneObject()->Name();
+  Relaunch();
+  auto* loaded =
+      Scene().stickerParent->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<DUBoxInputDraggable>();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->index, -1);
+  EXPECT_EQ(ticked(*loaded), std::vector<int>{});
+  EXPECT_EQ(Engine::Color32::From(loaded->inputField->TextComponent()->GetColor()),
+            Engine::Color32::From(*Nimbra::HexColor::Parse("#123456")));
+
+  // A tapped swatch is ticked again, and a second tap on it keeps it ticked.
+  loaded->toggles[2]->SetIsOn(true);
+  loaded->toggles[2]->SetIsOn(false);
+  EXPECT_EQ(ticked(*loaded), std::vector<int>{2});
+  EXPECT_EQ(loaded->index, 2);
+}
 
 TEST_F(PlacedObjectsTest, PuttingThePanelAwayHidesTheSelectedObjectsFrame) {
   DUBoxDraggable* box = Place("sticker_1");

@@ -12,7 +12,7 @@
 #include "composition/main/MainCatalogue.h"
 #include "composition/panels/DUFirstOpenView.h"
 #include "composition/roster/DUCreatPlayerScrollView.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/prefs/Prefs.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/app/Application.h"
@@ -123,7 +123,7 @@ TEST_F(ScreenTest, TheScreenOpensQuietlyOnTheTabMarkedToOpenFirst) {
     if (c.firstArrival) SaveCharacter("1700000000000");
     Nimbra::Utils::Prefs::SetBool(Tinselle::Extras::FirstPictureStart::kDoneKey, !c.firstArrival);
     InterstitialAdsController::GetOrCreate()->adsTimeStart = false;
-    Nimbra::Consts::isFirstDelete = true;
+    Nimbra::Session::Current().isFirstDelete = true;
     Relaunch();
     auto tabs = Scene().mainPanel->GetComponentsInChildren<DUItemToggle>(true);
     ASSERT_EQ(tabs.size(), 5u);
@@ -137,7 +137,7 @@ TEST_F(ScreenTest, TheScreenOpensQuietlyOnTheTabMarkedToOpenFirst) {
     EXPECT_EQ(tabs[0]->Group()->Current(), tabs[c.openTab]);
     EXPECT_FALSE(InterstitialAdsController::GetOrCreate()->adsTimeStart) << "opened by the screen, not the player";
     // Only the roster's page starts the picture clean-up when it opens.
-    EXPECT_EQ(Nimbra::Consts::isFirstDelete, !c.firstArrival);
+    EXPECT_EQ(Nimbra::Session::Current().isFirstDelete, !c.firstArrival);
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(ScreenTest, ReEditingACharacterNamesItForTheCreatorAndPurgesRemovedObject
   auto* entry = Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>();
   Engine::SceneManager::Register("PlayerCreator", [](Engine::Scene&) {});
   entry->EditorOnClick();
-  EXPECT_EQ(Nimbra::Consts::currentName, "1700000000000");
+  EXPECT_EQ(Nimbra::Session::Current().currentName, "1700000000000");
   EXPECT_FALSE(DUSerialization::HasBeenSaved(removed));
   EXPECT_FALSE(StoredOnDevice(removed));
   Step(3);

@@ -8,6 +8,7 @@
 #include "core/app/AppLifecycle.h"
 #include "core/app/AppStartup.h"
 #include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneModel.h"
@@ -19,6 +20,7 @@ using Engine::SceneObject;
 using Nimbra::App;
 using Nimbra::AppStartup;
 using Nimbra::Consts;
+using Nimbra::Session;
 using Ostrin::Nimbra::Scripts::Utils::AppLifecycle;
 
 std::string Hex(const App::Key& key) {
@@ -55,8 +57,6 @@ TEST_F(AppTest, KillAsksTheLoopToQuit) {
 
 TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   std::vector<std::string> steps;
-  AppStartup::SetAnalyticsStarter([&] { steps.push_back("analytics with token " + Consts::attributionAppToken); });
-  AppStartup::SetSaveCacheLoader([&] { steps.push_back("save cache"); });
   Engine::Application::SetTargetFrameRate(-1);
   Engine::Application::SetRunInBackground(false);
 
@@ -64,6 +64,8 @@ TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   {
     Engine::ConstructionScope scope;  // fields are set before the component wakes, as in a scene
     auto* startup = object->AddComponent<AppStartup>();
+    startup->startAnalytics = [&] { steps.push_back("analytics with token " + Consts::attributionAppToken); };
+    startup->loadSaveCache = [&] { steps.push_back("save cache"); };
     startup->adsSdkKey = "sdk";
     startup->appID = "app";
     startup->bannerID = "banner";
@@ -82,8 +84,6 @@ TEST_F(AppTest, StartupConfiguresTheEngineAndRunsItsStepsInOrder) {
   EXPECT_EQ(Consts::interstitialID, "inter");
   EXPECT_EQ(Consts::rewardVideoID, "reward1");
   EXPECT_EQ(Consts::rewardVideo2ID, "reward2");
-  AppStartup::SetAnalyticsStarter(nullptr);
-  AppStartup::SetSaveCacheLoader(nullptr);
 }
 
 TEST_F(AppTest, SecondLifecycleHolderDestroysItsOwnObject) {
@@ -104,8 +104,15 @@ TEST(ConstsTest, SentinelsSpanTheFloatRange) {
   EXPECT_EQ(Consts::maxRect.center().y, 0.0f);
   EXPECT_EQ(Consts::minVec3.z, -3.4028235e38f);
   EXPECT_EQ(Consts::maxBounds.center, Engine::Vector3::zero());
-  EXPECT_EQ(Consts::appRatedTimes, 2);
-  EXPECT_TRUE(Consts::isFirstDelete);
+}
+
+TEST(SessionTest, AFreshSessionStartsWithTheRatingCountdownAndNoSceneOrCharacter) {
+  const Session fresh;
+  EXPECT_EQ(fresh.appRatedTimes, 2);
+  EXPECT_TRUE(fresh.isFirstDelete);
+  EXPECT_TRUE(fresh.nextSceneName.empty());
+  EXPECT_TRUE(fresh.currentName.empty());
+  EXPECT_FALSE(fresh.fillAds2);
 }
 
 }  // namespace

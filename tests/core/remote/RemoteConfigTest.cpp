@@ -130,6 +130,16 @@ TEST_F(RemoteConfigTest, SuccessfulFetchAddsRemoteKeysAndKeepsDefaultOnlyKeys) {
   EXPECT_FALSE(RemoteConfig::GetBool("interstitialSourcesPolling", true));
   RemoteConfig::Load();  // loaded: nothing more happens
   EXPECT_FALSE(RemoteConfig::loading);
+
+  // The next start (here on a device without the fetch's cache) reads the shipped defaults,
+  // not the values the last run fetched into them.
+  RemoteConfig::Reset();
+  Engine::RemoteConfigService offline((dir_ / "other-cache.json").string());
+  RemoteConfig::SetService(&offline);
+  RemoteConfig::Load();
+  EXPECT_EQ(RemoteConfig::GetString("splashSources", ""), "Default");
+  EXPECT_FALSE(RemoteConfig::ContainsKey("remoteOnly"));
+  ASSERT_TRUE(FetchEnded());
 }
 
 TEST_F(RemoteConfigTest, HostileAnswerIsRejectedAndTheDefaultsStay) {

@@ -7,7 +7,7 @@
 #include <regex>
 #include <thread>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/export/AvatarExport.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/assets/Resources.h"
@@ -34,7 +34,7 @@ class AvatarExportTest : public Testing::RenderFixture {
     Engine::SpriteLibraryAsset::ResetDefault();
     Tinselle::ConfigureApplication();
     Tinselle::RegisterPlayerBaseTemplate();
-    Nimbra::Consts::currentName = "1700000000000";
+    Nimbra::Session::Current().currentName = "1700000000000";
     if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
     pictures = std::filesystem::path(folder_.emplace("tinselle-avatar-export").Path()) / "pictures";
     Engine::NativeGallery::SetPicturesFolder(pictures.string());
@@ -42,7 +42,7 @@ class AvatarExportTest : public Testing::RenderFixture {
   void TearDown() override {
     Engine::NativeGallery::SetPicturesFolder({});
     folder_.reset();
-    Nimbra::Consts::currentName.clear();
+    Nimbra::Session::Current().currentName.clear();
     Engine::Resources::Reset();
     Engine::SpriteLibraryAsset::ResetDefault();
     RenderFixture::TearDown();

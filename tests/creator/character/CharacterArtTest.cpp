@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteLibrary.h"
@@ -31,11 +31,11 @@ class CharacterArtTest : public Testing::RenderFixture {
     Engine::SpriteLibraryAsset::ResetDefault();
     Tinselle::ConfigureApplication();
     Tinselle::RegisterPlayerBaseTemplate();
-    Nimbra::Consts::currentName = "1700000000000";
+    Nimbra::Session::Current().currentName = "1700000000000";
     if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
   }
   void TearDown() override {
-    Nimbra::Consts::currentName.clear();
+    Nimbra::Session::Current().currentName.clear();
     Engine::Resources::Reset();
     Engine::SpriteLibraryAsset::ResetDefault();
     RenderFixture::TearDown();

@@ -4,7 +4,7 @@
 // character's defaults unless a record was stored under its ID first).
 #include <string>
 
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/bus/MessagerCenter.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/screen/PlayerCreatorScene.h"
@@ -40,14 +40,14 @@ class CharacterFixture : public SaveFixture {
     SaveFixture::SetUp();
     Tinselle::RegisterPlayerBaseTemplate();
     DURevocationMgr::ClearAllList();
-    Nimbra::Consts::currentName = kId;
+    Nimbra::Session::Current().currentName = kId;
     Engine::SceneObject* registry = Engine::SceneObject::Create("PlayerCreatorScene");
     scene = registry->AddComponent<PlayerCreatorScene>();
     stage = Engine::SceneObject::Create("Stage")->GetTransform();
   }
   void TearDown() override {
     DURevocationMgr::ClearAllList();
-    Nimbra::Consts::currentName.clear();
+    Nimbra::Session::Current().currentName.clear();
     SaveFixture::TearDown();
   }
 

@@ -9,22 +9,22 @@
 
 #include "ads/screen/AdsPanels.h"
 #include "ads/screen/VideoQuestion.h"
-#include "core/app/Consts.h"
+#include "core/app/Session.h"
 #include "core/localization/Localization.h"
 #include "creator/character/DUSelectPlayer.h"
-#include "creator/items/DUItemBase.h"
+#include "creator/items/DUItems.h"
 #include "creator/items/DUSpriteScrollView.h"
 #include "creator/screen/DUPlayerCreatorCanvas.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "creator/screen/SettingDataManager.h"
 #include "creator/toggles/DUToggle.h"
-#include "creator/toggles/DUToggleCache.h"
 #include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/EventData.h"
 #include "game/GameInfo.h"
 #include "game/creator/CreatorSceneBuilder.h"
+#include "items/DUToggleCache.h"
 #include "save/DUSerialization.h"
 #include "tests/ads/AdsFixture.h"
 #include "undo/DURevocationMgr.h"
@@ -47,10 +47,10 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     DUSerialization::ResetState();
     DUSerialization::ReadFile();
     DURevocationMgr::ClearAllList();
-    Nimbra::Consts::currentName = kCharacterId;
+    Nimbra::Session::Current().currentName = kCharacterId;
     StartAdsLoaded();
     Tinselle::RegisterPlayerCreatorScene();
-    Engine::SceneManager::LoadScene(Tinselle::kPlayerCreatorScene);
+    Engine::SceneManager::LoadScene(Nimbra::SceneNames::kPlayerCreator);
     Seconds(0.2);
   }
 
@@ -58,8 +58,8 @@ class CreatorFixture : public AdsTesting::AdsFixture {
     Engine::SceneManager::UnloadAll();
     DURevocationMgr::ClearAllList();
     DUSerialization::ResetState();
-    Nimbra::Consts::currentName.clear();
-    Nimbra::Consts::selectType.clear();
+    Nimbra::Session::Current().currentName.clear();
+    Nimbra::Session::Current().selectType.clear();
     AdsTesting::AdsFixture::TearDown();
     Engine::Display::Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -19,6 +19,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/creator/PlayerBaseTemplate.h"
@@ -305,6 +306,38 @@ TEST_F(CreatorScreenTest, TheDrawOrderSwitchShowsTheCharactersOrderAfterAnyUndo)
   EXPECT_FALSE(sort.State());
   Controls().RevocationOnClick();  // back to 66
   EXPECT_TRUE(sort.State());
+}
+
+/// The rectangle rt covers in the world.
+Engine::Rect WorldRect(const Engine::RectTransform& rt) {
+  Engine::Vector3 c[4];
+  rt.GetWorldCorners(c);
+  return Engine::Rect::MinMax(c[0].x, c[0].y, c[2].x, c[2].y);
+}
+
+TEST_F(CreatorScreenTest, TheDrawOrderCaptionCoversNoControlOnTheTabsThatShowIt) {
+  Engine::SceneObject* canvas = Engine::SceneManager::GetActiveScene().Find("CreatorCanvas");
+  const Engine::Rect screen = WorldRect(*canvas->GetRectTransform());
+  for (const char* tab : {"ShoeItems", "VestItems"}) {
+    SCOPED_TRACE(tab);
+    OpenTab(tab);
+    Step(2);
+    Engine::SceneObject* sort = Find("ShowBtn/Sort");
+    Engine::SceneObject* caption = Find("ShowBtn/Sort/Caption");
+    ASSERT_TRUE(caption && caption->ActiveInHierarchy());
+    const Engine::Rect shown = WorldRect(*caption->GetRectTransform());
+    std::string covered;
+    for (Engine::Selectable* control : canvas->GetComponentsInChildren<Engine::Selectable>()) {
+      Engine::SceneObject* o = control->GetSceneObject();
+      const Engine::Rect area = WorldRect(*o->GetRectTransform());
+      // The garden's tap area lies under the whole screen; everything is drawn over it.
+      const bool wholeScreen = area.width >= screen.width && area.height >= screen.height;
+      if (o == sort || wholeScreen || !o->ActiveInHierarchy()) continue;
+      if (shown.Overlaps(area))
+        covered += " " + o->GetTransform()->Parent()->GetSceneObject()->Name() + "/" + o->Name();
+    }
+    EXPECT_EQ(covered, "") << "controls under the caption";
+  }
 }
 
 // ---- the panel's show/hide control ----

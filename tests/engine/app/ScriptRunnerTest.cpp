@@ -1,9 +1,14 @@
-// The automation script language: words, comments, unknown and not-yet-built commands.
+// The automation script language: words, comments, unknown and not-yet-built commands, shots.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/host/ScriptRunner.h"
+#include "engine/render/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -83,6 +88,22 @@ TEST_F(ScriptRunnerTest, ExpectSceneWaitsForALoad) {
   runner.LoadText("load-scene Target\nexpect-scene Target\n");
   Run(runner);
   EXPECT_FALSE(runner.Failed()) << runner.FailureMessage();
+}
+
+TEST_F(ScriptRunnerTest, AShotOfABlankFrameFailsAndSaysSo) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_TRUE(Engine::Display::Open({64, 48, true, "blank shot"}));
+  Testing::TempFolder folder("tinselle-shot");
+  const std::string path = (std::filesystem::path(folder.Path()) / "blank.png").string();
+  ScriptRunner runner;
+  runner.LoadText("shot " + path + "\n");  // nothing in the scene: the frame is its clear colour
+  Testing::LogCapture log;
+  Run(runner);
+  Engine::Display::Close();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_TRUE(runner.Failed());
+  EXPECT_NE(runner.FailureMessage().find(path + " is blank: every pixel is #"), std::string::npos)
+      << runner.FailureMessage();
 }
 
 }  // namespace
