@@ -48,7 +48,7 @@ struct Layout {
   float scrollSensitivity = 60;
   /// A tab and its label's insets.
   Vector2 tabSize{236, 124};
-  float labelSide = 8;
+  float labelSide = 14;  // clear of the pill's outline
   float labelTop = 6;
   float labelBottom = 12;
   int tabTextSize = 38;

@@ -53,11 +53,11 @@ struct Layout {
   Vector2 plusSize{150, 150};
   Vector2 videoAt{-8, -8};
   Vector2 videoSize{90, 90};
-  /// The tabs share the width; a pill sits inset in its share, its label all over it.
+  /// The tabs share the width; a pill sits inset in its share, its label inside its outline.
   float tabInset = 6;
   float tabPillHeight = 132;
-  Vector2 tabLabelMin{6, 12};
-  Vector2 tabLabelMax{-6, -6};
+  Vector2 tabLabelMin{14, 12};
+  Vector2 tabLabelMax{-14, -6};
   int tabTextSize = 27;
   /// The slide arrow and the active toggle.
   float roundSize = 130;
