@@ -319,7 +319,7 @@ void InputField::ProcessEvent(const SDL_Event& e) {
       EventSystem::Current().SetSelectedObject(nullptr);
       return;
     case SDLK_ESCAPE:
-      EndEdit(true, false);
+      EndEdit(!escapeKeepsText_, false);
       EventSystem::Current().SetSelectedObject(nullptr);
       return;
     case SDLK_a:

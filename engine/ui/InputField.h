@@ -44,6 +44,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   }
   LineType GetLineType() const { return lineType_; }
   void SetLineType(LineType t) { lineType_ = t; }
+  /// Escape ends the edit; by default it also gives back the text from before the edit. With
+  /// this on it keeps what was typed, as a phone's back key closing the keyboard does.
+  bool EscapeKeepsText() const { return escapeKeepsText_; }
+  void SetEscapeKeepsText(bool keep) { escapeKeepsText_ = keep; }
   Color CaretColor() const { return caretColor_; }
   void SetCaretColor(Color c) { caretColor_ = c; }
   Color SelectionColor() const { return selectionColor_; }
@@ -98,6 +102,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   int characterLimit_ = 0;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
+  bool escapeKeepsText_ = false;
   Color caretColor_{0.2f, 0.22f, 0.3f, 1};
   Color selectionColor_{0.66f, 0.8f, 1.0f, 0.6f};
   float caretWidth_ = 4.0f;

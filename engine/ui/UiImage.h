@@ -18,12 +18,15 @@ class UiImage : public Graphic {
   const SpritePtr& GetSprite() const { return sprite_; }
   void SetSprite(SpritePtr sprite) {
     wanted_ = {};
+    source_ = {};
+    released_ = false;
     sprite_ = std::move(sprite);
   }
   /// Shows the picture of source: at once when it is decoded, else from when the worker has
   /// decoded it (the next frame is not drawn before, so the image never shows a picture it no
   /// longer stands for). A later SetSprite or SetSpriteSource wins; a picture that does not
-  /// decode shows nothing.
+  /// decode shows nothing. While the image is hidden it lets go of a picture of the resources
+  /// (so the memory budget can free it) and asks for it again when shown.
   void SetSpriteSource(const SpriteSource& source);
   /// True while the picture asked for by SetSpriteSource is being decoded.
   bool IsWaitingForPicture() const { return !wanted_.Empty(); }
@@ -57,12 +60,17 @@ class UiImage : public Graphic {
 
  protected:
   void OnDraw(UiPainter& painter) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Rect DrawRectLocal() const;
   static void OnPicturesArrived();
+  void Show(const SpriteSource& source);
   SpritePtr sprite_;
   SpriteSource wanted_;  // asked for, still on the worker
+  SpriteSource source_;  // what sprite_ shows, when it is a picture of the resources
+  bool released_ = false;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   FillOrigin fillOrigin_ = FillOrigin::Start;

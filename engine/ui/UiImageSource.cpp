@@ -20,11 +20,18 @@ Waiting& W() {
 
 }  // namespace
 
+void UiImage::Show(const SpriteSource& source) {
+  SetSprite(source.Load());
+  if (!source.Path().empty()) source_ = source;
+}
+
 void UiImage::SetSpriteSource(const SpriteSource& source) {
   if (source.IsReady()) {
-    SetSprite(source.Load());
+    Show(source);
     return;
   }
+  source_ = {};
+  released_ = false;
   auto& w = W();
   if (!w.listening) {
     w.listening = true;
@@ -44,12 +51,24 @@ void UiImage::OnPicturesArrived() {
     UiImage* image = ref.Get();
     if (!image || image->wanted_.Empty()) continue;
     if (image->wanted_.IsReady())
-      image->SetSprite(image->wanted_.Load());
+      image->Show(SpriteSource(image->wanted_));
     else
       still.push_back(ref);
   }
   for (auto& ref : w.images) still.push_back(std::move(ref));  // asked while showing
   w.images = std::move(still);
+}
+
+void UiImage::OnDisable() {
+  if (source_.Path().empty() || !sprite_) return;
+  sprite_.reset();
+  released_ = true;
+}
+
+void UiImage::OnEnable() {
+  if (!released_) return;
+  const SpriteSource source = source_;
+  SetSpriteSource(source);
 }
 
 }  // namespace Engine

@@ -151,6 +151,7 @@ void BuildTextBoxText(DUBoxInputDraggable* box, Transform* child, Vector2 size) 
   field->SetTextComponent(text);
   field->SetCharacterLimit(kTextBox.characterLimit);
   field->SetCaretColor(Kit::kInk);
+  field->SetEscapeKeepsText(true);  // the back key closes the keyboard; the words stay
   canvasRt->GetSceneObject()->AddComponent<ChangeInputField>();
   box->canvas = canvas;
   box->inputField = field;

@@ -209,6 +209,34 @@ TEST_F(ResourcesTest, AnImageAskedForAPictureShowsItOnceTheWorkerHasDecodedItAnd
   EXPECT_EQ(TextureCache::GetStats().workerDecodes, 2);
 }
 
+TEST_F(ResourcesTest, AHiddenImageLetsGoOfItsPictureAndShowsItAgainWhenShown) {
+  SceneObject* page = SceneObject::CreateRect("Page");
+  auto* image = SceneObject::CreateRect("Tile", page->GetTransform())->AddComponent<UiImage>();
+  image->SetSpriteSource(SpriteSource::FromPath("art/parts/hat_red"));
+  Step();
+  ASSERT_TRUE(image->GetSprite());
+
+  page->SetActive(false);
+  EXPECT_EQ(image->GetSprite(), nullptr) << "a hidden tile holds no picture";
+  TextureCache::FreeUnused();
+  EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "so the cache can free it";
+
+  TextureCache::ResetStats();
+  page->SetActive(true);
+  EXPECT_TRUE(image->IsWaitingForPicture()) << "shown again, it asks the worker, not the main thread";
+  Step();
+  ASSERT_TRUE(image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40);
+  EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+
+  // A picture made in code is not the cache's to free: hiding keeps it.
+  SpritePtr code = Sprite::Create(Texture::FromImage(Image::Filled(2, 2, {1, 2, 3, 255})));
+  image->SetSprite(code);
+  page->SetActive(false);
+  page->SetActive(true);
+  EXPECT_EQ(image->GetSprite(), code);
+}
+
 TEST_F(ResourcesTest, ASourceHoldsNoPictureSoTheCacheCanFreeItOnceNothingShowsIt) {
   const SpriteSource source = SpriteSource::FromPath("art/parts/hat_red");
   EXPECT_FALSE(source.IsReady());

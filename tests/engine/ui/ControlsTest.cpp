@@ -228,6 +228,15 @@ TEST_F(InputFieldTest, SelectingSomethingElseEndsTheEditAndEscapeRestoresTheText
   Key(SDLK_ESCAPE);
   EXPECT_EQ(field->GetText(), "Zoe") << "escape gives back the text from before this edit";
   EXPECT_EQ(ended.back(), "Zoe");
+
+  // A field that keeps its text on escape (the back key closing a phone's keyboard).
+  field->SetEscapeKeepsText(true);
+  Tap({540, 1000});
+  Type("!!");
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(field->GetText(), "Zoe!!") << "what was typed stays";
+  EXPECT_EQ(ended.back(), "Zoe!!");
 }
 
 TEST_F(InputFieldTest, LimitsAndContentTypesFilterWhatIsTyped) {
