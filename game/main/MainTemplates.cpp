@@ -267,6 +267,7 @@ void BuildShowPeopleItem(SceneObject& root) {
       Kit::Fill("Player", rt, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset, kRoster.pictureInset);
   item->player = Kit::Picture(picture, "ui/item_tile");
   item->player->SetPreserveAspect(true);
+  item->player->SetMipmaps(true);  // the whole snapshot on a small card
   item->editorButton =
       Kit::RoundButton("EditButton", rt, {0, 0}, kRoster.overCorner, "btn_edit", Kit::kGeometry.minTouch);
   Button* remove =
@@ -289,6 +290,7 @@ void BuildTile(SceneObject& root) {
                                      kCatalogueTile.pictureInset, kCatalogueTile.pictureInset);
   tile->image = Kit::Picture(picture, "ui/item_tile");
   tile->image->SetPreserveAspect(true);
+  tile->image->SetMipmaps(true);  // whole backgrounds and stickers on a tile
   if constexpr (kSelectable) {
     // The selection mark is the tile's only feedback: no tint while pressed or disabled.
     root.AddComponent<Button>()->SetTransition(Selectable::Transition::None);
