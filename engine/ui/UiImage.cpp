@@ -16,14 +16,15 @@ SDL_Rect ToSdl(const Rect& r) {
 void UiImage::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 Vector2 UiImage::PreferredSize() const {
-  if (!sprite_) return {};
-  const float k = 100.0f / sprite_->PixelsPerUnit();
-  return {sprite_->GetRect().width * k, sprite_->GetRect().height * k};
+  const SpritePtr& sprite = GetSprite();
+  if (!sprite) return {};
+  const float k = 100.0f / sprite->PixelsPerUnit();
+  return {sprite->GetRect().width * k, sprite->GetRect().height * k};
 }
 
 void UiImage::SetNativeSize() {
   RectTransform* rt = GetRectTransform();
-  if (!rt || !sprite_) return;
+  if (!rt || !GetSprite()) return;
   rt->SetAnchorMax(rt->AnchorMin());
   rt->SetSizeDelta(PreferredSize());
 }

@@ -15,7 +15,9 @@ class UiImage : public Graphic {
   /// Horizontal: 0 = from the left, 1 = from the right. Vertical: 0 = from the bottom, 1 = top.
   enum class FillOrigin { Start = 0, End = 1 };
 
-  const SpritePtr& GetSprite() const { return sprite_; }
+  /// The picture it shows; a hidden image that let go of its picture fetches it again, so
+  /// whoever reads the picture of a hidden image still gets it.
+  const SpritePtr& GetSprite() const;
   void SetSprite(SpritePtr sprite) {
     wanted_ = {};
     source_ = {};
@@ -67,10 +69,10 @@ class UiImage : public Graphic {
   Rect DrawRectLocal() const;
   static void OnPicturesArrived();
   void Show(const SpriteSource& source);
-  SpritePtr sprite_;
+  mutable SpritePtr sprite_;
   SpriteSource wanted_;  // asked for, still on the worker
   SpriteSource source_;  // what sprite_ shows, when it is a picture of the resources
-  bool released_ = false;
+  mutable bool released_ = false;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   FillOrigin fillOrigin_ = FillOrigin::Start;

@@ -59,6 +59,14 @@ void UiImage::OnPicturesArrived() {
   w.images = std::move(still);
 }
 
+const SpritePtr& UiImage::GetSprite() const {
+  if (released_) {
+    released_ = false;
+    sprite_ = source_.Load();
+  }
+  return sprite_;
+}
+
 void UiImage::OnDisable() {
   if (source_.Path().empty() || !sprite_) return;
   sprite_.reset();

@@ -217,9 +217,8 @@ TEST_F(ResourcesTest, AHiddenImageLetsGoOfItsPictureAndShowsItAgainWhenShown) {
   ASSERT_TRUE(image->GetSprite());
 
   page->SetActive(false);
-  EXPECT_EQ(image->GetSprite(), nullptr) << "a hidden tile holds no picture";
   TextureCache::FreeUnused();
-  EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "so the cache can free it";
+  EXPECT_EQ(TextureCache::GetStats().bytes, 0u) << "a hidden tile holds no picture, so the cache can free it";
 
   TextureCache::ResetStats();
   page->SetActive(true);
@@ -228,6 +227,12 @@ TEST_F(ResourcesTest, AHiddenImageLetsGoOfItsPictureAndShowsItAgainWhenShown) {
   ASSERT_TRUE(image->GetSprite());
   EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40);
   EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+
+  // Whoever reads the picture of a hidden image (a panel copying a tile's picture) gets it.
+  page->SetActive(false);
+  TextureCache::FreeUnused();
+  ASSERT_TRUE(image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40);
 
   // A picture made in code is not the cache's to free: hiding keeps it.
   SpritePtr code = Sprite::Create(Texture::FromImage(Image::Filled(2, 2, {1, 2, 3, 255})));
