@@ -10,13 +10,15 @@
 // started again (just below the last changes, where the next one most likely comes: picking up
 // the sticker just placed).
 //
-// The last frame is kept too, whole. A frame that differs from it only in a few draws in the
-// middle (the same draws before and after them) changes no pixel outside the bounds of those
-// draws, old and new: only those regions are drawn again, from the kept beginning, with every
-// later draw that touches them clipped to them. The panels drawn over a dragged sticker are
-// then drawn only where the sticker was or is. Clipping must not change what a draw puts inside
-// the clip: GPU renderers clip each pixel, the software renderer only draws a level fill or an
-// unscaled level copy so; any other draw a region cuts widens the region to the whole draw.
+// The last frame is kept too, whole. A frame that differs from it only in some draws (the others
+// the same and in the same order) changes no pixel outside the bounds of those draws, old and
+// new: only those regions are drawn again, from the kept beginning, with every later draw that
+// touches them clipped to them. The panels drawn over a dragged sticker are then drawn only where
+// the sticker was or is. That is done when it spares more drawing than the copies cost (the
+// regions in, the whole frame out): not for a moving logo over a still backdrop. Clipping must
+// not change what a draw puts inside the clip: GPU renderers clip each pixel, the software
+// renderer only draws a level fill or an unscaled level copy so; any other draw a region cuts
+// widens the region to the whole draw.
 //
 // The copy is exact. The kept pictures start from the frame's clear colour, which must be
 // opaque, so every pixel of them stays opaque; they have the screen's pixel format, so each
