@@ -93,6 +93,10 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   /// The asset's JSON form: {"defaultLanguage", "importCSVPath", "dictionary": {language:
   /// {key: text}}, "languageFonts", "languageRichFonts", "fonts", "richFonts"}.
   nlohmann::ordered_json ToJson() const;
+  /// ToJson().dump(2), written straight from the tables (what the import tool saves; a large
+  /// table is never built as a JSON tree). Throws the JSON library's type_error, as dump does,
+  /// when a text is not valid UTF-8.
+  std::string ToJsonText() const;
   /// Reads the JSON form; entries of the wrong shape are skipped with a warning.
   static std::shared_ptr<Localization> FromJson(const nlohmann::json& json);
   /// The game's table: the resource "localization" (JSON), else an import of the CSV resource
