@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -123,8 +123,9 @@ class ScreenFitTest : public Testing::EngineFixture {
       ASSERT_TRUE(Engine::Display::Open({540, 960, true, "screen fit tests"}));
     }
     Tinselle::ConfigureApplication();
-    // A folder of its own: other checkouts may run the same tests at the same time.
-    dataDir = folder_.emplace("tinselle-fit").Path();
+    // A folder of this run's own: the same tests may run in other checkouts at the same time.
+    folder = std::make_unique<Testing::TempFolder>("tinselle-fit");
+    dataDir = folder->Path();
     Engine::Application::SetPersistentDataPath(dataDir.string());
     Engine::Preferences::Close();
     Corvane::Localization::ResetDefault();
@@ -152,7 +153,7 @@ class ScreenFitTest : public Testing::EngineFixture {
     Engine::Preferences::Close();
     Engine::Display::Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    folder_.reset();
+    folder.reset();
   }
 
   /// Builds a screen as the game does, with the panels it opens from its buttons and every
@@ -180,11 +181,10 @@ class ScreenFitTest : public Testing::EngineFixture {
     return roots;
   }
 
+  std::unique_ptr<Testing::TempFolder> folder;
   std::filesystem::path dataDir;
 
  private:
-  std::optional<Testing::TempFolder> folder_;
-
   /// The buttons of the open screen's tab rows ("Tabs/Tab...").
   static std::vector<Engine::Button*> TabButtons() {
     std::vector<Engine::Button*> tabs;
