@@ -5,7 +5,6 @@
 
 #include "core/app/Log.h"
 #include "core/localization/CSVLoader.h"
-#include "core/localization/JsonTextWriter.h"
 #include "core/localization/LocalizationEvent.h"
 #include "core/prefs/Prefs.h"
 #include "engine/app/Application.h"
@@ -36,51 +35,12 @@ std::optional<std::string> FontOf(const Dict& fonts, SystemLanguage language) {
 }
 
 template <class Dict>
-std::vector<std::pair<SystemLanguage, std::string>> SortedByLanguage(const Dict& dict) {
+nlohmann::ordered_json LanguageMapJson(const Dict& dict) {
   std::vector<std::pair<SystemLanguage, std::string>> entries(dict.begin(), dict.end());
   std::sort(entries.begin(), entries.end());
-  return entries;
-}
-
-template <class Dict>
-nlohmann::ordered_json LanguageMapJson(const Dict& dict) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  for (const auto& [language, font] : SortedByLanguage(dict))
-    json[std::string(Engine::SystemLanguageName(language))] = font;
+  for (const auto& [language, font] : entries) json[std::string(Engine::SystemLanguageName(language))] = font;
   return json;
-}
-
-template <class Dict>
-void WriteLanguageMap(JsonTextWriter& writer, const Dict& dict) {
-  writer.BeginObject();
-  for (const auto& [language, font] : SortedByLanguage(dict)) {
-    writer.Key(Engine::SystemLanguageName(language));
-    writer.String(font);
-  }
-  writer.EndObject();
-}
-
-using TextEntry = std::pair<const std::string, std::string>;
-
-// The table's entries sorted by key. The tables of one import share their keys: when this one
-// has exactly the keys of the table written before it (previous, sorted), it takes that order
-// over by look-ups instead of sorting again.
-std::vector<const TextEntry*> SortedByKey(const StringDictionary& table,
-                                          const std::vector<const TextEntry*>& previous) {
-  std::vector<const TextEntry*> entries;
-  entries.reserve(table.Dict().size());
-  if (!previous.empty() && previous.size() == table.Dict().size()) {
-    for (const TextEntry* entry : previous) {
-      auto found = table.Dict().find(entry->first);
-      if (found == table.Dict().end()) break;
-      entries.push_back(&*found);
-    }
-    if (entries.size() == previous.size()) return entries;  // same size, keys unique: the same keys
-    entries.clear();
-  }
-  for (const auto& entry : table) entries.push_back(&entry);
-  std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-  return entries;
 }
 
 template <class Dict>
@@ -248,12 +208,15 @@ nlohmann::ordered_json Localization::ToJson() const {
   nlohmann::ordered_json tables = nlohmann::ordered_json::object();
   std::vector<SystemLanguage> languages = dictionary.Keys();
   std::sort(languages.begin(), languages.end());
-  std::vector<const TextEntry*> entries;
   for (SystemLanguage language : languages) {
     // Sorted by key through pointers (the texts are copied once, into the JSON). Keys are
     // unique: append them (a keyed insert into an ordered object looks through every key
     // already there).
-    entries = SortedByKey(*dictionary.Find(language), entries);
+    const auto* table = dictionary.Find(language);
+    std::vector<decltype(&*table->begin())> entries;
+    entries.reserve(table->Count());
+    for (const auto& entry : *table) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
     auto& object = texts.get_ref<nlohmann::ordered_json::object_t&>();
     object.reserve(entries.size());
@@ -270,52 +233,6 @@ nlohmann::ordered_json Localization::ToJson() const {
   for (const auto& [key, perLanguage] : richFonts) keyRichFonts[key] = LanguageMapJson(perLanguage);
   json["richFonts"] = std::move(keyRichFonts);
   return json;
-}
-
-std::string Localization::ToJsonText() const {
-  std::string text;
-  JsonTextWriter writer(text);
-  writer.BeginObject();
-  writer.Key("defaultLanguage");
-  writer.String(Engine::SystemLanguageName(defaultLanguage));
-  writer.Key("importCSVPath");
-  writer.String(importCSVPath);
-  writer.Key("dictionary");
-  writer.BeginObject();
-  std::vector<SystemLanguage> languages = dictionary.Keys();
-  std::sort(languages.begin(), languages.end());
-  std::vector<const TextEntry*> entries;
-  for (SystemLanguage language : languages) {
-    entries = SortedByKey(*dictionary.Find(language), entries);
-    writer.Key(Engine::SystemLanguageName(language));
-    writer.BeginObject();
-    for (const TextEntry* entry : entries) {
-      writer.Key(entry->first);
-      writer.String(entry->second);
-    }
-    writer.EndObject();
-  }
-  writer.EndObject();
-  writer.Key("languageFonts");
-  WriteLanguageMap(writer, languageFonts);
-  writer.Key("languageRichFonts");
-  WriteLanguageMap(writer, languageRichFonts);
-  writer.Key("fonts");
-  writer.BeginObject();
-  for (const auto& [key, perLanguage] : fonts) {
-    writer.Key(key);
-    WriteLanguageMap(writer, perLanguage);
-  }
-  writer.EndObject();
-  writer.Key("richFonts");
-  writer.BeginObject();
-  for (const auto& [key, perLanguage] : richFonts) {
-    writer.Key(key);
-    WriteLanguageMap(writer, perLanguage);
-  }
-  writer.EndObject();
-  writer.EndObject();
-  return text;
 }
 
 std::shared_ptr<Localization> Localization::FromJson(const nlohmann::json& json) {

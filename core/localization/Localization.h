@@ -1,9 +1,10 @@
 #pragma once
 // Localization: the table of every text the player reads, one string map per language, plus
 // the fonts per language and per key. Filled at authoring time from the CSV (ImportCSVFile)
-// and saved as JSON (ToJson / FromJson); the running game only reads it. The chosen language
-// lives in the encrypted preference "Language" and is read on every access, so a change shows
-// everywhere at once; the bound LocalizationEvent components are told when it changes.
+// and saved as JSON (ToJsonText; the tree form ToJson / FromJson); the running game only reads
+// it. The chosen language lives in the encrypted preference "Language" and is read on every
+// access, so a change shows everywhere at once; the bound LocalizationEvent components are told
+// when it changes.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>

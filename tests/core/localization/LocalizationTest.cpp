@@ -212,6 +212,13 @@ TEST_F(LocalizationTest, TheJsonTextIsWhatTheJsonTreeWrites) {
     Localization asset;
     asset.ImportCSVText(csv);
     asset.dictionary[SystemLanguage::Japanese];  // an empty table of its own
+    if (const auto* english = asset.dictionary.Find(SystemLanguage::English); english && english->Count() > 0) {
+      // Next to English in the text: as many keys, one of them different.
+      auto& estonian = asset.dictionary[SystemLanguage::Estonian];
+      estonian = *english;
+      estonian.Remove(estonian.begin()->first);
+      estonian["~other"] = "x";
+    }
     asset.languageFonts[SystemLanguage::German] = "de\".ttf";
     asset.languageFonts[SystemLanguage::English] = "en.ttf";
     asset.fonts["title"][SystemLanguage::French] = "t\xC3\xA9.ttf";
