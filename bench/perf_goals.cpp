@@ -610,7 +610,7 @@ void CsvImport(const std::string& folder) {
     Corvane::Localization asset;
     asset.importCSVPath = csv;
     asset.ImportCSVFile();
-    std::ofstream(json, std::ios::binary) << asset.ToJson().dump(2) << '\n';
+    std::ofstream(json, std::ios::binary) << asset.ToJsonText() << '\n';  // as the import tool writes it
   };
   // CPU time on both sides (both work on one thread), so a busy machine does not tip the scale.
   std::vector<double> oursTimes;

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the CSV reader and the localisation import: neither may crash, hang
-// or read out of bounds, and every cell the table reports must be readable.
+// or read out of bounds, every cell the table reports must be readable, and the imported table's
+// JSON text must be what its JSON tree writes.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/app/Log.h"
@@ -21,5 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Corvane::Localization table;
   table.ImportCSVText(text);
+  // The JSON text the import tool writes is the JSON tree's, error for error.
+  auto written = [](auto&& write) {
+    try {
+      return write();
+    } catch (const nlohmann::json::exception& e) {
+      return std::string("error: ") + e.what();
+    }
+  };
+  if (written([&] { return table.ToJsonText(); }) != written([&] { return table.ToJson().dump(2); })) __builtin_trap();
   return 0;
 }

@@ -2,7 +2,7 @@
 // Reads the CSV with the game's own reader and writes the Localization asset as JSON; the
 // warnings of the import (duplicate keys, short records) are printed as they happen. An import
 // that meets an error (a record left open, ...) or reads no language column writes nothing and
-// exits with status 1.
+// exits with status 1, as does a text that is not valid UTF-8 (JSON cannot hold it).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -52,10 +52,17 @@ int RunImportLocalization(const std::vector<std::string>& args) {
   }
   asset.importCSVPath = csv.filename().string();
   const std::string out = args[1];
+  std::string json;
+  try {
+    json = asset.ToJsonText();
+  } catch (const nlohmann::json::exception& e) {  // a text that is not UTF-8
+    std::fprintf(stderr, "%s: %s; %s not written\n", args[0].c_str(), e.what(), out.c_str());
+    return 1;
+  }
   const std::string part = out + ".part";
   {
     std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    file << asset.ToJson().dump(2) << '\n';
+    file << json << '\n';
     if (!file) {
       std::fprintf(stderr, "cannot write %s\n", out.c_str());
       return 1;

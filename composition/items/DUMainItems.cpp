@@ -9,6 +9,29 @@
 
 using Nimbra::Scriptables::DressUpItemPtr;
 
+namespace {
+
+/// Makes view the view of entry itemIndex of the catalogue catalogueName (item null: an empty
+/// entry), with no analytics event of its own.
+void TakeEntry(DUItemBase& view, const DressUpItemPtr& item, int itemIndex, const std::string& catalogueName) {
+  view.data = item;
+  view.index = itemIndex;
+  view.adsKey = catalogueName;
+  view.evenName.clear();
+  view.key = item ? item->key : std::string();
+  view.adsLock = item && item->adsLock;
+}
+
+/// Shows the entry's lock badge as its unlock state says; an empty entry shows none.
+void ShowLock(DUItemBase& view, const DressUpItemPtr& item) {
+  if (item)
+    view.CheckLock(*item);
+  else
+    view.CloseAdsImg();
+}
+
+}  // namespace
+
 // ---- DUMainToggleCache ----
 
 IDUMainBackGroundScrollView* DUMainToggleCache::BackGroundList() const {
@@ -26,20 +49,12 @@ bool DUBackGroundItem::IsCurrent() const {
 }
 
 void DUBackGroundItem::Bind(const DressUpItemPtr& item, int itemIndex, const std::string& catalogueName) {
-  data = item;
-  index = itemIndex;
-  adsKey = catalogueName;
-  evenName.clear();
-  key = item ? item->key : std::string();
-  adsLock = item && item->adsLock;
+  TakeEntry(*this, item, itemIndex, catalogueName);
   if (Engine::UiImage* picture = image.Get(); picture && item && !item->sprites.empty()) {
     picture->SetSpriteSource(item->GetSpriteSource(0));
     picture->SetEnabled(true);
   }
-  if (item)
-    CheckLock(*item);
-  else
-    CloseAdsImg();
+  ShowLock(*this, item);
   RefreshToggle();
 }
 
@@ -82,17 +97,9 @@ void DUBianKuangItem::OnDisable() {
 IScrollViewCreated* DUMainItem::List() const { return GetComponentInParent<IScrollViewCreated>(true); }
 
 void DUMainItem::Bind(const DressUpItemPtr& item, int itemIndex, const std::string& catalogueName) {
-  data = item;
-  index = itemIndex;
-  adsKey = catalogueName;
-  evenName.clear();
-  key = item ? item->key : std::string();
-  adsLock = item && item->adsLock;
+  TakeEntry(*this, item, itemIndex, catalogueName);
   if (item && !item->sprites.empty()) SetSprite(0);
-  if (item)
-    CheckLock(*item);
-  else
-    CloseAdsImg();
+  ShowLock(*this, item);
   objectTemplate.reset();
   const int generation = ++loadGeneration_;
   if (!item) return;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "core/app/Log.h"
@@ -16,10 +15,10 @@ namespace {
 
 constexpr char kQuote = '"';
 
-// Removes every non-overlapping occurrence of pattern, scanning left to right once.
-std::string RemoveAll(std::string_view text, std::string_view pattern) {
-  std::string out;
-  out.reserve(text.size());
+// Removes every non-overlapping occurrence of pattern, scanning left to right once, into out
+// (a buffer reused from record to record).
+std::string_view RemoveAll(std::string_view text, std::string_view pattern, std::string& out) {
+  out.clear();
   size_t pos = 0;
   for (size_t at; (at = text.find(pattern, pos)) != std::string_view::npos; pos = at + pattern.size())
     out.append(text.substr(pos, at - pos));
@@ -73,62 +72,75 @@ void CSVLoader::ReadFile(const std::string& fileName, std::string_view encoding)
   if (!Nimbra::Text::EqualsIgnoreCase(encoding, "UTF-8") && !Nimbra::Text::EqualsIgnoreCase(encoding, "UTF8")) {
     Nimbra::Log::WarningFormat("CSVLoader: encoding {0} is not supported; reading {1} as UTF-8", encoding, fileName);
   }
-  auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);
-  if (!*file) {
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) {
     throw std::filesystem::filesystem_error("Could not open the CSV file", fileName,
                                             std::make_error_code(std::errc::no_such_file_or_directory));
   }
-  // Skip a byte-order mark so that the first header field reads cleanly.
-  char bom[3] = {};
-  file->read(bom, 3);
-  if (!(file->gcount() == 3 && static_cast<unsigned char>(bom[0]) == 0xEF &&
-        static_cast<unsigned char>(bom[1]) == 0xBB && static_cast<unsigned char>(bom[2]) == 0xBF)) {
-    file->clear();
-    file->seekg(0);
+  // The whole file at once: a regular file in one read, anything else as far as it reads.
+  std::string text;
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(fileName, sizeError);
+  if (!sizeError && size < text.max_size()) {
+    text.resize(static_cast<size_t>(size));
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(file.gcount()));
   }
-  ReadStream(std::move(file));
+  char chunk[1 << 16];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) text.append(chunk, static_cast<size_t>(file.gcount()));
+  ReadText(text);
 }
 
 void CSVLoader::ReadUTF8File(const std::string& fileName) { ReadFile(fileName, "UTF-8"); }
 
 void CSVLoader::ReadText(std::string_view text) {
+  // Skip a byte-order mark so that the first header field reads cleanly.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  ReadStream(std::make_unique<std::istringstream>(std::string(text)));
-}
-
-void CSVLoader::ReadStream(std::unique_ptr<std::istream> stream) {
-  inStream = std::move(stream);
+  rest_ = text;
   table.emplace();
   linesRead_ = 0;
   openRecordLine_ = 0;
   error_.clear();
-  // The fields go straight into the table (getLineContentVector would copy each record).
-  while (auto record = readCSVNextRecord()) table->push_back(SplitRecord(*record));
+  // The fields go straight into the table (getLineContentVector would copy each record), each
+  // record with room for as many fields as the first one has.
+  size_t fieldsPerRecord = 0;
+  while (auto record = NextRecord()) {
+    Record& fields = table->emplace_back();
+    fields.reserve(fieldsPerRecord);
+    SplitRecordInto(*record, fields);
+    if (table->size() == 1) fieldsPerRecord = fields.size();
+  }
 }
 
 std::optional<CSVLoader::Record> CSVLoader::getLineContentVector() {
-  auto record = readCSVNextRecord();
+  auto record = NextRecord();
   if (!record) return std::nullopt;
   vContent = SplitRecord(*record);
   return vContent;
 }
 
-std::optional<std::string> CSVLoader::readCSVNextRecord() {
-  if (!inStream) return std::nullopt;
-  std::string buffer;
+std::optional<std::string_view> CSVLoader::NextRecord() {
   int lines = 0;
   int firstLine = 0;
-  std::string line;
-  while (std::getline(*inStream, line)) {
+  while (!rest_.empty()) {
+    const size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
     ++linesRead_;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.starts_with('#')) continue;
-    if (lines > 0) buffer += "\r\n";
-    buffer += line;
-    if (lines++ == 0) firstLine = linesRead_;
-    if (IsRecordComplete(buffer)) return buffer;
+    if (lines++ == 0) {
+      // Most records are one line: read in place.
+      firstLine = linesRead_;
+      if (IsRecordComplete(line)) return line;
+      record_.assign(line);
+    } else {
+      record_ += "\r\n";
+      record_ += line;
+      if (IsRecordComplete(record_)) return record_;
+    }
     // Each added line re-checks the whole record: a record this long is an unclosed quote.
-    if (lines >= kMaxRecordLines || buffer.size() >= kMaxRecordBytes) break;
+    if (lines >= kMaxRecordLines || record_.size() >= kMaxRecordBytes) break;
   }
   if (lines > 0) {
     // A record left open: reading ends here, keeping the records before it.
@@ -139,31 +151,37 @@ std::optional<std::string> CSVLoader::readCSVNextRecord() {
         firstLine);
     Nimbra::Log::Error(error_);
   }
-  inStream.reset();
+  rest_ = {};
   return std::nullopt;
 }
 
 bool CSVLoader::IsRecordComplete(std::string_view buffer) {
   // Most records hold no quote at all: nothing can be left open.
   if (buffer.find(kQuote) == std::string_view::npos) return true;
+  thread_local std::string withoutPairsBuffer, withoutGroupsBuffer;
   if (buffer.find(',') != std::string_view::npos) {
-    const std::string withoutPairs = RemoveAll(buffer, "\"\"");
+    const std::string_view withoutPairs = RemoveAll(buffer, "\"\"", withoutPairsBuffer);
     size_t last = withoutPairs.rfind(kQuote);
-    if (last == std::string::npos) return true;
+    if (last == std::string_view::npos) return true;
     if (last == 0) return false;
-    const std::string withoutGroups = RemoveAll(withoutPairs, "\",\"");
+    const std::string_view withoutGroups = RemoveAll(withoutPairs, "\",\"", withoutGroupsBuffer);
     last = withoutGroups.rfind(kQuote);
     // Only quote-comma-quote groups: every quote is paired, so the record is whole.
-    if (last == std::string::npos) return true;
+    if (last == std::string_view::npos) return true;
     return !(last == 0 || withoutGroups[last - 1] == ',');
   }
   if (CountQuotes(buffer) % 2 == 0) return true;
   if (!buffer.starts_with(kQuote) || buffer.size() == 1) return false;
-  return RemoveAll(buffer.substr(1), "\"\"").find(kQuote) != std::string::npos;
+  return RemoveAll(buffer.substr(1), "\"\"", withoutPairsBuffer).find(kQuote) != std::string_view::npos;
 }
 
 CSVLoader::Record CSVLoader::SplitRecord(std::string_view record) {
   Record fields;
+  SplitRecordInto(record, fields);
+  return fields;
+}
+
+void CSVLoader::SplitRecordInto(std::string_view record, Record& fields) {
   std::string_view rest = record;
   while (!rest.empty()) {
     size_t consumed = 0;
@@ -172,7 +190,6 @@ CSVLoader::Record CSVLoader::SplitRecord(std::string_view record) {
     if (rest == ",") break;  // a trailing comma ends the record without an empty last field
     if (rest.starts_with(',')) rest.remove_prefix(1);
   }
-  return fields;
 }
 
 const std::vector<CSVLoader::Record>& CSVLoader::CheckedTable() const {

@@ -13,8 +13,6 @@
 // and everything after it are not, and Error() names the line where the open record began. So
 // one typo cannot turn the rest of the file into junk records. Misuse (reading before a file
 // was read, out-of-range cells) throws CSVLoaderError with the messages below.
-#include <istream>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -75,11 +73,14 @@ class CSVLoader {
   static bool IsRecordComplete(std::string_view buffer);
 
  private:
-  void ReadStream(std::unique_ptr<std::istream> stream);
-  std::optional<std::string> readCSVNextRecord();
+  /// The next record of the text being read: a view of its line, or of record_ when it spans
+  /// several. Nothing at the end, or when a record is left open (Error() says why).
+  std::optional<std::string_view> NextRecord();
+  static void SplitRecordInto(std::string_view record, Record& fields);
   const std::vector<Record>& CheckedTable() const;
 
-  std::unique_ptr<std::istream> inStream;
+  std::string_view rest_;  // the text not read yet (empty outside a read)
+  std::string record_;     // the lines of a record that spans several, joined
   Record vContent;
   std::optional<std::vector<Record>> table;
   int linesRead_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // Localization: the table of every text the player reads, one string map per language, plus
 // the fonts per language and per key. Filled at authoring time from the CSV (ImportCSVFile)
-// and saved as JSON (ToJson / FromJson); the running game only reads it. The chosen language
-// lives in the encrypted preference "Language" and is read on every access, so a change shows
-// everywhere at once; the bound LocalizationEvent components are told when it changes.
+// and saved as JSON (ToJsonText; the tree form ToJson / FromJson); the running game only reads
+// it. The chosen language lives in the encrypted preference "Language" and is read on every
+// access, so a change shows everywhere at once; the bound LocalizationEvent components are told
+// when it changes.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -93,6 +94,10 @@ class Localization : public Nimbra::Scriptables::ConfigAsset {
   /// The asset's JSON form: {"defaultLanguage", "importCSVPath", "dictionary": {language:
   /// {key: text}}, "languageFonts", "languageRichFonts", "fonts", "richFonts"}.
   nlohmann::ordered_json ToJson() const;
+  /// ToJson().dump(2), written straight from the tables (what the import tool saves; a large
+  /// table is never built as a JSON tree). Throws the JSON library's type_error, as dump does,
+  /// when a text is not valid UTF-8.
+  std::string ToJsonText() const;
   /// Reads the JSON form; entries of the wrong shape are skipped with a warning.
   static std::shared_ptr<Localization> FromJson(const nlohmann::json& json);
   /// The game's table: the resource "localization" (JSON), else an import of the CSV resource

@@ -45,18 +45,13 @@ struct Layout {
   float tileGap = 14;
   RectOffset tilePadding{4, 4, 8, 8};
   int columns = 5;
-  float scrollSensitivity = 60;
-  /// A tab and its label's insets.
+  /// A tab and its label.
   Vector2 tabSize{236, 124};
-  float labelSide = 14;  // clear of the pill's outline
-  float labelTop = 6;
-  float labelBottom = 12;
   int tabTextSize = 38;
   float tabGap = 8;
   RectOffset tabPadding{18, 18, 6, 14};
   /// The hair strip: its close button, the window of colours beside it and the next button.
   float closeX = 24;
-  float closeSize = 120;
   float stripWindowLeft = 150;
   Vector2 stripColoursAt{-263, 75};
   float nextX = -14;
@@ -142,7 +137,7 @@ ListFrame BuildListFrame(const Category& c, RectTransform* view, float topInset)
   auto* scroll = rt->GetSceneObject()->AddComponent<ScrollRect>();
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
-  scroll->SetScrollSensitivity(kLayout.scrollSensitivity);
+  scroll->SetScrollSensitivity(Kit::kGeometry.scrollSensitivity);
   return {rt, content};
 }
 
@@ -211,7 +206,8 @@ RectTransform* BuildHairStrip(Transform* panel, FGHairScrollView* hair) {
   RectTransform* strip = Kit::Node("HairChild", panel, {0.5f, 0}, {0, kPanelTop}, {kLayout.width, kTabRowHeight});
   Kit::PanelCard(strip);
   // Closing the strip gives the tab row back; every open style closes on "UpdateToggle".
-  Button* close = Kit::RoundButton("Close", strip, {0, 0.5f}, {kLayout.closeX, 0}, "btn_close", kLayout.closeSize);
+  Button* close =
+      Kit::RoundButton("Close", strip, {0, 0.5f}, {kLayout.closeX, 0}, "btn_close", Kit::kGeometry.minTouch);
   close->onClick.AddListener(close, [] {
     Creator::PlayClick();
     Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::UpdateToggle);
@@ -233,9 +229,9 @@ RectTransform* BuildHairStrip(Transform* panel, FGHairScrollView* hair) {
 RectTransform* TabLook(const char* name, RectTransform* tab, const char* art, const char* key) {
   RectTransform* look = Kit::Fill(name, tab);
   Kit::Picture(look, art);
-  Kit::LocalizedLabel(
-      Kit::Fill("Label", look, kLayout.labelSide, kLayout.labelSide, kLayout.labelTop, kLayout.labelBottom), key,
-      kLayout.tabTextSize, Kit::kInk);
+  Kit::LocalizedLabel(Kit::Fill("Label", look, Kit::kGeometry.tabLabelSide, Kit::kGeometry.tabLabelSide,
+                                Kit::kGeometry.tabLabelTop, Kit::kGeometry.tabLabelBottom),
+                      key, kLayout.tabTextSize, Kit::kInk);
   return look;
 }
 
@@ -278,7 +274,7 @@ RectTransform* BuildTabRow(ItemPanel& built) {
   auto* tabScroll = built.tabs->GetSceneObject()->AddComponent<ScrollRect>();
   tabScroll->SetContent(tabRow);
   tabScroll->SetVertical(false);
-  tabScroll->SetScrollSensitivity(kLayout.scrollSensitivity);
+  tabScroll->SetScrollSensitivity(Kit::kGeometry.scrollSensitivity);
   return tabRow;
 }
 

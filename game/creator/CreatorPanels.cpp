@@ -56,7 +56,6 @@ struct Layout {
   Vector2 swatchAreaAt{140, 0};
   Vector2 swatchAreaSize{700, 130};
   float swatchGap = 4;
-  float scrollSensitivity = 60;
   float swatchSize = 124;
   float discInset = 8;
   Vector2 checkSize{50, 50};
@@ -205,7 +204,7 @@ SceneObject* BuildEyebrowSwatches(RectTransform* view, SceneObject* picker) {
   auto* scroll = area->GetSceneObject()->AddComponent<ScrollRect>();
   scroll->SetContent(content);
   scroll->SetVertical(false);
-  scroll->SetScrollSensitivity(kLayout.scrollSensitivity);
+  scroll->SetScrollSensitivity(Kit::kGeometry.scrollSensitivity);
   auto* group = content->GetSceneObject()->AddComponent<ToggleGroup>();
   group->SetAllowSwitchOff(true);
   const int count = swatches->colors ? swatches->colors->Count() : 0;

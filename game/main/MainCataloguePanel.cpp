@@ -43,7 +43,6 @@ struct Layout {
   float stripTop = 40;
   float stripBottom = 30;
   float stripContentWidth = 1032;
-  float scrollSensitivity = 60;
   float catalogueGap = 24;
   int cataloguePadding = 12;
   float rosterGap = 28;
@@ -56,8 +55,6 @@ struct Layout {
   /// The tabs share the width; a pill sits inset in its share, its label inside its outline.
   float tabInset = 6;
   float tabPillHeight = 132;
-  Vector2 tabLabelMin{14, 12};
-  Vector2 tabLabelMax{-14, -6};
   int tabTextSize = 27;
   /// The slide arrow and the active toggle.
   float roundSize = 130;
@@ -104,7 +101,7 @@ void ScrollSideways(const Strip& strip) {
   scroll->SetContent(strip.content);
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
-  scroll->SetScrollSensitivity(kLayout.scrollSensitivity);
+  scroll->SetScrollSensitivity(Kit::kGeometry.scrollSensitivity);
 }
 
 /// A horizontal recycled list of catalogue tiles (of template tile) on page; its component is
@@ -202,8 +199,8 @@ DUItemToggle* BuildPageTab(int i, RectTransform* tabsRt, RectTransform* pageRt, 
     // Five tabs share the width: the label takes the whole pill so that a long single word
     // ("Backgrounds", "Hintergründe") fits on one line instead of breaking inside it.
     auto* labelRt = label->GetSceneObject()->GetRectTransform();
-    labelRt->SetOffsetMin(kLayout.tabLabelMin);
-    labelRt->SetOffsetMax(kLayout.tabLabelMax);
+    labelRt->SetOffsetMin({Kit::kGeometry.tabLabelSide, Kit::kGeometry.tabLabelBottom});
+    labelRt->SetOffsetMax({-Kit::kGeometry.tabLabelSide, -Kit::kGeometry.tabLabelTop});
     label->SetFontSize(kLayout.tabTextSize);
     label->SetColor(Kit::kInk);
   }

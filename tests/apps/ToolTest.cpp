@@ -71,6 +71,7 @@ TEST_F(ToolTest, AnImportThatMeetsAnErrorOrNoLanguageWritesNothing) {
   };
   const Case cases[] = {
       {"key,English\nhello,\"Hello\nbye,Bye\n", 1, "line 2"},
+      {"key,English\nhello,H\xffi\n", 1, "invalid UTF-8 byte at index 1: 0xFF"},
       {"key,Klingon\nhello,Hi\n", 1, "no column of the header row names a language"},
       // Warnings are shown in every build, and do not stop the import.
       {"key,English\nhello,Hi\nhello,Again\n", 0, "Duplicate key: hello at line #3"},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -43,6 +44,7 @@
 #include "game/shared/SettingPanelTemplate.h"
 #include "save/DUSerialization.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 #include "undo/DURevocationMgr.h"
 #include "widgets/panels/DUSelectPanel.h"
 #include "widgets/panels/ModalBackdrop.h"
@@ -121,10 +123,9 @@ class ScreenFitTest : public Testing::EngineFixture {
       ASSERT_TRUE(Engine::Display::Open({540, 960, true, "screen fit tests"}));
     }
     Tinselle::ConfigureApplication();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("tinselle-fit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    // A folder of this run's own: the same tests may run in other checkouts at the same time.
+    folder = std::make_unique<Testing::TempFolder>("tinselle-fit");
+    dataDir = folder->Path();
     Engine::Application::SetPersistentDataPath(dataDir.string());
     Engine::Preferences::Close();
     Corvane::Localization::ResetDefault();
@@ -152,8 +153,7 @@ class ScreenFitTest : public Testing::EngineFixture {
     Engine::Preferences::Close();
     Engine::Display::Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
+    folder.reset();
   }
 
   /// Builds a screen as the game does, with the panels it opens from its buttons and every
@@ -181,6 +181,7 @@ class ScreenFitTest : public Testing::EngineFixture {
     return roots;
   }
 
+  std::unique_ptr<Testing::TempFolder> folder;
   std::filesystem::path dataDir;
 
  private:

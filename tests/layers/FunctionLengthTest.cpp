@@ -4,19 +4,15 @@
 // holds them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/layers/SourceText.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kMostLines = 60;
 
@@ -121,23 +117,15 @@ TEST(FunctionLength, TheScannerFindsEachFunctionBodyAndOnlyThose) {
 }
 
 TEST(FunctionLength, NoFunctionInTheGameFolderIsLongerThanSixtyLines) {
-  const fs::path root = Testing::SourcePath("game");
   std::vector<std::string> problems;
-  int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    std::ifstream in(entry.path());
-    ++files;
+  const int files = Testing::ForEachSourceFile("game", [&](const std::string& path, std::istream& in) {
     for (const Body& b : BodiesOf(in))
       if (b.Lines() > kMostLines)
-        problems.push_back(fs::relative(entry.path(), root.parent_path()).generic_string() + ":" +
-                           std::to_string(b.first) + ": a function of " + std::to_string(b.Lines()) + " lines");
-  }
-  EXPECT_GT(files, 20) << "the game folder was not found at " << root;
-  std::string report;
-  for (const std::string& p : problems) report += p + "\n";
-  EXPECT_TRUE(problems.empty()) << report;
+        problems.push_back(path + ":" + std::to_string(b.first) + ": a function of " + std::to_string(b.Lines()) +
+                           " lines");
+  });
+  EXPECT_GT(files, 20) << "the game folder was not found at " << Testing::SourcePath("game");
+  EXPECT_TRUE(problems.empty()) << Testing::ProblemReport(problems);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -34,7 +33,7 @@
 #include <vector>
 
 #include "tests/layers/SourceText.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -209,28 +208,13 @@ TEST(LayerCheck, TheRuleItself) {
 }
 
 TEST(LayerCheck, EveryFileIncludesOnlyFromItsRoomOrBelowAndNamesSdlOnlyInTheEngine) {
-  const fs::path root = Testing::SourcePath("");
   std::vector<std::string> problems;
-  int files = 0;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path& p = it->path();
-    const std::string name = p.filename().string();
-    if (it->is_directory() && (name == "build" || name.starts_with("."))) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    const std::string ext = p.extension().string();
-    if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".cc")) continue;
-    const std::string relative = fs::relative(p, root).generic_string();
-    std::ifstream in(p);
-    ++files;
-    for (const Violation& v : CheckFile(relative, in))
-      problems.push_back(relative + ":" + std::to_string(v.line) + ": " + v.text);
-  }
-  EXPECT_GT(files, 100) << "the source tree was not found at " << root;
-  std::string report;
-  for (const std::string& p : problems) report += p + "\n";
-  EXPECT_TRUE(problems.empty()) << report;
+  const int files = Testing::ForEachSourceFile("", [&](const std::string& path, std::istream& in) {
+    for (const Violation& v : CheckFile(path, in))
+      problems.push_back(path + ":" + std::to_string(v.line) + ": " + v.text);
+  });
+  EXPECT_GT(files, 100) << "the source tree was not found at " << Testing::SourcePath("");
+  EXPECT_TRUE(problems.empty()) << Testing::ProblemReport(problems);
 }
 
 }  // namespace

@@ -6,19 +6,15 @@
 // row's y, say) is not seen here: it belongs in the table all the same.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/layers/SourceText.h"
-#include "tests/support/SourcePath.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Bare {
   int line;
@@ -96,22 +92,13 @@ TEST(LayoutNumbers, TheScannerFindsNumbersInLayoutCallsOnly) {
 }
 
 TEST(LayoutNumbers, TheGameScreensTakeTheirLayoutFromTheThemeAndTheirTables) {
-  const fs::path root = Testing::SourcePath("game");
   std::vector<std::string> problems;
-  int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    std::ifstream in(entry.path());
-    ++files;
+  const int files = Testing::ForEachSourceFile("game", [&](const std::string& path, std::istream& in) {
     for (const Bare& b : BareLayoutNumbers(in))
-      problems.push_back(fs::relative(entry.path(), root.parent_path()).generic_string() + ":" +
-                         std::to_string(b.line) + ": the bare number " + b.number + " in a layout call");
-  }
-  EXPECT_GT(files, 20) << "the game folder was not found at " << root;
-  std::string report;
-  for (const std::string& p : problems) report += p + "\n";
-  EXPECT_TRUE(problems.empty()) << report;
+      problems.push_back(path + ":" + std::to_string(b.line) + ": the bare number " + b.number + " in a layout call");
+  });
+  EXPECT_GT(files, 20) << "the game folder was not found at " << Testing::SourcePath("game");
+  EXPECT_TRUE(problems.empty()) << Testing::ProblemReport(problems);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneModel.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeardMessages.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/RedoRevocations.h"
 #include "undo/Revocations.h"
@@ -19,24 +20,12 @@ namespace {
 using Engine::Vector3;
 
 /// Records every redo-list announcement in order.
-class RedoEars : public Engine::Object {
- public:
-  RedoEars() { Each(&Nimbra::MessagerCenter<>::Register); }
-  ~RedoEars() override { Each(&Nimbra::MessagerCenter<>::UnRegister); }
-  std::vector<std::string> heard;
-
- private:
-  using Op = void (*)(std::string_view, const Nimbra::DelegateDef<>&);
-  void Each(Op op) {
-    op(Nimbra::Messages::OnRedoAddObjectList, {this, &RedoEars::AddObject});
-    op(Nimbra::Messages::OnRedoRemoveObjectList, {this, &RedoEars::RemoveObject});
-    op(Nimbra::Messages::OnRedoAddPlayerList, {this, &RedoEars::AddPlayer});
-    op(Nimbra::Messages::OnRedoRemovePlayerList, {this, &RedoEars::RemovePlayer});
-  }
-  void AddObject() { heard.push_back("redo+object"); }
-  void RemoveObject() { heard.push_back("redo-object"); }
-  void AddPlayer() { heard.push_back("redo+player"); }
-  void RemovePlayer() { heard.push_back("redo-player"); }
+struct RedoEars : Testing::HeardMessages {
+  RedoEars()
+      : HeardMessages({{Nimbra::Messages::OnRedoAddObjectList, "redo+object"},
+                       {Nimbra::Messages::OnRedoRemoveObjectList, "redo-object"},
+                       {Nimbra::Messages::OnRedoAddPlayerList, "redo+player"},
+                       {Nimbra::Messages::OnRedoRemovePlayerList, "redo-player"}}) {}
 };
 
 /// A background as the main screen has one: it records the key it showed before each choice.

@@ -8,6 +8,7 @@
 
 #include "core/bus/MessagerCenter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeardMessages.h"
 #include "undo/DURevocationMgr.h"
 #include "undo/Revocations.h"
 
@@ -16,24 +17,12 @@ namespace {
 using Engine::Vector3;
 
 /// Records every undo-stack announcement in order.
-class Announcements : public Engine::Object {
- public:
-  Announcements() { Each(&Nimbra::MessagerCenter<>::Register); }
-  ~Announcements() override { Each(&Nimbra::MessagerCenter<>::UnRegister); }
-  std::vector<std::string> heard;
-
- private:
-  using Op = void (*)(std::string_view, const Nimbra::DelegateDef<>&);
-  void Each(Op op) {
-    op(Nimbra::Messages::OnRevocationAddObjectList, {this, &Announcements::AddObject});
-    op(Nimbra::Messages::OnRevocationRemoveObjectList, {this, &Announcements::RemoveObject});
-    op(Nimbra::Messages::OnRevocationAddPlayerList, {this, &Announcements::AddPlayer});
-    op(Nimbra::Messages::OnRevocationRemovePlayerList, {this, &Announcements::RemovePlayer});
-  }
-  void AddObject() { heard.push_back("add-object"); }
-  void RemoveObject() { heard.push_back("remove-object"); }
-  void AddPlayer() { heard.push_back("add-player"); }
-  void RemovePlayer() { heard.push_back("remove-player"); }
+struct Announcements : Testing::HeardMessages {
+  Announcements()
+      : HeardMessages({{Nimbra::Messages::OnRevocationAddObjectList, "add-object"},
+                       {Nimbra::Messages::OnRevocationRemoveObjectList, "remove-object"},
+                       {Nimbra::Messages::OnRevocationAddPlayerList, "add-player"},
+                       {Nimbra::Messages::OnRevocationRemovePlayerList, "remove-player"}}) {}
 };
 
 /// A placed object that records what the undo records ask of it.
@@ -187,16 +176,8 @@ TEST_F(DURevocationMgrTest, SuitUndoDressesEverySlotOfTheCurrentCharacterThenIts
   outfit.Label(CharacterSlot::LegAccessories) = "anklet";
   outfit.setEyebrowColor = Engine::Color(0, 0.25f, 0);
   outfit.setHandColor = Engine::Color(0, 0.5f, 0);
-  struct Ears : Engine::Object {
-    std::vector<std::string> heard;
-    void Toggle() { heard.push_back("UpdateToggle"); }
-    void Color() { heard.push_back("UpdateColor"); }
-  } ears;
-  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
-  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
+  Testing::HeardMessages ears({Nimbra::Messages::UpdateToggle, Nimbra::Messages::UpdateColor});
   DUSuitRevocation(nullptr, outfit).Execute();
-  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
-  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
 
   // Hair with its colour first, then every other slot once in the order of the slot table.
   std::vector<std::string> expected{"SetHair:bob:3"};

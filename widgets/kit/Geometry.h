@@ -23,6 +23,13 @@ struct Geometry {
   float rowInset = 100;
   /// Height of a row across the canvas (a button and its gaps).
   float rowHeight = 170;
+  /// How far one notch of the mouse wheel scrolls a list or a row of tabs.
+  float scrollSensitivity = 60;
+  /// A tab's label keeps inside the outline of its pill: in from the pill's sides, top and
+  /// bottom.
+  float tabLabelSide = 14;
+  float tabLabelTop = 6;
+  float tabLabelBottom = 12;
 };
 
 /// The game's geometry.

@@ -15,13 +15,8 @@ using Engine::RectTransform;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-RectTransform* Rect(const std::string& name, Engine::Transform* parent = nullptr, float y = 0) {
-  auto* rect = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rect->SetAnchoredPosition({0, y});
-  return rect;
-}
-
-float Y(const Engine::Ref<RectTransform>& r) { return r->AnchoredPosition().y; }
+using PanelTesting::Rect;
+using PanelTesting::Y;
 
 // The main screen: the catalogue panel, its tabs, the show button and the active-toggle bar.
 class MainPanelTest : public PanelTesting::PanelFixture {};

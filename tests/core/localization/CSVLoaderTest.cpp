@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/localization/CSVLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 using Corvane::CSVLoader;
 using Corvane::CSVLoaderError;
@@ -75,6 +77,38 @@ TEST(CSVLoaderTest, ReadsCrLfFilesAndSkipsTheByteOrderMark) {
   const auto table = Read("\xEF\xBB\xBFkey,English\r\nhi,Hello\r\n");
   const std::vector<std::vector<std::string>> expected = {{"key", "English"}, {"hi", "Hello"}};
   EXPECT_EQ(table, expected);
+}
+
+// Lines end at LF; one CR before it goes, any other CR stays; the last line needs no LF. A file
+// reads exactly as the same text does.
+TEST(CSVLoaderTest, LinesSplitTheSameWayFromAFileAndFromText) {
+  struct Case {
+    std::string text;
+    std::vector<std::vector<std::string>> records;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"\xEF\xBB\xBF", {}},
+      {"\n", {{}}},
+      {"\r\n\r\n", {{}, {}}},
+      {"a,b", {{"a", "b"}}},
+      {"a,b\n", {{"a", "b"}}},
+      {"a\rb,c\r\r\n", {{"a\rb", "c\r"}}},
+      {"\xEF\xBB\xBF#c\nk,v", {{"k", "v"}}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFk", {{"\xEF\xBB\xBFk"}}},  // only the first mark is skipped
+      // A comment line inside an open record is skipped too.
+      {Q("k,Qx\n# inside\nyQ\nz"), {{"k", "x\r\ny"}, {"z"}}},
+  };
+  Testing::TempFolder folder("tinselle-csv");
+  const std::string path = (std::filesystem::path(folder.Path()) / "table.csv").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Read(c.text), c.records);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    CSVLoader loader;
+    loader.ReadUTF8File(path);
+    EXPECT_EQ(loader.Table(), c.records);
+  }
 }
 
 TEST(CSVLoaderTest, MisuseRaisesTheFixedMessages) {

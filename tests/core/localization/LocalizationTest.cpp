@@ -184,6 +184,67 @@ TEST_F(LocalizationTest, JsonFormRoundTrips) {
   EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
 }
 
+// The import tool writes the text form; it must stay byte for byte what the JSON tree writes,
+// for awkward tables too, and fail on text that is not UTF-8 with the tree's own error.
+TEST_F(LocalizationTest, TheJsonTextIsWhatTheJsonTreeWrites) {
+  const std::string cases[] = {
+      "key,English,German\nq,\"say \"\"hi\"\", then go\",\"a,b\"\nnl,\"line 1\nline 2\",x\n",
+      "\xEF\xBB\xBFkey,English,ChineseSimplified\r\nhi,Hello,\xE4\xBD\xA0\xE5\xA5\xBD\r\nemoji,\xF0\x9F\x98\x80,"
+      "\xC3\xA9\r\n",
+      "key,English\nctl,a\x01z\x1f\x7f\tb\\n\\tq\b\f\"\\\"\nback\\slash,\\x\n",
+      "key,English,German,French\nempty,,,\nshort,only\n\n,no key\nzeta,z,z,z\nalpha,a,a,a\n",
+      "key,English\nhi,Hello\nhi,Again\n",  // duplicate keys
+      "key,English\n",                      // a header alone: an empty table
+      "",                                   // no records at all
+      "key,English\nhi,\"never closed\nmore\n",
+      // Not UTF-8: a stray byte, a cut-off sequence, an overlong form, a surrogate, above
+      // U+10FFFF, a bad continuation; in a text and in a key.
+      "key,English\nbad,a\xFFz\n",
+      "key,English\nbad,ab\xE4\xB8\n",
+      "key,English\nbad,\xE0\x80\x80\n",
+      "key,English\nbad,x\xED\xA0\x80\n",
+      "key,English\nbad,\xF4\x90\x80\x80\n",
+      "key,English\nbad,\xC3(\n",
+      "key,English\nk\xC3,x\n",
+  };
+  for (const std::string& csv : cases) {
+    SCOPED_TRACE(csv);
+    Localization asset;
+    asset.ImportCSVText(csv);
+    asset.dictionary[SystemLanguage::Japanese];  // an empty table of its own
+    if (const auto* english = asset.dictionary.Find(SystemLanguage::English); english && english->Count() > 0) {
+      // Next to English in the text: as many keys, one of them different.
+      auto& estonian = asset.dictionary[SystemLanguage::Estonian];
+      estonian = *english;
+      estonian.Remove(estonian.begin()->first);
+      estonian["~other"] = "x";
+    }
+    asset.languageFonts[SystemLanguage::German] = "de\".ttf";
+    asset.languageFonts[SystemLanguage::English] = "en.ttf";
+    asset.fonts["title"][SystemLanguage::French] = "t\xC3\xA9.ttf";
+    asset.fonts["body"];
+    asset.richFonts["x\ny"][SystemLanguage::Japanese] = "r.ttf";
+    std::string tree, text;
+    try {
+      tree = asset.ToJson().dump(2);
+    } catch (const nlohmann::json::exception& e) {
+      tree = std::string("error: ") + e.what();
+    }
+    try {
+      text = asset.ToJsonText();
+    } catch (const nlohmann::json::exception& e) {
+      text = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(text, tree);
+  }
+  Localization small;
+  small.ImportCSVText("key,English\nhi,\"a \"\"b\"\"\"\n");
+  EXPECT_EQ(small.ToJsonText(),
+            "{\n  \"defaultLanguage\": \"English\",\n  \"importCSVPath\": \"localization.csv\",\n"
+            "  \"dictionary\": {\n    \"English\": {\n      \"hi\": \"a \\\"b\\\"\"\n    }\n  },\n"
+            "  \"languageFonts\": {},\n  \"languageRichFonts\": {},\n  \"fonts\": {},\n  \"richFonts\": {}\n}");
+}
+
 TEST_F(LocalizationTest, ImportCSVFileReadsTheFileUnderTheDataFolder) {
   const std::string oldData = Engine::Application::DataPath();
   Engine::Application::SetDataPath(dir_.string());

@@ -7,50 +7,31 @@
 #include <regex>
 #include <thread>
 
-#include "core/app/Session.h"
 #include "core/export/AvatarExport.h"
 #include "creator/character/DUSelectPlayer.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SpriteLibrary.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/sdk/NativeGallery.h"
-#include "game/GameInfo.h"
-#include "game/creator/PlayerBaseTemplate.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/creator/character/CharacterArtFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using Nimbra::AvatarExport;
 
-class AvatarExportTest : public Testing::RenderFixture {
+class AvatarExportTest : public Testing::CharacterArtFixture {
  protected:
   void SetUp() override {
-    RenderFixture::SetUp();
-    Engine::Resources::Reset();
-    Engine::SpriteLibraryAsset::ResetDefault();
-    Tinselle::ConfigureApplication();
-    Tinselle::RegisterPlayerBaseTemplate();
-    Nimbra::Session::Current().currentName = "1700000000000";
-    if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
+    CharacterArtFixture::SetUp();
+    if (IsSkipped()) return;
     pictures = std::filesystem::path(folder_.emplace("tinselle-avatar-export").Path()) / "pictures";
     Engine::NativeGallery::SetPicturesFolder(pictures.string());
   }
   void TearDown() override {
     Engine::NativeGallery::SetPicturesFolder({});
     folder_.reset();
-    Nimbra::Session::Current().currentName.clear();
-    Engine::Resources::Reset();
-    Engine::SpriteLibraryAsset::ResetDefault();
-    RenderFixture::TearDown();
-  }
-  DUSelectPlayer* MakePlayer() {
-    auto* player = Engine::Templates::Instantiate(Tinselle::kPlayerBaseTemplate)->GetComponent<DUSelectPlayer>();
-    Step();
-    return player;
+    CharacterArtFixture::TearDown();
   }
   static bool Transparent(const Engine::Image& image, int x, int y) { return image.At(x, y).a == 0; }
 

@@ -8,45 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Session.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/SpriteLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Templates.h"
-#include "game/GameInfo.h"
-#include "game/creator/PlayerBaseTemplate.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/creator/character/CharacterArtFixture.h"
 
 namespace {
 
 using Part = DUSelectPlayer::SpritePart;
 
-class CharacterArtTest : public Testing::RenderFixture {
+class CharacterArtTest : public Testing::CharacterArtFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    Engine::Resources::Reset();
-    Engine::SpriteLibraryAsset::ResetDefault();
-    Tinselle::ConfigureApplication();
-    Tinselle::RegisterPlayerBaseTemplate();
-    Nimbra::Session::Current().currentName = "1700000000000";
-    if (Engine::Resources::ArtManifest().empty()) GTEST_SKIP() << "the art is not baked (rsvg-convert missing?)";
-  }
-  void TearDown() override {
-    Nimbra::Session::Current().currentName.clear();
-    Engine::Resources::Reset();
-    Engine::SpriteLibraryAsset::ResetDefault();
-    RenderFixture::TearDown();
-  }
-
-  DUSelectPlayer* MakePlayer() {
-    auto* player = Engine::Templates::Instantiate(Tinselle::kPlayerBaseTemplate)->GetComponent<DUSelectPlayer>();
-    Step();
-    return player;
-  }
-
   static bool ShowsSprite(const Part& part) {
     auto* r = part->GetComponent<Engine::SpriteRenderer>();
     return r && r->GetSprite() != nullptr;

@@ -2,10 +2,8 @@
 // A creator scene in miniature: an empty save file, empty undo stacks, the creator's registry
 // and a character made from the real "PlayerBase" template, started (so it shows a new
 // character's defaults unless a record was stored under its ID first).
-#include <string>
 
 #include "core/app/Session.h"
-#include "core/bus/MessagerCenter.h"
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "engine/scene/SceneModel.h"
@@ -17,20 +15,6 @@
 #include "undo/Revocations.h"
 
 namespace Testing {
-
-/// Counts broadcasts of one plain-bus message while it lives.
-class MessageCounter : public Engine::Object {
- public:
-  explicit MessageCounter(std::string message) : message_(std::move(message)) {
-    Nimbra::MessagerCenter<>::Register(message_, {this, &MessageCounter::Heard});
-  }
-  ~MessageCounter() override { Nimbra::MessagerCenter<>::UnRegister(message_, {this, &MessageCounter::Heard}); }
-  int count = 0;
-
- private:
-  void Heard() { ++count; }
-  std::string message_;
-};
 
 class CharacterFixture : public SaveFixture {
  protected:

@@ -8,13 +8,14 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "tests/creator/character/CharacterFixture.h"
+#include "tests/support/HeardMessages.h"
 #include "undo/Revocations.h"
 
 namespace {
 
 using Engine::Color;
 using Testing::CharacterFixture;
-using Testing::MessageCounter;
+using Testing::HeardMessages;
 using Part = DUSelectPlayer::SpritePart;
 
 Color Tint(const Part& part) { return DUSelectPlayer::TintOf(part); }
@@ -151,11 +152,11 @@ TEST_F(DUSelectPlayerTest, ChoosingWhatIsWornRecordsNothingButStillCountsAsAChoi
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scene->alterPlayer = false;
-    MessageCounter emptyBtn(Nimbra::Messages::UpdateEmptyBtn);
+    HeardMessages emptyBtn({Nimbra::Messages::UpdateEmptyBtn});
     c.choose();
     EXPECT_EQ(Records(), 0);
     EXPECT_TRUE(scene->alterPlayer);
-    EXPECT_EQ(emptyBtn.count, 1);
+    EXPECT_EQ(emptyBtn.heard.size(), 1u);
   }
   EXPECT_EQ(DUSelectPlayer::LabelOf(p->PartOf(CharacterSlot::Body)), "clothes2");
   EXPECT_EQ(Tint(p->handAndEyeshadow[0]), DUSelectPlayer::kDefaultHandColor);
@@ -273,11 +274,11 @@ TEST_F(DUSelectPlayerTest, DrawOrderSwitchesAlwaysRecordAndRefuseNonNumbers) {
 TEST_F(DUSelectPlayerTest, UndoOfAnUnknownEventChangesNothingButRefreshesTheResetButton) {
   DUSelectPlayer* p = MakePlayer();
   const auto before = p->playerLableData;
-  MessageCounter emptyBtn(Nimbra::Messages::UpdateEmptyBtn);
+  HeardMessages emptyBtn({Nimbra::Messages::UpdateEmptyBtn});
   for (const char* name : {"SetTattoo", "SetNothing", ""}) p->Revocation(name, "clothes5", Color::red(), 3);
   EXPECT_EQ(p->playerLableData, before);
   EXPECT_EQ(p->handColor, DUSelectPlayer::kDefaultHandColor);
-  EXPECT_EQ(emptyBtn.count, 3);
+  EXPECT_EQ(emptyBtn.heard.size(), 3u);
 }
 
 TEST_F(DUSelectPlayerTest, SuitSnapshotAndWholeLookUndo) {

@@ -24,6 +24,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/creator/PlayerBaseTemplate.h"
 #include "tests/creator/screen/CreatorFixture.h"
+#include "tests/support/HeardMessages.h"
 #include "widgets/panels/ShowHideBtn.h"
 
 namespace CreatorTesting {
@@ -269,19 +270,11 @@ TEST_F(CreatorScreenTest, ARandomOutfitTakesTheOnlyItemOfACatalogueOfOne) {
 }
 
 TEST_F(CreatorScreenTest, TheHairStyleListRefreshesTheColoursBeforeTheMarksWhenShown) {
-  struct Ears : Engine::Object {
-    std::vector<std::string> heard;
-    void Toggle() { heard.push_back("UpdateToggle"); }
-    void Color() { heard.push_back("UpdateColor"); }
-  } ears;
-  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
-  Nimbra::MessagerCenter<>::Register(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
+  Testing::HeardMessages ears({Nimbra::Messages::UpdateToggle, Nimbra::Messages::UpdateColor});
   Engine::SceneObject* hair = Find("ChangeClothesPanel/View/HairItems");
   hair->SetActive(false);
   ears.heard.clear();
   hair->SetActive(true);
-  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateToggle, {&ears, &Ears::Toggle});
-  Nimbra::MessagerCenter<>::UnRegister(Nimbra::Messages::UpdateColor, {&ears, &Ears::Color});
   EXPECT_EQ(ears.heard, (std::vector<std::string>{"UpdateColor", "UpdateToggle"}));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shared bits of the panel tests: a click sound that can be told apart, and small pictures.
+// Shared bits of the panel tests: a click sound that can be told apart, small pictures and
+// rectangles at a height.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/DataFolder.h"
@@ -73,6 +75,16 @@ inline Engine::SpritePtr Picture(int width, int height) {
   }
   return Engine::Sprite::Create(Engine::Texture::FromImage(Engine::Image::Filled(width, height, {200, 40, 40, 255})));
 }
+
+/// A new rectangle named name under parent (or at the top), at height y.
+inline Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent = nullptr, float y = 0) {
+  auto* rect = Engine::SceneObject::CreateRect(name, parent)->GetRectTransform();
+  rect->SetAnchoredPosition({0, y});
+  return rect;
+}
+
+/// The height a panel part stands at.
+inline float Y(const Engine::Ref<Engine::RectTransform>& r) { return r->AnchoredPosition().y; }
 
 /// A headless engine with its own data folder (for the encrypted preferences), fresh audio
 /// throttles and a scene SoundController.

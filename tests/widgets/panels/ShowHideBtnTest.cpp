@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "widgets/panels/ShowHideBtn.h"
-#include "widgets/panels/ShowOrHideScrollView.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "tests/widgets/panels/PanelTestSupport.h"
+#include "widgets/panels/ShowHideBtn.h"
+#include "widgets/panels/ShowOrHideScrollView.h"
 
 namespace {
 
@@ -19,13 +19,8 @@ using Engine::RectTransform;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-RectTransform* Rect(const std::string& name, Engine::Transform* parent = nullptr, float y = 0) {
-  auto* rect = SceneObject::CreateRect(name, parent)->GetRectTransform();
-  rect->SetAnchoredPosition({0, y});
-  return rect;
-}
-
-float Y(const Engine::Ref<RectTransform>& r) { return r->AnchoredPosition().y; }
+using PanelTesting::Rect;
+using PanelTesting::Y;
 
 // The creator's bottom panel: item panel parts, the show button (whose fifth child is the arrow
 // button with its arrow), the character point and a main camera that can move to the face.
