@@ -144,7 +144,7 @@ DUBoxDraggable* MainFixture::PlaceCharacter() {
   if (!box) return nullptr;
   box->LoadPicture(picture.string());
   Step();
-  box->SaveAndWrite();
+  box->Placed().Commit();
   return box;
 }
 
