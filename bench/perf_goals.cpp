@@ -25,9 +25,10 @@
 //
 // Frames are paced at 60 a second on the real clock, as on a phone; a frame's time is its wall
 // time up to a one-pixel read-back, so the renderer has really finished it. The empty scene is
-// drawn every frame (a reference frame that costs its clear and present). The empty scene and
-// each drag are timed three times over and the lowest p99 counts: on a shared machine a burst of
-// another process lands in one of them rather than in all three, on either side of the ratio.
+// drawn every frame (a reference frame that costs its clear and present). Every p99 (the empty
+// scene, the still creator, each drag) is timed three times over and the lowest counts: on a
+// shared machine a burst of another process lands in one of them rather than in all three, on
+// either side of the ratio.
 // Every timed screen is saved as a PNG in build/bench/shots and checked not to be blank.
 #include <SDL.h>
 #include <malloc.h>
@@ -87,7 +88,7 @@ namespace fs = std::filesystem;
 constexpr int kScreenW = 540, kScreenH = 960;
 constexpr const char* kEmptyScene = "PerfEmpty";
 constexpr double kFrameBudget = 1.0 / 60.0;
-constexpr int kTimings = 3;  // of the empty scene and of each drag; the lowest p99 counts
+constexpr int kTimings = 3;  // of every p99 figure; the lowest counts
 
 double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
@@ -296,8 +297,8 @@ struct Figures {
   double memory = 0;
   std::size_t memoryStart = 0, memoryPeak = 0;
   double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
-  std::vector<double> emptyP99s, drag100s, drag300s;  // each timing; the figures are the lowest
-  int placed100 = 0, placed300 = 0;                   // objects really on the picture before each drag
+  std::vector<double> emptyP99s, creatorP99s, drag100s, drag300s;  // each timing; the figures are the lowest
+  int placed100 = 0, placed300 = 0;                                // objects really on the picture before each drag
   double dragMedian100 = 0, dragMedian300 = 0, dragSlowest100 = 0, dragSlowest300 = 0;
   KeptDraws kept100, kept300;
   std::vector<std::pair<std::string, Idle>> idle;
@@ -359,7 +360,8 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
         Play("tap-object CreatorCanvas/ChangeClothesPanel/HairChild/Close\nframes 5\n");
     }
   f.ok = Play("tap-object CreatorCanvas/ShowBtn/Random\nwait 1\n") && f.ok;
-  f.creatorP99 = Percentile(StillFrames(), 0.99);
+  for (int i = 0; i < kTimings; ++i) f.creatorP99s.push_back(Percentile(StillFrames(), 0.99));
+  f.creatorP99 = *std::min_element(f.creatorP99s.begin(), f.creatorP99s.end());
   check("creator-dressed");
   f.idle.push_back({"creator", IdleCpuOnAndOff()});
 
