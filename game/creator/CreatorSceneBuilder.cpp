@@ -40,6 +40,7 @@
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/script/AdsScriptCommands.h"
 #include "game/shared/CharacterStand.h"
+#include "game/shared/LoadingPanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/TouchFeedback.h"
 #include "rewards/gifts/RewardsKit.h"
@@ -161,6 +162,7 @@ PlayerCreatorScene* BuildRegistry() {
   catalogues->peopleItems = Nimbra::Scriptables::ContentAssets::LoadCatalogue();
   registry->settingDataManager = catalogues;
   AddSceneAudio(registryObj, SceneMusic::Editing);
+  KeepLoadingPanelReady();
   return registry;
 }
 
