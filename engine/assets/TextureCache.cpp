@@ -199,6 +199,7 @@ void TextureCache::Collect() {
     s.pending.erase(p);
     any = true;
     TexturePtr texture = d.image ? Texture::FromImage(*d.image, NameOf(d.file), d.file) : nullptr;
+    d.image.reset();  // the renderer has its own copy now; a batch of large pictures is not held twice
     if (!texture) {
       Debug::LogError("could not decode " + d.file + (d.error.empty() ? std::string() : ": " + d.error));
       ++s.stats.failures;

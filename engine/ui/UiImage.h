@@ -27,8 +27,9 @@ class UiImage : public Graphic {
   /// Shows the picture of source: at once when it is decoded, else from when the worker has
   /// decoded it (the next frame is not drawn before, so the image never shows a picture it no
   /// longer stands for). A later SetSprite or SetSpriteSource wins; a picture that does not
-  /// decode shows nothing. While the image is hidden it lets go of a picture of the resources
-  /// (so the memory budget can free it) and asks for it again when shown.
+  /// decode shows nothing. While the image is hidden (or not yet enabled: still being built) it
+  /// holds no picture of the resources (so the memory budget can free it), and asks for it when
+  /// shown.
   void SetSpriteSource(const SpriteSource& source);
   /// True while the picture asked for by SetSpriteSource is being decoded.
   bool IsWaitingForPicture() const { return !wanted_.Empty(); }
@@ -73,6 +74,7 @@ class UiImage : public Graphic {
   SpriteSource wanted_;  // asked for, still on the worker
   SpriteSource source_;  // what sprite_ shows, when it is a picture of the resources
   mutable bool released_ = false;
+  bool shown_ = false;  // between OnEnable and OnDisable
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   FillOrigin fillOrigin_ = FillOrigin::Start;

@@ -21,12 +21,20 @@ Waiting& W() {
 }  // namespace
 
 void UiImage::Show(const SpriteSource& source) {
+  if (!shown_ && !source.Path().empty()) {
+    // Hidden (or still being built): the picture is taken when the image is shown or read.
+    wanted_ = {};
+    sprite_.reset();
+    source_ = source;
+    released_ = true;
+    return;
+  }
   SetSprite(source.Load());
   if (!source.Path().empty()) source_ = source;
 }
 
 void UiImage::SetSpriteSource(const SpriteSource& source) {
-  if (source.IsReady()) {
+  if (source.IsReady() || (!shown_ && !source.Path().empty())) {
     Show(source);
     return;
   }
@@ -68,12 +76,14 @@ const SpritePtr& UiImage::GetSprite() const {
 }
 
 void UiImage::OnDisable() {
+  shown_ = false;
   if (source_.Path().empty() || !sprite_) return;
   sprite_.reset();
   released_ = true;
 }
 
 void UiImage::OnEnable() {
+  shown_ = true;
   if (!released_) return;
   const SpriteSource source = source_;
   SetSpriteSource(source);

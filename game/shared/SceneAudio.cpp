@@ -1,6 +1,7 @@
 #include "game/shared/SceneAudio.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/util/SoundController.h"
@@ -12,12 +13,26 @@
 namespace Tinselle {
 namespace {
 
-// Each built sound file is read once per run; the same clip object across scenes lets the music
-// of the two editing screens run on when the player moves between them.
+// Each sound effect is read once per run and kept: every screen plays them.
 Engine::AudioClipPtr Clip(const std::string& file) {
   static std::map<std::string, Engine::AudioClipPtr> loaded;
   Engine::AudioClipPtr& clip = loaded[file];
   if (!clip) clip = Engine::AudioClip::Load(MediaPath(file));
+  return clip;
+}
+
+// A piece of music (megabytes of samples) is kept only while something holds it: the music
+// source playing it or a screen about to. So the title's theme goes once the editing screens'
+// loop has taken over, and the loop, held by the music source across the change, stays the same
+// clip object, which lets it run on when the player moves between the two editing screens.
+Engine::AudioClipPtr Music(const std::string& file) {
+  static std::map<std::string, std::weak_ptr<Engine::AudioClip>> playing;
+  std::weak_ptr<Engine::AudioClip>& held = playing[file];
+  Engine::AudioClipPtr clip = held.lock();
+  if (!clip) {
+    clip = Engine::AudioClip::Load(MediaPath(file));
+    held = clip;
+  }
   return clip;
 }
 
@@ -41,7 +56,7 @@ void AddSceneAudio(Engine::SceneObject* host, SceneMusic music) {
   for (std::size_t i = 0; i < kSoundEffectCount; ++i) sound->effectClips[i] = Clip(kEffectFiles[i]);
   if (music == SceneMusic::None) return;
   host->AddComponent<PlayMusicOnStart>()->clip =
-      Clip(music == SceneMusic::Title ? "title-theme.wav" : "editing-loop.wav");
+      Music(music == SceneMusic::Title ? "title-theme.wav" : "editing-loop.wav");
 }
 
 }  // namespace Tinselle

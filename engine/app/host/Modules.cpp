@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/app/host/Host.h"
+#include "engine/app/host/ProcessMemory.h"
 #include "engine/input/Input.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,6 +40,7 @@ void BindUiToAnimationClips() {
 }  // namespace
 
 void InstallEngineModules(const HostOptions& options) {
+  ReturnLargeBlocksWhenFreed();
   Tasks::Install();
   InstallInput(options.touch);
   InstallUiModule();

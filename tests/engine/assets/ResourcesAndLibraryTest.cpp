@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/assets/ScenePictures.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneModel.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/assets/AssetsFixture.h"
 
@@ -240,6 +242,43 @@ TEST_F(ResourcesTest, AHiddenImageLetsGoOfItsPictureAndShowsItAgainWhenShown) {
   page->SetActive(false);
   page->SetActive(true);
   EXPECT_EQ(image->GetSprite(), code);
+}
+
+// A panel built with its pictures and hidden before it was ever shown (a list of rewards nobody
+// has opened) costs no decode and holds nothing until it is shown.
+TEST_F(ResourcesTest, AnImageHiddenBeforeItWasEverShownDecodesNothingUntilShown) {
+  const struct {
+    const char* how;
+    bool inABuild;  // given its picture while the panel was being built, the panel hidden at its end
+  } cases[] = {{"under a hidden panel", false}, {"in a build that hides its panel", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Resources::UnloadUnusedAssets();
+    TextureCache::ResetStats();
+    SceneObject* panel = SceneObject::CreateRect("Panel");
+    UiImage* image = nullptr;
+    {
+      std::optional<ConstructionScope> build;
+      if (c.inABuild) build.emplace();
+      if (!c.inABuild) panel->SetActive(false);
+      image = SceneObject::CreateRect("Piece", panel->GetTransform())->AddComponent<UiImage>();
+      image->SetSpriteSource(SpriteSource::FromPath("art/parts/hat_red"));
+      if (c.inABuild) panel->SetActive(false);
+    }
+    Step();
+    EXPECT_EQ(TextureCache::PendingCount(), 0);
+    EXPECT_EQ(TextureCache::GetStats().workerDecodes + TextureCache::GetStats().mainThreadDecodes, 0);
+    EXPECT_EQ(TextureCache::GetStats().bytes, 0u);
+
+    panel->SetActive(true);
+    EXPECT_TRUE(image->IsWaitingForPicture()) << "shown, it asks the worker";
+    Step();
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->GetTexture()->Width(), 40);
+    EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+    Destroy(panel);
+    Step();
+  }
 }
 
 TEST_F(ResourcesTest, ASourceHoldsNoPictureSoTheCacheCanFreeItOnceNothingShowsIt) {
