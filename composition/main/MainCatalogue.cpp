@@ -80,7 +80,7 @@ void DUMainScrollView::OnClick(DUMainItem& item, const Engine::TemplatePtr& obje
   if (box)
     DURevocationMgr::AddObjectList(std::make_shared<DUInitRevocation>(Engine::Ref<IDUDraggableRevocationItem>(box)));
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
-  if (box) box->SaveAndWrite();
+  if (box) box->Placed().Commit();
 }
 
 // ---- backgrounds
