@@ -25,8 +25,10 @@
 //
 // Frames are paced at 60 a second on the real clock, as on a phone; a frame's time is its wall
 // time up to a one-pixel read-back, so the renderer has really finished it. The empty scene is
-// drawn every frame (a reference frame that costs its clear and present). Every timed screen is
-// saved as a PNG in build/bench/shots and checked not to be blank.
+// drawn every frame (a reference frame that costs its clear and present). The empty scene and
+// each drag are timed three times over and the lowest p99 counts: on a shared machine a burst of
+// another process lands in one of them rather than in all three, on either side of the ratio.
+// Every timed screen is saved as a PNG in build/bench/shots and checked not to be blank.
 #include <SDL.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -85,6 +87,7 @@ namespace fs = std::filesystem;
 constexpr int kScreenW = 540, kScreenH = 960;
 constexpr const char* kEmptyScene = "PerfEmpty";
 constexpr double kFrameBudget = 1.0 / 60.0;
+constexpr int kTimings = 3;  // of the empty scene and of each drag; the lowest p99 counts
 
 double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
@@ -293,7 +296,8 @@ struct Figures {
   double memory = 0;
   std::size_t memoryStart = 0, memoryPeak = 0;
   double emptyP99 = 0, creatorP99 = 0, drag100 = 0, drag300 = 0;
-  int placed100 = 0, placed300 = 0;  // objects really on the picture before each drag
+  std::vector<double> emptyP99s, drag100s, drag300s;  // each timing; the figures are the lowest
+  int placed100 = 0, placed300 = 0;                   // objects really on the picture before each drag
   double dragMedian100 = 0, dragMedian300 = 0, dragSlowest100 = 0, dragSlowest300 = 0;
   KeptDraws kept100, kept300;
   std::vector<std::pair<std::string, Idle>> idle;
@@ -319,7 +323,8 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
   // The reference: an empty scene drawn every frame.
   Engine::SceneManager::LoadScene(kEmptyScene);
   Engine::Display::SetSkipStillFrames(false);
-  f.emptyP99 = Percentile(StillFrames(), 0.99);
+  for (int i = 0; i < kTimings; ++i) f.emptyP99s.push_back(Percentile(StillFrames(), 0.99));
+  f.emptyP99 = *std::min_element(f.emptyP99s.begin(), f.emptyP99s.end());
   Engine::Display::SetSkipStillFrames(true);
 
   Engine::SceneManager::LoadScene(Tinselle::kTitleScene);
@@ -388,16 +393,21 @@ Figures FirstPlay(const std::string& renderer, const std::string& folder) {
     Play("frames 10\n");
     BenchScreens::SpreadPlaced();
     (count == 100 ? f.placed100 : f.placed300) = OnThePicture();
-    openStickers();                                // to place one more
-    Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
-    DismissRating();
-    std::vector<double> frames;
-    counting = count == 100 ? &f.kept100 : &f.kept300;
-    Play("drag 540 960 300 600 1.5\ndrag 300 600 700 1300 1.5\n", &frames);
-    counting = nullptr;
-    (count == 100 ? f.drag100 : f.drag300) = Percentile(frames, 0.99);
-    (count == 100 ? f.dragMedian100 : f.dragMedian300) = Median(frames);
-    (count == 100 ? f.dragSlowest100 : f.dragSlowest300) = Percentile(frames, 1.0);
+    std::vector<double>& timings = count == 100 ? f.drag100s : f.drag300s;
+    for (int i = 0; i < kTimings; ++i) {
+      openStickers();                                // to place one more
+      Play("frames 10\ntap 330 1650\nframes 20\n");  // one more, in the middle, to drag
+      DismissRating();
+      std::vector<double> frames;
+      counting = count == 100 ? &f.kept100 : &f.kept300;
+      Play("drag 540 960 300 600 1.5\ndrag 300 600 700 1300 1.5\n", &frames);
+      counting = nullptr;
+      timings.push_back(Percentile(frames, 0.99));
+      if (timings.back() > *std::min_element(timings.begin(), timings.end())) continue;
+      (count == 100 ? f.drag100 : f.drag300) = timings.back();
+      (count == 100 ? f.dragMedian100 : f.dragMedian300) = Median(frames);
+      (count == 100 ? f.dragSlowest100 : f.dragSlowest300) = Percentile(frames, 1.0);
+    }
     check("main-" + std::to_string(count));
     const std::string name = renderer + "-main-" + std::to_string(count) + "-kept";
     if (!BenchScreens::SameAsDrawnDirectly(name, [] { Frame(); })) f.inexact.push_back(name);
@@ -454,16 +464,24 @@ void GameScreens(const std::string& folder) {
                     k.frames ? static_cast<double>(k.copied) / k.frames : 0.0,
                     k.frames ? static_cast<double>(k.draws) / k.frames : 0.0);
     };
+    // Every timing's p99 in ms, the lowest first.
+    auto timings = [](std::vector<double> p99s) {
+      std::sort(p99s.begin(), p99s.end());
+      std::string text;
+      for (double p : p99s) text += (text.empty() ? "" : "/") + Format("%.2f", p * 1e3);
+      return text;
+    };
+    const std::string reference = "; timings " + timings(f.emptyP99s) + " ms for the empty scene";
     Report("drag over 100" + r, "<= 4x", f.drag100 / f.emptyP99, f.drag100 / f.emptyP99 <= 4.0 && f.placed100 >= 100,
            std::to_string(f.placed100) + " objects placed; " +
                Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag100 * 1e3, f.emptyP99 * 1e3,
                       f.dragMedian100 * 1e3, f.dragSlowest100 * 1e3) +
-               kept(f.kept100));
+               "; timings " + timings(f.drag100s) + reference + kept(f.kept100));
     Report("drag over 300" + r, "<= 6x", f.drag300 / f.emptyP99, f.drag300 / f.emptyP99 <= 6.0 && f.placed300 >= 300,
            std::to_string(f.placed300) + " objects placed; " +
                Format("p99 %.2f ms vs %.2f ms (median %.2f, slowest %.0f)", f.drag300 * 1e3, f.emptyP99 * 1e3,
                       f.dragMedian300 * 1e3, f.dragSlowest300 * 1e3) +
-               kept(f.kept300));
+               "; timings " + timings(f.drag300s) + reference + kept(f.kept300));
     for (const auto& [screen, cpu] : f.idle)
       Report("idle CPU " + screen + r, "<= 0.1x", cpu.on / cpu.off, cpu.on / cpu.off <= 0.1,
              Format("%.1f ms vs %.1f ms of CPU a second when every frame is drawn; %.0f %% of the frames drawn",

@@ -4,6 +4,7 @@
 
 #include "composition/draggable/DUBoxDraggable.h"
 #include "composition/draggable/DUDeleteArea.h"
+#include "composition/draggable/FingerDrag.h"
 #include "composition/draggable/MainScreenContext.h"
 #include "composition/draggable/SortZ.h"
 #include "composition/main/MainScene.h"
@@ -12,7 +13,6 @@
 #include "model/placed/PlacedObject.h"
 
 using MainScreenContext::DeleteArea;
-using MainScreenContext::Finite;
 using MainScreenContext::Interactable;
 using Nimbra::Inputs::TouchDatum;
 
@@ -78,9 +78,7 @@ void BoxGestures::TouchUp(TouchDatum& touchDatum) {
 void BoxGestures::StartDrag(const TouchDatum& touchDatum) {
   placed_.BeginEdit(PlacedEdit::Pose);
   box_.SetFrameLayer(DUBoxDraggable::kDraggingLayer);
-  dragOffset = placed_.Pose().position - touchDatum.worldPosition;
-  if (!Finite(dragOffset)) dragOffset = {};
-  if (DUDeleteArea* area = DeleteArea()) area->Show();
+  dragOffset = FingerDrag::Begin(placed_.Pose().position, touchDatum);
   // The catalogue panel lowers while the object moves, so the whole picture the capture saves
   // is in view; it comes back when the object is let go.
   if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panel->isShow) {
@@ -92,32 +90,16 @@ void BoxGestures::StartDrag(const TouchDatum& touchDatum) {
 }
 
 void BoxGestures::DragTo(const TouchDatum& touchDatum) {
-  const Engine::Vector3 finger = touchDatum.worldPosition;
-  if (!Finite(finger)) return;
-  const Engine::Vector3 target{finger.x + dragOffset.x, finger.y + dragOffset.y, SortZ::Get()};
-  const float t = Engine::Mathf::Clamp(Engine::Time::DeltaTime() * kFollowRate, 0.0f, 1.0f);
-  placed_.MoveTo(Engine::Vector3::Lerp(placed_.Pose().position, target, t));
-  if (DUDeleteArea* area = DeleteArea()) {
-    if (DUDeleteArea::DropHit({finger.x, finger.y}))
-      area->SetStaySprite();
-    else
-      area->SetDefaultSprite();
-  }
+  FingerDrag::Follow(placed_.Pose().position, dragOffset, touchDatum,
+                     [this](Engine::Vector3 position) { placed_.MoveTo(position); });
 }
 
 void BoxGestures::FinishDrag(const TouchDatum& touchDatum) {
   box_.SetFrameLayer(DUBoxDraggable::kDefaultLayer);
-  DUDeleteArea* area = DeleteArea();
-  if (area) area->Hide();
+  const bool onBin = FingerDrag::Drop(touchDatum);
   if (DUMainPanel* panel = MainScreenContext::CataloguePanel(); panel && panelLowered_) panel->Show();
   panelLowered_ = false;
-  const Engine::Vector3 finger = touchDatum.worldPosition;
-  if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
-    if (area) area->SetDefaultSprite();
-    box_.Remove();
-  } else {
-    SortZ::Set(SortZ::Get() - SortZ::kStep);
-  }
+  if (onBin) box_.Remove();
   box_.FixSortingLayer();
 }
 

@@ -4,7 +4,8 @@
 // it, the wheel scales or turns it. It changes the object only through its PlacedObject (each
 // gesture is one edit: begun, changed, committed) and asks the box view only for what is the
 // view's own: the frame, its layer, its buttons and the delete area. It holds the state of the
-// gesture under way and nothing of the object.
+// gesture under way and nothing of the object. The drag itself is the one every placed object
+// shares (FingerDrag).
 //
 // A touch on the picture:  down (bring in front, select)  ->  moves (the first begins the drag)
 //   ->  up (end the drag, dropping on the bin removes; without a drag it is a click; then the
@@ -18,8 +19,6 @@ class PlacedObject;
 
 class BoxGestures {
  public:
-  /// Drag smoothing: fraction of the way per second of frame time.
-  static constexpr float kFollowRate = 15.0f;
   /// Wheel notches closer together than this (seconds) are one undo step.
   static constexpr double kWheelBurst = 0.6;
 

@@ -75,8 +75,6 @@ void DUBoxDraggable::Save() { PlacedObjectSaver::Save(*this, templateName); }
 
 void DUBoxDraggable::Destroy() { PlacedObjectSaver::Destroy(*this); }
 
-void DUBoxDraggable::SaveAndWrite() { placed_.Commit(); }
-
 // ---- start-up
 
 void DUBoxDraggable::Start() { StartUp(); }
@@ -241,7 +239,7 @@ void DUBoxDraggable::OnAddButtonClick(TouchDatum&) {
   copy->Placed().MoveTo({0, 0, SortZ::Get(SortZ::kDuplicateDefault)});
   SortZ::Set(SortZ::Get(SortZ::kDuplicateDefault) - SortZ::kDuplicateStep);
   DURevocationMgr::AddObjectList(std::make_shared<DUInitRevocation>(Engine::Ref<IDUDraggableRevocationItem>(copy)));
-  copy->SaveAndWrite();
+  copy->Placed().Commit();
 }
 
 void DUBoxDraggable::OnFlipButtonClick(TouchDatum&) {

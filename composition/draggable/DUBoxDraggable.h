@@ -77,7 +77,8 @@ class DUBoxDraggable : public DUDraggableTranform,
   /// Last rotation set through the handle.
   Engine::Vector3 eulerAngles;
 
-  /// The object as gestures and undo change it; its events say what changed.
+  /// The object as gestures and undo change it; its events say what changed. Its Commit saves
+  /// the object and writes the save file.
   PlacedObject& Placed() { return placed_; }
 
   // ---- saving (DUObject)
@@ -133,8 +134,6 @@ class DUBoxDraggable : public DUDraggableTranform,
 
   /// Moves the object under the screen's parent of removed objects (undo brings it back).
   virtual void Remove();
-  /// Saves and writes the save file (a change is complete).
-  void SaveAndWrite();
 
  protected:
   friend class BoxGestures;

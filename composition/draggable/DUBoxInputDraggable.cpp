@@ -9,6 +9,17 @@
 #include "engine/ui/UiImage.h"
 #include "save/DUSerialization.h"
 
+DUBoxInputDraggable::DUBoxInputDraggable() {
+  Placed().textEdited.AddListener([this](const std::string& text) {
+    if (inputField) inputField->SetTextWithoutNotify(text);
+  });
+  Placed().recoloured.AddListener([this](Engine::Color color, int entry) {
+    if (entry >= 0) AllowNoTick(false);  // a swatch is on again: a tap on it keeps it on
+    if (Engine::Text* t = TextGraphic()) t->SetColor(color);
+    index = entry;
+  });
+}
+
 Engine::Text* DUBoxInputDraggable::TextGraphic() const { return inputField ? inputField->TextComponent() : nullptr; }
 
 void DUBoxInputDraggable::StartUp() {
@@ -82,10 +93,8 @@ void DUBoxInputDraggable::AllowNoTick(bool allow) {
 }
 
 void DUBoxInputDraggable::ChangeColor(Engine::Color color, int id) {
-  if (id >= 0) AllowNoTick(false);  // a swatch is on again: a tap on it keeps it on
-  if (Engine::Text* t = TextGraphic()) t->SetColor(color);
-  index = id;
-  SaveAndWrite();
+  Placed().Recolour(color, id);
+  Placed().Commit();
 }
 
 void DUBoxInputDraggable::ChangeColorByCode(Engine::Color color) {
@@ -101,7 +110,10 @@ void DUBoxInputDraggable::ChangeColorByCode(Engine::Color color) {
   ChangeColor(color, id);
 }
 
-void DUBoxInputDraggable::InputFieldSave() { SaveAndWrite(); }
+void DUBoxInputDraggable::InputFieldSave() {
+  if (inputField) Placed().EditText(inputField->GetText());
+  Placed().Commit();
+}
 
 void DUBoxInputDraggable::FixSortingLayer() {
   if (canvas && spriteRenderer) canvas->SetSortingLayerName(spriteRenderer->SortingLayerName());

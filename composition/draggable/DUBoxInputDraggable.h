@@ -1,8 +1,9 @@
 #pragma once
 // DUBoxInputDraggable: a text box placed on the main screen. Besides what every box object
 // does, a tap opens its text for editing (the keyboard comes up), and its colour button opens a
-// palette whose entries recolour the text. Edits and colours are saved at once ("Text",
-// "Color", "Index" before the box keys); colour changes push no undo record.
+// palette whose entries recolour the text. An edit and a colour go through the PlacedObject
+// (EditText, Recolour, then Commit), so they are saved at once ("Text", "Color", "Index" before
+// the box keys); they push no undo record.
 #include <vector>
 
 #include "composition/draggable/DUBoxDraggable.h"
@@ -15,6 +16,8 @@
 
 class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
  public:
+  DUBoxInputDraggable();
+
   static constexpr const char* kText = PlacedKeys::kText;
   static constexpr const char* kColor = PlacedKeys::kColor;
   static constexpr const char* kIndex = PlacedKeys::kIndex;
@@ -36,12 +39,12 @@ class DUBoxInputDraggable : public DUBoxDraggable, public IDUColorTouchable {
   void SetColorState(bool open);
   /// Opens or closes the palette (the colour button's press).
   virtual void OnColorButtonClick(Nimbra::Inputs::TouchDatum& touchDatum) override;
-  /// A palette entry was chosen: recolour, remember, save.
+  /// A palette entry was chosen: recolour, remember the entry, save.
   void ChangeColor(Engine::Color color, int id);
   /// A colour picked by its code: the palette entry of the same colour is ticked (index -1 and
   /// no tick when no entry has it), then as ChangeColor.
   void ChangeColorByCode(Engine::Color color);
-  /// The text was edited.
+  /// The text was edited: the edit is saved.
   void InputFieldSave();
   /// The text canvas takes the frame's sorting layer.
   void FixSortingLayer() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "composition/draggable/DUDeleteArea.h"
+#include "composition/draggable/FingerDrag.h"
 #include "composition/draggable/MainScreenContext.h"
 #include "composition/draggable/PlacedObjectSaver.h"
 #include "composition/draggable/SortZ.h"
@@ -12,7 +13,6 @@
 #include "core/util/Util.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "save/DUSerialization.h"
 #include "save/SavedPicturePath.h"
 #include "undo/DURevocationMgr.h"
@@ -51,26 +51,18 @@ void DUDraggable::OnTouchMove(TouchDatum& touchDatum) {
     if (auto* r = Renderer()) r->SetSortingLayerName("Default");
     return;
   }
-  const Engine::Vector3 finger = touchDatum.worldPosition;
-  if (!Finite(finger)) return;
+  if (!Finite(touchDatum.worldPosition)) return;
   if (!dragging) {
     if (auto* r = Renderer()) r->SetSortingLayerName("Dragging");
-    dragOffset = GetTransform()->Position() - finger;
-    if (DUDeleteArea* area = DeleteArea()) area->Show();
+    dragOffset = FingerDrag::Begin(GetTransform()->Position(), touchDatum);
     isBeginDrag = true;
     dragging = true;
     FixSortingLayer();
   }
-  const Engine::Vector3 target{finger.x + dragOffset.x, finger.y + dragOffset.y, SortZ::Get()};
-  const float t = Engine::Mathf::Clamp(Engine::Time::DeltaTime() * 15.0f, 0.0f, 1.0f);
-  GetTransform()->SetPosition(Engine::Vector3::Lerp(GetTransform()->Position(), target, t));
-  isChange = true;
-  if (DUDeleteArea* area = DeleteArea()) {
-    if (DUDeleteArea::DropHit({finger.x, finger.y}))
-      area->SetStaySprite();
-    else
-      area->SetDefaultSprite();
-  }
+  FingerDrag::Follow(GetTransform()->Position(), dragOffset, touchDatum, [this](Engine::Vector3 position) {
+    GetTransform()->SetPosition(position);
+    isChange = true;
+  });
 }
 
 void DUDraggable::OnTouchStationary(TouchDatum&) {
@@ -85,15 +77,7 @@ void DUDraggable::OnTouchUp(TouchDatum& touchDatum) {
   if (dragging) {
     dragging = false;
     if (auto* r = Renderer()) r->SetSortingLayerName("Default");
-    DUDeleteArea* area = DeleteArea();
-    if (area) area->Hide();
-    const Engine::Vector3 finger = touchDatum.worldPosition;
-    if (Finite(finger) && DUDeleteArea::DropHit({finger.x, finger.y})) {
-      if (area) area->SetDefaultSprite();
-      Remove();
-    } else {
-      SortZ::Set(SortZ::Get() - SortZ::kStep);
-    }
+    if (FingerDrag::Drop(touchDatum)) Remove();
     isBeginDrag = false;
     FixSortingLayer();
   } else {

@@ -3,6 +3,7 @@
 // pinched and turned with two, dropped on the bin to remove it. DUMainPlayerDraggable shows a
 // character snapshot picture file; InputFieldObj is a plain text box (a text input on its own
 // world-space canvas). Their records hold the transform keys ("spritePath" or "Text" first).
+// The drag is the one the box objects have too (FingerDrag); the pinch is this kind's own.
 #include <memory>
 #include <string>
 

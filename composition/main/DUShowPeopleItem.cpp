@@ -85,7 +85,7 @@ void DUShowPeopleItem::OnClick() {
         if (!box) return;
         DURevocationMgr::AddObjectList(
             std::make_shared<DUInitRevocation>(Engine::Ref<IDUDraggableRevocationItem>(box)));
-        box->SaveAndWrite();
+        box->Placed().Commit();
       });
 }
 

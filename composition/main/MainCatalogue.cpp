@@ -51,7 +51,10 @@ void DUMainCatalogueList::FillItem(Engine::SceneObject* target, int index) {
 void DUMainCatalogueList::WatchVideoFor(DUAdsLock& item) {
   Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPage");
   Nimbra::Utils::Analytics::LogEvent("WatchVideo_FirstPage" + analyticsString);
-  if (DUMainPanel* panel = mainPanel.Get()) panel->WatchVideoAdsFor(&item);
+  if (DUMainPanel* panel = mainPanel.Get()) {
+    item.panels = panel->panels;
+    panel->WatchVideoAdsFor(&item);
+  }
 }
 
 void DUMainCatalogueList::RefreshMarks() {
@@ -77,7 +80,7 @@ void DUMainScrollView::OnClick(DUMainItem& item, const Engine::TemplatePtr& obje
   if (box)
     DURevocationMgr::AddObjectList(std::make_shared<DUInitRevocation>(Engine::Ref<IDUDraggableRevocationItem>(box)));
   Nimbra::MessagerCenter<>::Broadcast(Nimbra::Messages::ToggleEmptyBtn);
-  if (box) box->SaveAndWrite();
+  if (box) box->Placed().Commit();
 }
 
 // ---- backgrounds

@@ -184,6 +184,7 @@ std::uint32_t Display::ScreenPixelFormat() {
 }
 
 bool Display::DrawsWholePixels() { return D().renderer && D().wholePixels; }
+bool Display::ClipsExactly() { return D().renderer && !D().wholePixels; }
 int Display::Width() { return D().width; }
 int Display::Height() { return D().height; }
 void Display::SetClearColor(Color color) { D().clear = color; }

@@ -60,6 +60,10 @@ class Display {
   /// True when the renderer cuts the rectangles of level copies and fills down to whole pixels
   /// (the software renderer): two such draws that cut down alike put the same pixels.
   static bool DrawsWholePixels();
+  /// True when a draw cut by the clip rectangle puts inside it exactly the pixels it puts there
+  /// drawn whole (a GPU renderer clips each pixel); the software renderer scales a cut picture
+  /// from a cut-down source, which samples it differently.
+  static bool ClipsExactly();
   /// Size of the drawing surface in pixels.
   static int Width();
   static int Height();

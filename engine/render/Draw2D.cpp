@@ -197,6 +197,27 @@ SDL_Texture* ReducedForSize(const Texture& texture, SDL_Texture* tex, SDL_Rect& 
   return reduced;
 }
 
+/// The target pixels the quad may change.
+SDL_Rect BoundsOf(const Quad2D& q, const Placement& p) {
+  if (p.degenerate) return {0, 0, 0, 0};
+  const Vector2 c[4] = {p.m.Apply({0, 0}), p.m.Apply({q.size.x, 0}), p.m.Apply({0, q.size.y}), p.m.Apply(q.size)};
+  const float xs[4] = {c[0].x, c[1].x, c[2].x, c[3].x}, ys[4] = {c[0].y, c[1].y, c[2].y, c[3].y};
+  SDL_Rect bounds = FrameFingerprint::BoundsOf(xs, ys, 4);
+  if (q.clip && !SDL_IntersectRect(&bounds, &*q.clip, &bounds)) bounds = {0, 0, 0, 0};
+  return bounds;
+}
+
+/// Whether the renderer draws the quad cut by any clip exactly as whole inside the clip: a level
+/// fill, or a level copy at its own size (the software renderer scales a clipped picture from a
+/// cut-down source, which samples it differently).
+bool CutsExactly(const Quad2D& q, const Placement& p) {
+  if (!p.plain) return false;
+  if (!q.texture) return true;
+  return p.src.w == static_cast<int>(p.dst.w) && p.src.h == static_cast<int>(p.dst.h);
+}
+
+void DrawPlaced(SDL_Renderer* r, const Quad2D& q, const Placement& p);
+
 }  // namespace
 
 void Quad(const Quad2D& q) {
@@ -205,10 +226,18 @@ void Quad(const Quad2D& q) {
   const Placement p = Place(q);
   if (FrameFingerprint::Active()) {
     AddToFingerprint(q, p);
-    FrameFingerprint::EndDraw();
+    FrameFingerprint::EndDraw(BoundsOf(q, p), CutsExactly(q, p));
     return;
   }
-  if (!FrameCache::Admit()) return;
+  for (int pass = 0, passes = FrameCache::Admit(); pass < passes; ++pass) {
+    const FrameCache::PassClip part(pass);
+    DrawPlaced(r, q, p);
+  }
+}
+
+namespace {
+
+void DrawPlaced(SDL_Renderer* r, const Quad2D& q, const Placement& p) {
   SDL_Texture* tex = q.texture ? q.texture->HandleForDraw() : nullptr;
   if (q.texture && !tex) return;
   ClipScope clip(r, q.clip);
@@ -279,6 +308,8 @@ void Quad(const Quad2D& q) {
   Geometry(r, tex, m, xs, ys, us, vs, 4, 4, color);
 }
 
+}  // namespace
+
 void QuadCorners(const Texture* texture, SDL_Rect source, const Vector2 corners[4], Color tint,
                  std::optional<SDL_Rect> clip, bool mipmaps) {
   Quad2D q;
@@ -307,23 +338,30 @@ void Triangles(std::span<const ColorVertex> vertices, std::span<const int> indic
   SDL_Renderer* r = Display::Renderer();
   if (!r || vertices.empty()) return;
   if (FrameFingerprint::Active()) {
+    std::vector<float> xs, ys;
     for (const ColorVertex& c : vertices) {
       FrameFingerprint::Add(c.position);
       FrameFingerprint::Add(c.color);
+      xs.push_back(c.position.x);
+      ys.push_back(c.position.y);
     }
     for (int i : indices) FrameFingerprint::Add(i);
-    FrameFingerprint::EndDraw();
+    FrameFingerprint::EndDraw(FrameFingerprint::BoundsOf(xs.data(), ys.data(), xs.size()));
     return;
   }
-  if (!FrameCache::Admit()) return;
+  const int passes = FrameCache::Admit();
+  if (passes == 0) return;
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   for (const ColorVertex& c : vertices) {
     const Color32 c32 = Color32::From(c.color);
     v.push_back(SDL_Vertex{{c.position.x, c.position.y}, {c32.r, c32.g, c32.b, c32.a}, {0, 0}});
   }
-  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
-                     static_cast<int>(indices.size()));
+  for (int pass = 0; pass < passes; ++pass) {
+    const FrameCache::PassClip part(pass);
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+  }
 }
 
 Stats GetStats() { return St(); }

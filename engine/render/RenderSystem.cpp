@@ -112,18 +112,27 @@ void RenderSystem::RenderCamera(const Camera& camera) {
   if (viewport.w <= 0 || viewport.h <= 0) return;
 
   if (fingerprint) {
+    // The camera's draws land in its target's viewport: part of what each of them draws.
+    const struct {
+      std::uint64_t target;
+      SDL_Rect viewport;
+    } context{camera.TargetTexture() ? camera.TargetTexture()->ContentId() : 0, viewport};
+    FrameFingerprint::SetContext(context);
     FrameFingerprint::AddTexture(camera.TargetTexture().get());
     FrameFingerprint::Add(viewport);
     FrameFingerprint::Add(camera.ClearFlags());
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
       FrameFingerprint::Add(camera.BackgroundColor());
-      FrameFingerprint::EndDraw();
+      FrameFingerprint::EndDraw(viewport, true);
     }
-  } else if (camera.ClearFlags() == CameraClearFlags::SolidColor && FrameCache::Admit()) {
+  } else if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
     const Color32 c = Color32::From(camera.BackgroundColor());
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(sdl, &viewport);
+    for (int pass = 0, passes = FrameCache::Admit(); pass < passes; ++pass) {
+      const FrameCache::PassClip part(pass);
+      SDL_RenderFillRect(sdl, &viewport);
+    }
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   }
   // Everything this camera draws stays inside its viewport; draws that pass the same clip
@@ -222,7 +231,7 @@ void RenderSystem::RenderFrame() {
     }
     last = print;
     // The frame's still beginning comes from the picture kept of it.
-    const bool covered = FrameCache::Plan(FrameFingerprint::DrawMarks(), AllCamerasDrawOnTheScreen());
+    const bool covered = FrameCache::Plan(FrameFingerprint::Draws(), AllCamerasDrawOnTheScreen());
     Display::BeginDrawing(!covered);
     FrameCache::BeginFrame();
     DrawCamerasAndOverlays();

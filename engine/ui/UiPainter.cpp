@@ -116,18 +116,30 @@ void UiPainter::DrawRadial(const RectTransform& rt, Rect local, const Texture* t
     for (const SDL_Vertex& v : verts) FrameFingerprint::Add(v);
     FrameFingerprint::Add(clip_.has_value());
     if (clip_) FrameFingerprint::Add(*clip_);
-    FrameFingerprint::EndDraw();
+    std::vector<float> xs, ys;
+    for (const SDL_Vertex& v : verts) {
+      xs.push_back(v.position.x);
+      ys.push_back(v.position.y);
+    }
+    SDL_Rect bounds = FrameFingerprint::BoundsOf(xs.data(), ys.data(), xs.size());
+    if (clip_ && !SDL_IntersectRect(&bounds, &*clip_, &bounds)) bounds = {0, 0, 0, 0};
+    FrameFingerprint::EndDraw(bounds);
     return;
   }
-  if (!FrameCache::Admit()) return;
-  SDL_Rect oldClip;
-  SDL_RenderGetClipRect(renderer, &oldClip);
-  const bool hadClip = SDL_RenderIsClipEnabled(renderer);
-  if (clip_) SDL_RenderSetClipRect(renderer, &*clip_);
-  SDL_Texture* handle = texture ? texture->HandleForDraw() : nullptr;
-  if (texture && !handle) return;  // logged; a solid shape in its place would be wrong
-  SDL_RenderGeometry(renderer, handle, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
-  SDL_RenderSetClipRect(renderer, hadClip ? &oldClip : nullptr);
+  for (int pass = 0, passes = FrameCache::Admit(); pass < passes; ++pass) {
+    const FrameCache::PassClip part(pass);
+    SDL_Rect oldClip;
+    SDL_RenderGetClipRect(renderer, &oldClip);
+    const bool hadClip = SDL_RenderIsClipEnabled(renderer);
+    if (clip_) {
+      const SDL_Rect clip = FrameCache::NarrowToPass(*clip_, pass);
+      SDL_RenderSetClipRect(renderer, &clip);
+    }
+    SDL_Texture* handle = texture ? texture->HandleForDraw() : nullptr;
+    if (texture && !handle) return;  // logged; a solid shape in its place would be wrong
+    SDL_RenderGeometry(renderer, handle, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    SDL_RenderSetClipRect(renderer, hadClip ? &oldClip : nullptr);
+  }
 }
 
 }  // namespace Engine

@@ -9,8 +9,13 @@
 // One gesture is one edit:  BeginEdit (undo records the pose before)  ->  MoveTo / TurnTo /
 // ScalePicture / SetFlip / Remove, any number of times (each tells the view)  ->  Commit (the
 // saver stores). Undo calls the setters directly, with no BeginEdit, so it records nothing.
-// Every call tells its listeners, even of a value equal to the one shown: the view then sets
-// exactly what it was given, as a screen that is re-shown would.
+// A text box's text and colour change without BeginEdit too (they push no undo record):
+// EditText / Recolour (the view shows it)  ->  Commit. Every call tells its listeners, even of
+// a value equal to the one shown: the view then sets exactly what it was given, as a screen
+// that is re-shown would.
+#include <string>
+
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Event.h"
 
@@ -65,6 +70,10 @@ class PlacedObject {
     TurnPicture(pose.pictureEulerAngles);
     SetFlip(pose.flipX);
   }
+  /// A text box's text as the player left it after editing.
+  void EditText(const std::string& text) { textEdited.Invoke(text); }
+  /// A text box's text colour; paletteEntry is the swatch that has it, -1 for none.
+  void Recolour(Engine::Color color, int paletteEntry) { recoloured.Invoke(color, paletteEntry); }
   /// Takes the object off the screen (kept for undo).
   void Remove() { removed.Invoke(); }
   /// Puts it back among the placed objects.
@@ -75,6 +84,8 @@ class PlacedObject {
   Engine::Event<PlacedEdit, const PlacedPose&> editBegun;
   Engine::Event<Engine::Vector3> moved, turned, scaled, pictureTurned;
   Engine::Event<bool> flipped;
+  Engine::Event<const std::string&> textEdited;
+  Engine::Event<Engine::Color, int> recoloured;
   Engine::Event<> removed, restored, committed;
 
  private:

@@ -96,18 +96,22 @@ Nimbra::Inputs::TouchDatum MainFixture::At(float x, float y) {
   return d;
 }
 
-void MainFixture::DragTo(DUBoxDraggable& box, float x, float y) {
-  const Engine::Vector3 start = box.GetTransform()->Position();
+void MainFixture::DragTo(DUBoxDraggable& box, float x, float y) { Drag(box, *box.GetTransform(), x, y); }
+
+void MainFixture::DragTo(DUDraggable& plain, float x, float y) { Drag(plain, *plain.GetTransform(), x, y); }
+
+void MainFixture::Drag(Nimbra::Inputs::ITouchable& object, const Engine::Transform& where, float x, float y) {
+  const Engine::Vector3 start = where.Position();
   Nimbra::Inputs::TouchDatum d = At(start.x, start.y);
-  box.OnTouchDown(d);
+  object.OnTouchDown(d);
   for (int i = 1; i <= 60; ++i) {
     const float t = static_cast<float>(i) / 60.0f;
     d.worldPosition = {start.x + (x - start.x) * std::min(1.0f, t * 1.5f),
                        start.y + (y - start.y) * std::min(1.0f, t * 1.5f), 0};
-    box.OnTouchMove(d);
+    object.OnTouchMove(d);
     Step();
   }
-  box.OnTouchUp(d);
+  object.OnTouchUp(d);
   Step();
 }
 
@@ -140,7 +144,7 @@ DUBoxDraggable* MainFixture::PlaceCharacter() {
   if (!box) return nullptr;
   box->LoadPicture(picture.string());
   Step();
-  box->SaveAndWrite();
+  box->Placed().Commit();
   return box;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "composition/draggable/DUBoxDraggable.h"
+#include "composition/draggable/DUDraggable.h"
 #include "composition/main/DUBackground.h"
 #include "composition/main/MainScene.h"
 #include "engine/scene/SceneObject.h"
@@ -33,6 +34,7 @@ class MainFixture : public EngineFixture {
   static Nimbra::Inputs::TouchDatum At(float x, float y);
   /// Down at the object's centre, moved to (x, y) over a few frames, then up there.
   void DragTo(DUBoxDraggable& box, float x, float y);
+  void DragTo(DUDraggable& plain, float x, float y);
   DUBackground& Background() const;
   DUBackground& Frame() const;
   int Placed() const { return Scene().stickerParent->GetTransform()->ChildCount(); }
@@ -48,6 +50,8 @@ class MainFixture : public EngineFixture {
   std::filesystem::path dataDir;
 
  private:
+  void Drag(Nimbra::Inputs::ITouchable& object, const Engine::Transform& where, float x, float y);
+
   std::optional<DataFolder> data_;
 };
 

@@ -1,5 +1,6 @@
 // Placed objects on the real main screen: depth order, the bin, undo of drags, duplicates,
-// flips, the turn-and-scale handle, pinches, and touches while the screen is not interactable.
+// flips, the turn-and-scale handle, pinches, text and colour of text boxes, plain objects, and
+// touches while the screen is not interactable.
 #include <cmath>
 
 #include "composition/buttons/ObjectButtons.h"
@@ -251,6 +252,60 @@ TEST_F(PlacedObjectsTest, TextBoxesKeepTheirTextAndColourAcrossARestart) {
 
 namespace Testing {
 namespace {
+
+TEST_F(PlacedObjectsTest, ATextEditAndAColourAreTypedChangesOnTheDeviceAtOnceThatUndoLeavesAsTheyAre) {
+  auto* box = dynamic_cast<DUBoxInputDraggable*>(Place("textbox_1"));
+  ASSERT_TRUE(box);
+  const std::string name = box->GetSceneObject()->Name();
+  std::vector<std::string> texts;
+  std::vector<int> entries;
+  box->Placed().textEdited.AddListener([&texts](const std::string& text) { texts.push_back(text); });
+  box->Placed().recoloured.AddListener([&entries](Engine::Color, int entry) { entries.push_back(entry); });
+  const int records = DURevocationMgr::GetRevocationObjectListCount();
+
+  box->inputField->SetText("Hello");
+  box->InputFieldSave();
+  box->toggles[2]->SetIsOn(true);
+  EXPECT_EQ(texts, std::vector<std::string>{"Hello"});
+  EXPECT_EQ(entries, std::vector<int>{2});
+  EXPECT_EQ(DURevocationMgr::GetRevocationObjectListCount(), records) << "text and colour push no undo record";
+  auto stored = RecordOnDevice(name);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Get<std::string>("Text"), "Hello");
+  EXPECT_EQ(stored->Get<std::int32_t>("Index"), 2);
+
+  // One undo puts back the drag that followed, and keeps the text and colour on the device.
+  const Engine::Vector3 before = box->GetTransform()->Position();
+  DragTo(*box, 1, 1);
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_NEAR(box->GetTransform()->Position().x, before.x, 1e-4f);
+  stored = RecordOnDevice(name);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Get<std::string>("Text"), "Hello");
+  EXPECT_EQ(stored->Get<std::int32_t>("Index"), 2);
+  EXPECT_EQ(box->inputField->GetText(), "Hello");
+}
+
+TEST_F(PlacedObjectsTest, APlainObjectFollowsTheFingerIsStoredAndADropOnTheBinRemovesItUntilUndone) {
+  auto* plainObject = Engine::SceneObject::Create("Plain", Scene().stickerParent->GetTransform());
+  auto* plain = plainObject->AddComponent<DUDraggable>();
+  Step();
+  auto* area = Scene().deleteButton->GetComponent<DUDeleteArea>();
+  area->Show();
+  const Engine::Vector2 bin = area->zone->Bounds().center();
+  area->Hide();
+
+  DragTo(*plain, 1, 1);
+  EXPECT_NEAR(plain->GetTransform()->Position().x, 1, 0.1f);
+  EXPECT_NEAR(plain->GetTransform()->Position().y, 1, 0.1f);
+  EXPECT_TRUE(StoredOnDevice("Plain"));
+  DragTo(*plain, bin.x, bin.y);
+  EXPECT_EQ(plain->GetTransform()->Parent(), Scene().emptyParent->GetTransform());
+  EXPECT_FALSE(area->isShow);
+  EXPECT_EQ(ParentOnDevice("Plain"), Scene().emptyParent->Name());
+  DURevocationMgr::RemoveObjectList();
+  EXPECT_EQ(plain->GetTransform()->Parent(), Scene().stickerParent->GetTransform());
+}
 
 TEST_F(PlacedObjectsTest, AColourTypedAsACodeTicksTheSwatchOfThatColourOrNoneAndKeepsItAcrossARestart) {
   auto* box = dynamic_cast<DUBoxInputDraggable*>(Place("textbox_1"));

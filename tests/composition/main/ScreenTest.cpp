@@ -209,7 +209,7 @@ TEST_F(ScreenTest, ReEditingACharacterNamesItForTheCreatorAndPurgesRemovedObject
   ASSERT_TRUE(box);
   const std::string removed = box->GetSceneObject()->Name();
   box->Remove();
-  box->SaveAndWrite();
+  box->Placed().Commit();
   auto* entry = Roster().content->GetChild(1)->GetSceneObject()->GetComponent<DUShowPeopleItem>();
   Engine::SceneManager::Register("PlayerCreator", [](Engine::Scene&) {});
   entry->EditorOnClick();

@@ -154,6 +154,86 @@ TEST_F(FrameCacheTest, AFrameCopiesItsStillBeginningAndShowsWhatDrawingItAllShow
   }
 }
 
+TEST_F(FrameCacheTest, ASmallChangeRedrawsOnlyItsRegionsAndShowsWhatDrawingItAllShows) {
+  // Over the pile: two unscaled panels in the corners (cut exactly where a region cuts them), a
+  // scaled one over the pile (taken whole by any region that touches it) and a bar along the top
+  // that no change touches (drawn again only when the frame is drawn whole).
+  auto panel = [&](const char* name, Vector3 at, float scale, int order, int w = 10, int h = 8) {
+    auto* object = SceneObject::Create(name);
+    object->GetTransform()->SetPosition(at);
+    object->GetTransform()->SetLocalScale({scale, scale, 1});
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(MarkerTexture(w, h, {200, 120, 60, 180})));
+    sprite->SetSortingOrder(order);
+    return sprite;
+  };
+  SpriteRenderer* left = panel("Left", {-0.25f, 0.15f, 0}, 1, 10);
+  SpriteRenderer* right = panel("Right", {0.25f, -0.15f, 0}, 1, 11);
+  SpriteRenderer* scaled = panel("Scaled", {0.06f, -0.02f, 0}, 1.5f, 12);
+  panel("Bar", {0, 0.29f, 0}, 1, 13, 64, 6);
+  Transform* top = sprites.back()->GetTransform();
+  for (int i = 0; i < 3; ++i) {
+    top->SetPosition({0.1f + 0.01f * i, 0.1f, 0});
+    FrameLoop::Tick();
+  }
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int regions;       // -1: drawn whole
+    long long pixels;  // at most, in all regions
+  };
+  auto moveLeft = [&](float x, float y) { return [=] { left->GetTransform()->SetPosition({x, y, 0}); }; };
+  const Case cases[] = {
+      {"after frames drawn whole a change is drawn whole once more, into a picture kept for the next",
+       moveLeft(-0.24f, 0.15f), -1, 0},
+      {"a corner panel moves a pixel: only where it was and is", moveLeft(-0.25f, 0.15f), 1, 15 * 12},
+      {"both corner panels move: two regions",
+       [&] {
+         moveLeft(-0.24f, 0.15f)();
+         right->GetTransform()->SetPosition({0.24f, -0.15f, 0});
+       },
+       2, 2 * 15 * 12},
+      {"one is tinted",
+       [&] {
+         right->SetColor({1, 1, 1, 0.5f});
+       },
+       1, 14 * 12},
+      {"a corner panel is hidden", [&] { left->GetSceneObject()->SetActive(false); }, 1, 14 * 12},
+      {"and shown again", [&] { left->GetSceneObject()->SetActive(true); }, 1, 14 * 12},
+      {"nothing changes but the screen asks to be drawn: the last frame as it was", [] { Display::Invalidate(); }, 0,
+       0},
+      {"the top sticker moves under the scaled panel: a region taking it and the turned ones whole would spare "
+       "less than it costs, so the frame is drawn whole",
+       [&] {
+         top->SetPosition({0.08f, 0.0f, 0});
+       },
+       -1, 0},
+      {"a corner panel moves: whole once more", moveLeft(-0.25f, 0.14f), -1, 0},
+      {"and again: only its region", moveLeft(-0.24f, 0.14f), 1, 15 * 12},
+      {"the scaled panel grows over most of the screen: drawn whole",
+       [&] {
+         scaled->GetTransform()->SetLocalScale({6, 6, 1});
+       },
+       -1, 0},
+      {"the camera's background changes: drawn whole",
+       [&] {
+         camera->SetBackgroundColor({0.6f, 0.5f, 0.2f, 1});
+       },
+       -1, 0},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    FrameLoop::Tick();
+    const FrameCache::Stats stats = FrameCache::LastFrame();
+    EXPECT_EQ(stats.regions, c.regions) << c.change;
+    if (c.regions > 0) {
+      EXPECT_LE(stats.regionPixels, c.pixels) << c.change;
+    }
+    const Image shown = Screen();
+    EXPECT_EQ(shown.rgba, DrawnDirectly().rgba) << c.change;
+  }
+}
+
 TEST_F(FrameCacheTest, FramesItCannotCopyExactlyAreDrawnDirectly) {
   struct Case {
     const char* why;
