@@ -33,7 +33,7 @@ void AskThenWatch(DUAdsController& controller, Engine::Ref<Lock> DUAdsController
   auto watch = [self] {
     if (self) self->WatchVideoAds();
   };
-  Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::Question();
+  Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::QuestionOf(controller.panels.Get());
   if (!question) {
     watch();
     return;
@@ -99,7 +99,7 @@ void DUAdsController::OnVideoDisplayed() {
 }
 
 void DUAdsController::ShowNotReadyNotice() {
-  if (DUAdsTipsPanel* panel = Nimbra::Ads::AdsPanels::TipsPanel())
+  if (DUAdsTipsPanel* panel = Nimbra::Ads::AdsPanels::TipsPanelOf(panels.Get()))
     panel->Show(kNotReadyKey);
   else
     Nimbra::Log::Warning("No rewarded video is ready, and this screen has no notice to say so");

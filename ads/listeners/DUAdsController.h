@@ -19,6 +19,10 @@
 #include "ads/source/RewardGrant.h"
 #include "engine/scene/Ref.h"
 
+namespace Nimbra::Ads {
+class AdsPanels;
+}
+
 class DUAdsController : public RewardListener {
  public:
   /// Text key of the notice shown when no video is ready.
@@ -31,6 +35,9 @@ class DUAdsController : public RewardListener {
   Engine::Ref<IDUAdsLock> caller;
   /// The same for the hair style list.
   Engine::Ref<IFGAdsLock> caller2;
+  /// This screen's ad panels (its question and its "no video yet" notice), handed down by the
+  /// screen's builder; without them the video starts unasked and a missing video is only logged.
+  Engine::Ref<Nimbra::Ads::AdsPanels> panels;
 
   /// Asks the ad facade for a rewarded video; its grant goes to whoever waits when it comes.
   virtual void WatchVideoAds();

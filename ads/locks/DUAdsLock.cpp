@@ -50,7 +50,7 @@ void DUAdsLock::UpdateAdsState() {
 
 void DUAdsLock::AdsUnLock() {
   PlaySoundEffect(SoundEffect::Unlock);
-  if (DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel()) {
+  if (DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanelOf(panels.Get())) {
     panel->GetSceneObject()->SetActive(true);
     Engine::UiImage* picture = image.Get();
     panel->OpenAdsSuccessTipsPanel(picture ? picture->GetSprite() : nullptr,

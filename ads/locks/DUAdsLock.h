@@ -10,7 +10,8 @@
 //
 // Subclasses set adsKey (the list's category name), image and adsImg when built, call
 // CheckLock each time they are given an item and when enabled, and override OnClick with what
-// selecting the item does (the success panel's use button calls it).
+// selecting the item does (the success panel's use button calls it). The list that asks for a
+// view's video hands it the panels of the asking controller's screen, where the unlock shows.
 #include <string>
 
 #include "ads/locks/IDUAdsLock.h"
@@ -20,6 +21,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiImage.h"
 #include "widgets/toggles/DUClickCheck.h"
+
+namespace Nimbra::Ads {
+class AdsPanels;
+}
 
 class DUAdsLock : public DUClickCheck, public IDUAdsLock {
  public:
@@ -38,6 +43,8 @@ class DUAdsLock : public DUClickCheck, public IDUAdsLock {
   bool adsLock = false;
   /// Position in the owning list.
   int index = 0;
+  /// The screen's ad panels, whose success panel presents the unlock (set with the video ask).
+  Engine::Ref<Nimbra::Ads::AdsPanels> panels;
 
   std::string Key() const override { return key; }
   bool AdsLock() const override { return adsLock; }

@@ -168,7 +168,6 @@ AdsPanels* Build(Transform* canvas, AdsScreen screen) {
       PanelText::ShowKey(use->GetSceneObject()->GetComponentInChildren<Text>(true), "UseItem");
   }
   panels->videoQuestion = BuildVideoQuestion(layer);
-  AdsPanels::Register(panels);
   return panels;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // Builds a screen's ad panels in the game's look under its canvas: the "no video yet" notice
 // and the success panel that presents an unlocked item. Both start hidden and draw above the
-// rest of the screen (their own canvas layer), so a scene builder calls this once, anywhere:
+// rest of the screen (their own canvas layer), so a scene builder calls this once, anywhere,
+// and hands the result to the screen's reward controller:
 //
-//   Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
-//
-// The panels register for their screen (AdsPanels) at once, so the ad code finds them from
-// the first frame.
+//   rewards->panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
 #include <functional>
 #include <string>
 
@@ -19,7 +17,7 @@ namespace Nimbra::Ads::AdsPanelKit {
 /// Sorting order of the panels' layer within the screen's canvas.
 inline constexpr int kSortingOrder = 500;
 
-/// Builds both panels under canvas and registers them for screen.
+/// Builds the panels of screen under canvas.
 AdsPanels* Build(Engine::Transform* canvas, AdsScreen screen);
 
 /// A pill button in the candy pink with its localised label in ink (readable on the pink).

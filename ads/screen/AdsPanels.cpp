@@ -5,46 +5,19 @@
 #include "ads/screen/VideoQuestion.h"
 
 namespace Nimbra::Ads {
-namespace {
 
-Engine::Ref<AdsPanels>& Entry(AdsScreen screen) {
-  static Engine::Ref<AdsPanels> main, creator;
-  return screen == AdsScreen::Creator ? creator : main;
-}
-
-}  // namespace
-
-void AdsPanels::Register(AdsPanels* panels) {
-  if (panels) Entry(panels->screen) = panels;
-}
-
-void AdsPanels::Awake() { Register(this); }
-
-AdsPanels* AdsPanels::Of(AdsScreen screen) { return Entry(screen).Get(); }
-
-AdsPanels* AdsPanels::Current() {
-  if (AdsPanels* creator = Of(AdsScreen::Creator)) return creator;
-  return Of(AdsScreen::Main);
-}
-
-DUAdsTipsPanel* AdsPanels::TipsPanel() {
-  AdsPanels* panels = Current();
+DUAdsTipsPanel* AdsPanels::TipsPanelOf(const AdsPanels* panels) {
   return panels ? panels->adsTipsPanel.Get() : nullptr;
 }
 
-DUAdsSuccessTipsPanel* AdsPanels::SuccessPanel() {
-  AdsPanels* panels = Current();
+DUAdsSuccessTipsPanel* AdsPanels::SuccessPanelOf(const AdsPanels* panels) {
   return panels ? panels->adsSuccessTipsPanel.Get() : nullptr;
 }
 
-DUAdsSuccessTipsPanel* AdsPanels::ParachuteSuccessPanel() {
-  AdsPanels* panels = Current();
+DUAdsSuccessTipsPanel* AdsPanels::ParachuteSuccessPanelOf(const AdsPanels* panels) {
   return panels ? panels->parachuteSuccessTipsPanel.Get() : nullptr;
 }
 
-VideoQuestion* AdsPanels::Question() {
-  AdsPanels* panels = Current();
-  return panels ? panels->videoQuestion.Get() : nullptr;
-}
+VideoQuestion* AdsPanels::QuestionOf(const AdsPanels* panels) { return panels ? panels->videoQuestion.Get() : nullptr; }
 
 }  // namespace Nimbra::Ads

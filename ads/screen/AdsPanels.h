@@ -1,8 +1,7 @@
 #pragma once
-// AdsPanels: where the ad code finds the current screen's ad panels without knowing the
-// screens. Each editing screen builds its panels with AdsPanelKit::Build, which puts this
-// component on them and registers it for its screen. Lookups take the creator screen's panels
-// while that screen exists, else the main screen's; a destroyed screen's entry reads as none.
+// AdsPanels: one screen's ad panels. Each editing screen builds its own with AdsPanelKit::Build
+// and its builder hands them to the screen's reward controller (DUAdsController::panels) and to
+// whatever else shows them; nothing looks them up, so a caller always gets its own screen's.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -29,19 +28,11 @@ class AdsPanels : public Engine::Behaviour {
   /// The question asked before a rewarded video unlocks a tapped item.
   Engine::Ref<VideoQuestion> videoQuestion;
 
-  /// Makes panels the entry of its screen (replacing an older one).
-  static void Register(AdsPanels* panels);
-  /// The creator screen's panels while that screen exists, else the main screen's, else null.
-  static AdsPanels* Current();
-  /// The panels of one screen, or null.
-  static AdsPanels* Of(AdsScreen screen);
-  static DUAdsTipsPanel* TipsPanel();
-  static DUAdsSuccessTipsPanel* SuccessPanel();
-  static DUAdsSuccessTipsPanel* ParachuteSuccessPanel();
-  static VideoQuestion* Question();
-
- protected:
-  void Awake() override;
+  /// The panels' parts, null-safe: each is null when panels is null or lacks it.
+  static DUAdsTipsPanel* TipsPanelOf(const AdsPanels* panels);
+  static DUAdsSuccessTipsPanel* SuccessPanelOf(const AdsPanels* panels);
+  static DUAdsSuccessTipsPanel* ParachuteSuccessPanelOf(const AdsPanels* panels);
+  static VideoQuestion* QuestionOf(const AdsPanels* panels);
 };
 
 }  // namespace Nimbra::Ads

@@ -45,7 +45,10 @@ class DemoItemView : public DUAdsLock, public IPointerClickHandler {
     if (isMove) return;
     if (adsLock) {
       Nimbra::Utils::Analytics::LogEvent(Nimbra::Utils::AnalyticsEvents::Watchvideo_SecondPage);
-      if (controller) controller->WatchVideoAdsFor(this);
+      if (controller) {
+        panels = controller->panels;
+        controller->WatchVideoAdsFor(this);
+      }
       return;
     }
     OnClick();
@@ -150,7 +153,7 @@ void BuildAdsLocks() {
       Nimbra::Ads::AdsPanelKit::InkPillButton("Next", breakCard, {0.5f, 0}, {0, 40}, {480, 150}, "AdsDemoNext");
   next->onClick.AddListener(next, [] { InterstitialAdsController::GetOrCreate()->WatchVideoAds(); });
 
-  Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Main);
+  controller->panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Main);
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ void DUMainCatalogueList::FillItem(Engine::SceneObject* target, int index) {
 void DUMainCatalogueList::WatchVideoFor(DUAdsLock& item) {
   Nimbra::Utils::Analytics::LogEvent("Watchvideo_FirstPage");
   Nimbra::Utils::Analytics::LogEvent("WatchVideo_FirstPage" + analyticsString);
-  if (DUMainPanel* panel = mainPanel.Get()) panel->WatchVideoAdsFor(&item);
+  if (DUMainPanel* panel = mainPanel.Get()) {
+    item.panels = panel->panels;
+    panel->WatchVideoAdsFor(&item);
+  }
 }
 
 void DUMainCatalogueList::RefreshMarks() {

@@ -76,7 +76,7 @@ void DUHairColorPanelItem::ChangeHair() {
 void DUHairColorPanelItem::AdsUnLock() {
   Engine::Ref<DUHairColorPanelItem> self(this);
   Engine::UiImage* picture = hairImage.Get();
-  Creator::ShowUnlocked(picture ? picture->GetSprite() : nullptr,
+  Creator::ShowUnlocked(rewards.Get(), picture ? picture->GetSprite() : nullptr,
                         picture ? picture->GetColor() : Engine::Color::white(), GetSceneObject(), [self] {
                           if (DUHairColorPanelItem* cell = self.Get()) cell->ChangeHair();
                         });

@@ -273,7 +273,7 @@ void FGHairItem::OnValueChanged(bool on) {
 void FGHairItem::AdsUnLock() {
   Engine::Ref<FGHairItem> self(this);
   Engine::UiImage* picture = m_image.Get();
-  Creator::ShowUnlocked(picture ? picture->GetSprite() : nullptr,
+  Creator::ShowUnlocked(RewardsOf(this), picture ? picture->GetSprite() : nullptr,
                         picture ? picture->GetColor() : Engine::Color::white(), GetSceneObject(), [self] {
                           if (FGHairItem* item = self.Get()) item->ChooseOneColor();
                         });
@@ -380,7 +380,7 @@ void FGHairColorItem::OnValueChanged(bool on) {
 void FGHairColorItem::AdsUnLock() {
   Engine::Ref<FGHairColorItem> self(this);
   Engine::UiImage* picture = m_image.Get();
-  Creator::ShowUnlocked(picture ? picture->GetSprite() : nullptr,
+  Creator::ShowUnlocked(RewardsOf(style.Get()), picture ? picture->GetSprite() : nullptr,
                         picture ? picture->GetColor() : Engine::Color::white(), GetSceneObject(), [self] {
                           if (FGHairColorItem* colour = self.Get()) colour->Choose();
                         });

@@ -39,6 +39,7 @@ void DUSpriteScrollView::FillItem(Engine::SceneObject* target, int index) {
 void DUSpriteScrollView::AskForVideo(DUAdsLock* item, bool resetInterstitial) {
   Nimbra::Utils::Analytics::LogEvent(kWatchVideoEvent);
   Nimbra::Utils::Analytics::LogEvent(kWatchVideoPrefix + analyticsString);
+  if (item && rewards) item->panels = rewards->panels;
   Creator::WatchRewardedFor(rewards.Get(), item);
   if (resetInterstitial) Creator::ResetInterstitial();
 }

@@ -31,9 +31,9 @@ void WatchRewardedFor(DUAdsController* rewards, IDUAdsLock* caller) { Watch(rewa
 
 void WatchRewardedFor(DUAdsController* rewards, IFGAdsLock* caller) { Watch(rewards, caller); }
 
-void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
-                  std::function<void()> use) {
-  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
+void ShowUnlocked(DUAdsController* rewards, const Engine::SpritePtr& picture, Engine::Color tint,
+                  Engine::SceneObject* caller, std::function<void()> use) {
+  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanelOf(rewards ? rewards->panels.Get() : nullptr);
   if (!panel) {
     // No panel to present it on: the unlock still counts and the item goes on at once.
     if (use) use();

@@ -24,8 +24,9 @@ void ResetInterstitial();
 void WatchRewardedFor(DUAdsController* rewards, IDUAdsLock* caller);
 /// The same for the hair style list (caller2).
 void WatchRewardedFor(DUAdsController* rewards, IFGAdsLock* caller);
-/// Shows the scene's unlock notice with picture and tint; its use button runs use.
-void ShowUnlocked(const Engine::SpritePtr& picture, Engine::Color tint, Engine::SceneObject* caller,
-                  std::function<void()> use);
+/// Shows the unlock notice of rewards' screen with picture and tint; its use button runs use.
+/// Without a notice (no controller, or one without panels) use runs at once.
+void ShowUnlocked(DUAdsController* rewards, const Engine::SpritePtr& picture, Engine::Color tint,
+                  Engine::SceneObject* caller, std::function<void()> use);
 
 }  // namespace Creator

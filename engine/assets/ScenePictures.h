@@ -19,7 +19,14 @@ void Register(const std::string& scene, List pictures);
 /// Decodes these pictures on the worker and holds them until the next scene has opened.
 void Prepare(const std::vector<std::string>& paths);
 
+/// Decodes these pictures on the worker (never holding up a frame) and keeps them from then on
+/// while the scene open now (or being built) stays open: pictures it may need in a hurry, such
+/// as those of the panel that covers it when the player leaves.
+void KeepReadyWhileOpen(const std::vector<std::string>& paths);
+
 /// How many pictures are held now (tests).
 int HeldCount();
+/// How many pictures are kept ready for the open scene now (tests).
+int KeptReadyCount();
 
 }  // namespace Engine::ScenePictures

@@ -27,7 +27,7 @@ struct Mailbox {
   struct Done {
     unsigned generation;
     std::string file;
-    std::optional<Image> image;
+    DecodedSurface image;  // RGBA, straight from the decoder
     std::string error;
   };
   std::mutex mutex;
@@ -167,8 +167,8 @@ void TextureCache::Request(const std::string& file, bool forFirstLook) {
   Install();
   s.pending.emplace(file, forFirstLook);
   Detail::SubmitToWorker([mailbox = s.mailbox, generation = s.generation, file] {
-    Mailbox::Done done{generation, file, std::nullopt, {}};
-    done.image = ImageCodec::TryDecodeFile(file, done.error);
+    Mailbox::Done done{generation, file, nullptr, {}};
+    done.image = ImageCodec::TryDecodeFileToSurface(file, done.error);
     {
       std::lock_guard lock(mailbox->mutex);
       mailbox->done.push_back(std::move(done));
@@ -198,7 +198,7 @@ void TextureCache::Collect() {
     if (p == s.pending.end()) continue;
     s.pending.erase(p);
     any = true;
-    TexturePtr texture = d.image ? Texture::FromImage(*d.image, NameOf(d.file), d.file) : nullptr;
+    TexturePtr texture = d.image ? Texture::FromDecodedFile(d.image.get(), NameOf(d.file), d.file) : nullptr;
     d.image.reset();  // the renderer has its own copy now; a batch of large pictures is not held twice
     if (!texture) {
       Debug::LogError("could not decode " + d.file + (d.error.empty() ? std::string() : ": " + d.error));

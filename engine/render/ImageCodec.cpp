@@ -10,29 +10,40 @@
 namespace Engine {
 namespace {
 
-// Safe on any thread: it logs nothing and reports through error.
-std::optional<Image> FromSurfaceQuiet(SDL_Surface* loaded, std::string& error) {
+// loaded (taken over) as a plain RGBA surface: converted only when the decoder made another
+// format, and without a colour key, so it reads as the same pixels an Image of it holds.
+DecodedSurface AsRgba(SDL_Surface* loaded, std::string& error) {
   if (!loaded) {
     error = std::string("could not decode: ") + IMG_GetError();
-    return std::nullopt;
+    return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = std::string("could not convert: ") + SDL_GetError();
-    return std::nullopt;
+  DecodedSurface surface(loaded);
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
+    surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+      error = std::string("could not convert: ") + SDL_GetError();
+      return nullptr;
+    }
   }
+  SDL_SetColorKey(surface.get(), SDL_FALSE, 0);
+  SDL_SetSurfaceRLE(surface.get(), 0);
+  return surface;
+}
+
+// Safe on any thread: it logs nothing and reports through error.
+std::optional<Image> FromSurfaceQuiet(SDL_Surface* loaded, std::string& error) {
+  const DecodedSurface rgba = AsRgba(loaded, error);
+  if (!rgba) return std::nullopt;
   Image img;
   img.width = rgba->w;
   img.height = rgba->h;
   img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-  SDL_LockSurface(rgba);
+  SDL_LockSurface(rgba.get());
   for (int y = 0; y < img.height; ++y)
     std::memcpy(&img.rgba[static_cast<std::size_t>(y) * img.width * 4],
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(img.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  SDL_UnlockSurface(rgba.get());
   return img;
 }
 
@@ -143,6 +154,15 @@ std::optional<Image> ImageCodec::TryDecodeFile(const std::string& path, std::str
     return std::nullopt;
   }
   return FromSurfaceQuiet(IMG_Load(path.c_str()), error);
+}
+
+DecodedSurface ImageCodec::TryDecodeFileToSurface(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "no image file at " + path;
+    return nullptr;
+  }
+  return AsRgba(IMG_Load(path.c_str()), error);
 }
 
 std::optional<Image> ImageCodec::DecodeMemory(const void* data, std::size_t size) {

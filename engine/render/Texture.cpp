@@ -171,6 +171,25 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
   return t;
 }
 
+std::shared_ptr<Texture> Texture::FromDecodedFile(SDL_Surface* rgba, std::string name, std::string sourceFile) {
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    Debug::LogError("cannot make a texture of an empty or non-RGBA picture");
+    return nullptr;
+  }
+  auto t = TextureOfSurface(rgba, std::move(name));
+  if (!t) return t;
+  bool opaque = true;
+  SDL_LockSurface(rgba);
+  for (int y = 0; opaque && y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; opaque && x < rgba->w; ++x) opaque = row[static_cast<std::size_t>(x) * 4 + 3] == 255;
+  }
+  SDL_UnlockSurface(rgba);
+  t->opaque_ = opaque;
+  t->sourceFile_ = std::move(sourceFile);
+  return t;
+}
+
 void Texture::SetFilterMode(FilterMode mode) {
   filter_ = mode;
   if (Handle())

@@ -47,6 +47,9 @@ class Texture : public Object {
   static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {}, std::string sourceFile = {});
   /// A texture of an SDL surface (any format; the surface is not taken over).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+  /// The texture FromImage makes of the same pixels, from an RGBA surface decoded from
+  /// sourceFile (read again after a renderer reset); the surface is not taken over.
+  static std::shared_ptr<Texture> FromDecodedFile(SDL_Surface* rgba, std::string name, std::string sourceFile);
   /// Takes over an existing SDL texture (destroyed with this object).
   static std::shared_ptr<Texture> Adopt(SDL_Texture* texture, std::string name = {});
 

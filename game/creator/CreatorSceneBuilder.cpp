@@ -40,6 +40,7 @@
 #include "game/creator/PlayerBaseTemplate.h"
 #include "game/script/AdsScriptCommands.h"
 #include "game/shared/CharacterStand.h"
+#include "game/shared/LoadingPanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/TouchFeedback.h"
 #include "rewards/gifts/RewardsKit.h"
@@ -126,17 +127,19 @@ void BuildWorld(PlayerCreatorScene& registry) {
 
 // ---- adverts ----
 
-/// The "no video yet" notice and the unlock panel, registered as the creator's. The gift drop
-/// and the suits panel add their panels next to these.
+/// The "no video yet" notice, the question and the unlock panel of the creator, handed to its
+/// reward controller (the clothes panel). The gift drop and the suits panel add their panels
+/// next to these.
 void BuildAdPanels(Transform* canvas, PlayerCreatorScene& registry) {
   Nimbra::Ads::AdsPanels* panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
   if (!panels) return;
   if (auto* tips = panels->adsTipsPanel.Get()) registry.adsTipsPanel = tips->GetSceneObject();
   if (auto* success = panels->adsSuccessTipsPanel.Get()) registry.adsSuccessTipsPanel = success->GetSceneObject();
-  // The parachute gift and the suits panel, asking the clothes panel for their videos.
   Engine::SceneObject* clothes = registry.changeClothesPanel.Get();
-  Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr,
-                                               &registry);
+  auto* rewards = clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr;
+  if (rewards) rewards->panels = panels;
+  // The parachute gift and the suits panel, asking the clothes panel for their videos.
+  Nimbra::Ads::RewardsKit::BuildCreatorRewards(panels, rewards, &registry);
 }
 
 // Everything on the screen that asks for a rewarded video is handed the clothes panel, the
@@ -161,6 +164,7 @@ PlayerCreatorScene* BuildRegistry() {
   catalogues->peopleItems = Nimbra::Scriptables::ContentAssets::LoadCatalogue();
   registry->settingDataManager = catalogues;
   AddSceneAudio(registryObj, SceneMusic::Editing);
+  KeepLoadingPanelReady();
   return registry;
 }
 

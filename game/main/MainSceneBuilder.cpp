@@ -42,6 +42,7 @@
 #include "game/main/MainSceneParts.h"
 #include "game/main/MainScreenExtras.h"
 #include "game/main/MainTemplates.h"
+#include "game/shared/LoadingPanelTemplate.h"
 #include "game/shared/SceneAudio.h"
 #include "game/shared/SettingPanelTemplate.h"
 #include "game/shared/TouchFeedback.h"
@@ -119,6 +120,7 @@ MainScene* BuildRegistry(Camera* capture) {
   SceneObject* registryObj = SceneObject::Create("MainScene");
   auto* scene = registryObj->AddComponent<MainScene>();
   AddSceneAudio(registryObj, SceneMusic::Editing);
+  KeepLoadingPanelReady();
   scene->soundController = registryObj;
   scene->captureCamera = capture;
   scene->settingPanel = CreateSettingPanel();

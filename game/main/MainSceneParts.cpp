@@ -12,6 +12,7 @@
 #include "composition/main/DUShowPeopleUI.h"
 #include "composition/main/DUUtil.h"
 #include "composition/main/MainScene.h"
+#include "composition/panels/DUMainPanel.h"
 #include "core/app/Consts.h"
 #include "core/localization/Localization.h"
 #include "core/localization/LocalizationEvent.h"
@@ -180,13 +181,15 @@ Toggle* BuildActiveToggleLook(RectTransform* rt) {
   return toggle;
 }
 
-/// The "no video yet" notice and the unlocked-item panel, above everything.
+/// The "no video yet" notice, the question and the unlocked-item panel, above everything,
+/// handed to the screen's reward controller (the catalogue panel).
 void BuildAdPanels(MainScene& scene) {
   RectTransform* adsCanvas = Kit::ScreenCanvas("AdsCanvas", kLayout.adsOrder);
-  if (Nimbra::Ads::AdsPanels* ads = Nimbra::Ads::AdsPanelKit::Build(adsCanvas, Nimbra::Ads::AdsScreen::Main)) {
-    if (ads->adsTipsPanel) scene.adsTipsPanel = ads->adsTipsPanel->GetSceneObject();
-    if (ads->adsSuccessTipsPanel) scene.adsSuccessTipsPanel = ads->adsSuccessTipsPanel->GetSceneObject();
-  }
+  Nimbra::Ads::AdsPanels* ads = Nimbra::Ads::AdsPanelKit::Build(adsCanvas, Nimbra::Ads::AdsScreen::Main);
+  if (!ads) return;
+  if (ads->adsTipsPanel) scene.adsTipsPanel = ads->adsTipsPanel->GetSceneObject();
+  if (ads->adsSuccessTipsPanel) scene.adsSuccessTipsPanel = ads->adsSuccessTipsPanel->GetSceneObject();
+  if (auto* rewards = scene.mainPanel ? scene.mainPanel->GetComponent<DUMainPanel>() : nullptr) rewards->panels = ads;
 }
 
 }  // namespace

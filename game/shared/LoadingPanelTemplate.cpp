@@ -2,6 +2,7 @@
 
 #include "core/app/SceneChange.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ScenePictures.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -70,6 +71,11 @@ void BuildLoadingPanel(SceneObject& root) {
 }
 
 }  // namespace
+
+void KeepLoadingPanelReady() {
+  ScenePictures::KeepReadyWhileOpen(
+      {"art/ui/loading_bg", "art/ui/logo", "art/ui/panel", "art/ui/progress_bar", "art/ui/progress_fill"});
+}
 
 void RegisterLoadingPanelTemplate() {
   Templates::Register(Nimbra::kLoadingPanelTemplate, BuildLoadingPanel, true);

@@ -8,4 +8,10 @@ namespace Tinselle {
 /// Registers "LoadingPanel" with the object templates and the keyed loader (idempotent).
 void RegisterLoadingPanelTemplate();
 
+/// Keeps the panel's pictures decoded while the screen being built is open, so that leaving it
+/// shows the panel at once instead of waiting for a full-screen decode in the frame of the tap
+/// (which also saves the player's work). For the editing screens: the panel holds these
+/// pictures anyway while it covers them, so the peak of a change is not raised.
+void KeepLoadingPanelReady();
+
 }  // namespace Tinselle

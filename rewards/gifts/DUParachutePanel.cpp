@@ -52,6 +52,11 @@ void DUParachutePanel::WireButtons() {
 
 DUAdsController* DUParachutePanel::Controller() const { return controller.Get(); }
 
+DUAdsSuccessTipsPanel* DUParachutePanel::GiftPanel() const {
+  DUAdsController* rewards = Controller();
+  return Nimbra::Ads::AdsPanels::ParachuteSuccessPanelOf(rewards ? rewards->panels.Get() : nullptr);
+}
+
 void DUParachutePanel::Init(std::vector<ParachuteItem> items, std::function<void()> panelCallBack,
                             std::function<void()> watchAdsCallBack) {
   WireButtons();
@@ -106,7 +111,7 @@ void DUParachutePanel::WatchAds() {
     return;
   }
   rewards->WatchVideoAdsFor(this, DUAdsController::Question::None);
-  if (DUAdsSuccessTipsPanel* ordinary = Nimbra::Ads::AdsPanels::SuccessPanel())
+  if (DUAdsSuccessTipsPanel* ordinary = Nimbra::Ads::AdsPanels::SuccessPanelOf(rewards->panels.Get()))
     ordinary->GetSceneObject()->SetActive(false);
 }
 
@@ -124,7 +129,7 @@ void DUParachutePanel::AdsUnLock() {
   for (const ParachuteItem& item : m_dressUpItems) Nimbra::Ads::AdsLockKeys::Unlock(item.key);
   adsLock_ = false;
   index = 0;
-  if (DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::ParachuteSuccessPanel())
+  if (DUAdsSuccessTipsPanel* panel = GiftPanel())
     Present(panel);
   else
     Nimbra::Log::Warning("No parachute success panel on this screen to present the gift");
@@ -168,7 +173,7 @@ void DUParachutePanel::AffirmBtnOnClick() {
   MessagerCenter<>::Broadcast(Messages::UpdateToggle);
   MessagerCenter<>::Broadcast(Messages::UpdateColor);
   MessagerCenter<>::Broadcast(Messages::UpdateAdsState);
-  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::ParachuteSuccessPanel();
+  DUAdsSuccessTipsPanel* panel = GiftPanel();
   if (index < 2) {
     ++index;
     if (panel) Present(panel);
@@ -179,7 +184,7 @@ void DUParachutePanel::AffirmBtnOnClick() {
 }
 
 void DUParachutePanel::CancelBtnOnClick() {
-  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::ParachuteSuccessPanel();
+  DUAdsSuccessTipsPanel* panel = GiftPanel();
   if (index > 1) {
     if (panel) panel->GetSceneObject()->SetActive(false);
     return;

@@ -77,6 +77,8 @@ class DUParachutePanel : public Engine::Behaviour, public IDUAdsLock, public DUS
  private:
   void OnRewardedVideoAdClosed();
   DUAdsController* Controller() const;
+  /// The success panel of the controller's screen that presents the gift's items.
+  DUAdsSuccessTipsPanel* GiftPanel() const;
   void Present(DUAdsSuccessTipsPanel* panel);
   void PutOn(const ParachuteItem& item);
   void Hide();

@@ -4,7 +4,6 @@
 
 #include "ads/listeners/DUAdsController.h"
 #include "ads/listeners/InterstitialAdsController.h"
-#include "ads/screen/AdsPanels.h"
 #include "core/app/Log.h"
 #include "core/bus/MessagerCenter.h"
 #include "core/remote/Analytics.h"

@@ -56,6 +56,7 @@ class AdsLockTest : public AdsFixture {
     picture->SetColor({1, 0.5f, 0.5f, 1});
     view->image = picture;
     view->adsImg = Nimbra::UI::Kit::Node("Lock", rt, {1, 1}, {0, 0}, {80, 80})->GetSceneObject();
+    view->panels = panels;
     return view;
   }
   static DressUpItem Item(bool adsLock) {
@@ -117,6 +118,7 @@ TEST_F(AdsLockTest, AnUnlockIsSharedByEveryViewOfTheItemAndSurvivesARestart) {
 TEST_F(AdsLockTest, AGrantedVideoUnlocksTheWaitingViewAndTheSuccessPanelPresentsIt) {
   StartAdsLoaded();
   auto* controller = Engine::SceneObject::Create("Controller")->AddComponent<DUAdsController>();
+  controller->panels = panels;
   ItemView* view = NewView("BackgroundItems", "art/icons/BackgroundItems/background_2");
   view->CheckLock(Item(true));
   Step();
@@ -157,6 +159,34 @@ TEST_F(AdsLockTest, ClosingTheSuccessPanelLeavesTheSelectionAndTheUnlock) {
   EXPECT_EQ(view->selected, 0);
   EXPECT_FALSE(Shown(Success()));
   EXPECT_FALSE(view->AdsLock());
+}
+
+TEST_F(AdsLockTest, AnUnlockIsPresentedOnThePanelsOfTheViewsOwnScreenWhileAnotherScreensAreAlive) {
+  Nimbra::Ads::AdsPanels* other =
+      Nimbra::Ads::AdsPanelKit::Build(Nimbra::UI::Kit::ScreenCanvas("Other"), Nimbra::Ads::AdsScreen::Main);
+  ItemView* mine = NewView("EyeItems");
+  ItemView* theirs = NewView("EarringsItems");
+  theirs->panels = other;
+  mine->CheckLock(Item(true));
+  theirs->CheckLock(Item(true));
+  Step();
+  mine->AdsUnLock();
+  EXPECT_TRUE(Shown(Success()));
+  EXPECT_FALSE(Shown(other->adsSuccessTipsPanel.Get()));
+  StepSeconds(1.05);  // past the celebration
+  Success()->deletBtu->Press();
+  theirs->AdsUnLock();
+  EXPECT_FALSE(Shown(Success()));
+  EXPECT_TRUE(Shown(other->adsSuccessTipsPanel.Get()));
+
+  // A view handed no panels still unlocks, and says why nothing is presented.
+  ItemView* lost = NewView("NecklaceItems");
+  lost->panels.Reset();
+  lost->CheckLock(Item(true));
+  Testing::LogCapture log;
+  lost->AdsUnLock();
+  EXPECT_FALSE(lost->AdsLock());
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "No success panel on this screen"));
 }
 
 TEST(DUClickCheckTest, APressThatMovedTheViewMoreThanAThirdOfAUnitIsNotATap) {

@@ -47,6 +47,7 @@ class RewardTest : public AdsFixture {
     canvas = Nimbra::UI::Kit::ScreenCanvas("Canvas");
     panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Main);
     controller = Engine::SceneObject::Create("Controller")->AddComponent<DUAdsController>();
+    controller->panels = panels;
     Step();
   }
   CountingLock* NewLock(const std::string& name) {
@@ -153,6 +154,37 @@ TEST_F(RewardTest, TheNoticeAlsoShowsWhenTheFacadeCannotAskAnySource) {
   EXPECT_TRUE(NoticeShown());
   panels->adsTipsPanel->closeBtn->Press();
   EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(RewardTest, EachControllerAsksAndWarnsOnItsOwnScreensPanelsWhileAnotherScreensAreAlive) {
+  StartAds();  // nothing has loaded yet: a yes ends at the notice
+  Nimbra::Ads::AdsPanels* other =
+      Nimbra::Ads::AdsPanelKit::Build(Nimbra::UI::Kit::ScreenCanvas("Other"), Nimbra::Ads::AdsScreen::Creator);
+  Frame();
+  controller->WatchVideoAdsFor(NewLock("Lock"));
+  EXPECT_TRUE(Asking());
+  EXPECT_FALSE(other->videoQuestion->IsAsking());
+  Answer(true);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_FALSE(other->adsTipsPanel->GetSceneObject()->ActiveSelf());
+  panels->adsTipsPanel->closeBtn->Press();
+
+  auto* otherController = Engine::SceneObject::Create("OtherController")->AddComponent<DUAdsController>();
+  otherController->panels = other;
+  otherController->WatchVideoAdsFor(NewLock("OtherLock"));
+  EXPECT_FALSE(Asking());
+  EXPECT_TRUE(other->videoQuestion->IsAsking());
+}
+
+TEST_F(RewardTest, AControllerWithoutPanelsStartsTheVideoUnaskedAndLogsAMissingOne) {
+  controller->panels.Reset();
+  Testing::LogCapture log;
+  CountingLock* lock = NewLock("Lock");
+  controller->WatchVideoAdsFor(lock);  // the facade was never initialised: no video
+  EXPECT_FALSE(Asking());
+  EXPECT_FALSE(NoticeShown());
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "this screen has no notice to say so"));
+  EXPECT_TRUE(controller->caller == lock);
 }
 
 class InterstitialTest : public AdsFixture {

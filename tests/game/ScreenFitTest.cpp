@@ -216,7 +216,9 @@ std::vector<std::pair<DUTipsPanel*, std::vector<std::string>>> RuntimeTexts(cons
     for (SceneObject* root : roots)
       for (T* c : root->GetComponentsInChildren<T>(true)) fn(*c);
   };
-  add(Nimbra::Ads::AdsPanels::TipsPanel(), DUAdsController::kNotReadyKey);
+  each(std::type_identity<DUAdsController>{}, [&](DUAdsController& c) {
+    add(Nimbra::Ads::AdsPanels::TipsPanelOf(c.panels.Get()), DUAdsController::kNotReadyKey);
+  });
   DUSelectPanel* creatorQuestion = CreatorPanels::selectPanel.Get();
   each(std::type_identity<DUPlayerPoint>{}, [&](DUPlayerPoint& c) {
     add(creatorQuestion, c.tipsKey);

@@ -19,6 +19,7 @@ class RewardsFixture : public AdsFixtureOn<Testing::CharacterFixture, true> {
     canvas = Nimbra::UI::Kit::ScreenCanvas("Canvas");
     controller = canvas->GetSceneObject()->AddComponent<DUAdsController>();
     panels = Nimbra::Ads::AdsPanelKit::Build(canvas, Nimbra::Ads::AdsScreen::Creator);
+    controller->panels = panels;
     player = MakePlayer();
   }
   static bool Shown(Engine::Component* c) {

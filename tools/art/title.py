@@ -173,7 +173,10 @@ BORDERS = {"dropdown": [48, 40, 96, 40]}
 
 # ---- the splash clip: the logo pops in over the candy sky, sparkles twinkle around it.
 SPLASH_FPS = 16
-SPLASH_FRAMES = 40  # 2.5 s
+SPLASH_FRAMES = 40  # 2.5 s of drawn frames
+# The clip plays six seconds, holding its last drawn frame after the animation, so that a tap
+# after three seconds (the splash's skip) has a clip left to skip.
+SPLASH_SECONDS = 6
 SPLASH_SIZE = (540, 960)  # baked size; drawn on the 1080 x 1920 design canvas
 
 
@@ -223,6 +226,8 @@ def fmt1(v, digits=2):
 def splash_clip():
     """The frames (name, drawing) and the clip description of the video splash."""
     frames = [("frame_%02d" % i, (lambda k: lambda d: splash_frame(d, k))(i)) for i in range(SPLASH_FRAMES)]
+    shown = [name + ".png" for name, _ in frames]
+    shown += shown[-1:] * (SPLASH_FPS * SPLASH_SECONDS - len(shown))
     clip = {"format": "tinselle-clip", "version": 1, "fps": SPLASH_FPS, "width": SPLASH_SIZE[0],
-            "height": SPLASH_SIZE[1], "frames": [name + ".png" for name, _ in frames]}
+            "height": SPLASH_SIZE[1], "frames": shown}
     return frames, clip

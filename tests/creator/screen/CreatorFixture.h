@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ads/locks/DUAdsSuccessTipsPanel.h"
 #include "ads/screen/AdsPanels.h"
 #include "ads/screen/VideoQuestion.h"
 #include "core/app/Session.h"
@@ -14,6 +15,7 @@
 #include "creator/character/DUSelectPlayer.h"
 #include "creator/items/DUItems.h"
 #include "creator/items/DUSpriteScrollView.h"
+#include "creator/screen/ChangeClothesPanel.h"
 #include "creator/screen/DUPlayerCreatorCanvas.h"
 #include "creator/screen/PlayerCreatorScene.h"
 #include "creator/screen/SettingDataManager.h"
@@ -91,9 +93,16 @@ class CreatorFixture : public AdsTesting::AdsFixture {
   static Engine::SceneObject* Tile(const std::string& dataName, int n) {
     return Find("ChangeClothesPanel/View/" + dataName + "/Content/" + std::to_string(n));
   }
+  /// The creator's ad panels, as its builder handed them to the screen's reward controller.
+  static Nimbra::Ads::AdsPanels* Panels() {
+    Engine::SceneObject* clothes = Scene().changeClothesPanel.Get();
+    auto* rewards = clothes ? clothes->GetComponent<ChangeClothesPanel>() : nullptr;
+    return rewards ? rewards->panels.Get() : nullptr;
+  }
+  static DUAdsSuccessTipsPanel* SuccessPanel() { return Nimbra::Ads::AdsPanels::SuccessPanelOf(Panels()); }
   /// "Yes" to the question a locked item asks before its video; false when none was asked.
   static bool SayYesToTheVideo() {
-    Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::Question();
+    Nimbra::Ads::VideoQuestion* question = Nimbra::Ads::AdsPanels::QuestionOf(Panels());
     if (!question || !question->IsAsking()) return false;
     question->GetComponent<DUSelectPanel>()->AffirmClick();
     return true;

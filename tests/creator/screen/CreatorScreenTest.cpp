@@ -112,7 +112,7 @@ TEST_F(CreatorScreenTest, ALockedItemAsksForAVideoAndIsUnlockedAndWornOnlyAfterT
   EXPECT_EQ(Worn(LabelKey(CharacterSlot::Headgear)), "clothes0") << "the unlock alone dresses nothing";
   Seconds(1.2);
   EXPECT_FALSE(Badged(locked));
-  DUAdsSuccessTipsPanel* panel = Nimbra::Ads::AdsPanels::SuccessPanel();
+  DUAdsSuccessTipsPanel* panel = SuccessPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->GetSceneObject()->ActiveInHierarchy());
   panel->OnClick();  // "Wear it"
@@ -420,7 +420,7 @@ TEST_F(CreatorScreenTest, HairColourZeroOfAFreeStyleIsFreeAndEveryOtherColourHas
   WatchToTheEndAndClose();
   EXPECT_FALSE(Prefs::GetBool(style->Key + "HairItems|2IsLockAds", true));
   EXPECT_TRUE(Prefs::GetBool(style->Key + "HairItems|3IsLockAds", true));
-  Nimbra::Ads::AdsPanels::SuccessPanel()->OnClick();
+  SuccessPanel()->OnClick();
   EXPECT_EQ(Player().hairIndex, 2);
   EXPECT_EQ(style->colorIndex, 2);
 }
@@ -442,7 +442,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   list->colorItems[2]->OnTouchDown();
   ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
-  Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
+  SuccessPanel()->OnDeletClick();
   Seconds(1.5);  // the next video loads
   panel->SetActive(true);
   header->Initialize(item, nullptr);
@@ -450,7 +450,7 @@ TEST_F(CreatorScreenTest, AHairColourUnlockedInEitherViewIsUnlockedInEveryView) 
   grid->grids[3]->ChangeToggle(false);
   ASSERT_TRUE(SayYesToTheVideo());
   WatchToTheEndAndClose();
-  Nimbra::Ads::AdsPanels::SuccessPanel()->OnDeletClick();
+  SuccessPanel()->OnDeletClick();
   Prefs::SetBool(style->Key + "HairItems|4IsLockAds", false);
   Prefs::SetBool(style->Key + "|5IsLockAds", false);
 

@@ -244,6 +244,43 @@ TEST_F(ResourcesTest, AHiddenImageLetsGoOfItsPictureAndShowsItAgainWhenShown) {
   EXPECT_EQ(image->GetSprite(), code);
 }
 
+// The worker hands its decode over as the decoder's own surface (one copy of the pixels, not
+// two); the texture is the one a decode on the main thread makes, with or without alpha.
+TEST_F(ResourcesTest, APictureDecodedOnTheWorkerIsThePictureTheMainThreadDecodes) {
+  Image shaded = Image::Filled(6, 4, {0, 0, 0, 0});
+  for (int y = 0; y < shaded.height; ++y)
+    for (int x = 0; x < shaded.width; ++x)
+      shaded.Set(x, y,
+                 {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(60 * y), 200,
+                  static_cast<std::uint8_t>(255 - 30 * x)});
+  const std::string withAlpha = (dir / "shaded.png").string();
+  ASSERT_TRUE(ImageCodec::EncodePngFile(shaded, withAlpha));
+  // No alpha channel: the decoder's surface is converted to RGBA first.
+  const std::string opaque = (dir / "opaque.bmp").string();
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgb);
+  for (int i = 0; i < rgb->pitch * rgb->h; ++i)
+    static_cast<std::uint8_t*>(rgb->pixels)[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_EQ(SDL_SaveBMP(rgb, opaque.c_str()), 0);
+  SDL_FreeSurface(rgb);
+
+  for (const std::string& file : {withAlpha, opaque}) {
+    SCOPED_TRACE(file);
+    TextureCache::Request(file);
+    TextureCache::WaitFor(file);
+    const TexturePtr fromWorker = TextureCache::Find(file);
+    const TexturePtr onMainThread = ImageCodec::LoadTexture(file);
+    ASSERT_TRUE(fromWorker);
+    ASSERT_TRUE(onMainThread);
+    EXPECT_EQ(fromWorker->IsOpaque(), onMainThread->IsOpaque());
+    EXPECT_EQ(fromWorker->IsOpaque(), file == opaque);
+    const Image a = fromWorker->ReadPixels(), b = onMainThread->ReadPixels();
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.rgba, b.rgba);
+  }
+}
+
 // A panel built with its pictures and hidden before it was ever shown (a list of rewards nobody
 // has opened) costs no decode and holds nothing until it is shown.
 TEST_F(ResourcesTest, AnImageHiddenBeforeItWasEverShownDecodesNothingUntilShown) {
@@ -331,6 +368,33 @@ TEST_F(ResourcesTest, AScenesPicturesAreDecodedOnTheWorkerWhileItLoadsAndHeldUnt
   EXPECT_TRUE(load->IsDone());
   TextureCache::HoldDecodes(false);
   ScenePictures::Register("Pictured", nullptr);
+}
+
+// Pictures a screen may need in a hurry (the panel that covers it when the player leaves) are
+// decoded without holding up a frame, stay while that screen is open, whatever the budget, and
+// go when another screen opens; coming back keeps them ready again.
+TEST_F(ResourcesTest, PicturesKeptReadyStayWhileTheirSceneIsOpenAndGoWithIt) {
+  const std::vector<std::string> panel{"art/parts/hat_red", "art/parts/hat_blue"};
+  SceneManager::Register("Editing", [&](Scene&) { ScenePictures::KeepReadyWhileOpen(panel); });
+  SceneManager::Register("Plain", [](Scene&) {});
+  TextureCache::SetBudgetBytes(0);  // nothing unused may stay
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit ? "back on the screen" : "first visit");
+    TextureCache::ResetStats();
+    SceneManager::LoadScene("Editing");
+    EXPECT_EQ(TextureCache::PendingCount(), 2);
+    for (int i = 0; i < 5 && ScenePictures::KeptReadyCount() < 2; ++i) Step();
+    EXPECT_EQ(ScenePictures::KeptReadyCount(), 2);
+    Step(3);
+    EXPECT_TRUE(Resources::IsSpriteReady("art/parts/hat_red")) << "kept while the screen is open";
+    EXPECT_TRUE(Resources::IsSpriteReady("art/parts/hat_blue"));
+    EXPECT_EQ(TextureCache::GetStats().mainThreadDecodes, 0);
+
+    SceneManager::LoadScene("Plain");
+    EXPECT_EQ(ScenePictures::KeptReadyCount(), 0);
+    Step();
+    EXPECT_FALSE(Resources::IsSpriteReady("art/parts/hat_red")) << "another screen opened: they go";
+  }
 }
 
 }  // namespace
