@@ -76,7 +76,9 @@ SDL_Rect BoundsOf(const float* xs, const float* ys, std::size_t count) {
   const auto [y0, y1] = std::minmax_element(ys, ys + count);
   // Far off the target (or not a number): as good as everywhere.
   constexpr float kFar = 1 << 24;
-  if (!(*x0 > -kFar && *x1<kFar&& * y0> - kFar && *y1 < kFar)) return {-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+  const bool nearX = *x0 > -kFar && *x1 < kFar;
+  const bool nearY = *y0 > -kFar && *y1 < kFar;
+  if (!nearX || !nearY) return {-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
   const int left = static_cast<int>(std::floor(*x0)) - kBoundsMargin;
   const int top = static_cast<int>(std::floor(*y0)) - kBoundsMargin;
   const int right = static_cast<int>(std::ceil(*x1)) + kBoundsMargin;

@@ -1,5 +1,8 @@
 #include "game/shared/LoadingPanelTemplate.h"
 
+#include <string>
+#include <vector>
+
 #include "core/app/SceneChange.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ScenePictures.h"
@@ -37,15 +40,25 @@ struct Layout {
 };
 constexpr Layout kLayout{};
 
+// The panel's pictures; every one is kept ready on the editing screens (KeepLoadingPanelReady).
+struct Art {
+  const char* backdrop = "ui/loading_bg";
+  const char* logo = "ui/logo";
+  const char* card = Kit::kPanelCardArt;
+  const char* bar = "ui/progress_bar";
+  const char* fill = "ui/progress_fill";
+};
+constexpr Art kArt{};
+
 void BuildLoadingPanel(SceneObject& root) {
   root.AddComponent<Canvas>()->SetSortingOrder(kLoadingPanelOrder);
   root.AddComponent<CanvasScaler>();
   Transform* t = root.GetTransform();
 
   // The backdrop takes every tap, so nothing under the panel reacts while it loads.
-  Kit::Picture(Kit::Fill("Background", t), "ui/loading_bg", true);
+  Kit::Picture(Kit::Fill("Background", t), kArt.backdrop, true);
   RectTransform* logo = Kit::Node("Logo", t, {0.5f, 0.5f}, kLayout.logoAt, kLayout.logoSize);
-  Kit::Picture(logo, "ui/logo")->SetPreserveAspect(true);
+  Kit::Picture(logo, kArt.logo)->SetPreserveAspect(true);
   Tweens::Scale(logo, 1.04f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
   // The bar sits on a card so it reads on any part of the backdrop.
@@ -54,10 +67,9 @@ void BuildLoadingPanel(SceneObject& root) {
   Kit::LocalizedLabel(Kit::Node("Loading", card, {0.5f, 1.0f}, kLayout.loadingAt, kLayout.loadingSize), "Loading",
                       Kit::kHeadingSize);
   RectTransform* track = Kit::Node("Bar", card, {0.5f, 0.5f}, kLayout.barAt, kLayout.barSize);
-  Kit::Picture(track, "ui/progress_bar");
-  UiImage* fill =
-      Kit::Picture(Kit::Fill("Fill", track, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset),
-                   "ui/progress_fill");
+  Kit::Picture(track, kArt.bar);
+  UiImage* fill = Kit::Picture(
+      Kit::Fill("Fill", track, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset, kLayout.fillInset), kArt.fill);
   fill->SetType(UiImage::Type::Filled);
   fill->SetFillMethod(UiImage::FillMethod::Horizontal);
   fill->SetFillAmount(0.0f);
@@ -73,8 +85,10 @@ void BuildLoadingPanel(SceneObject& root) {
 }  // namespace
 
 void KeepLoadingPanelReady() {
-  ScenePictures::KeepReadyWhileOpen(
-      {"art/ui/loading_bg", "art/ui/logo", "art/ui/panel", "art/ui/progress_bar", "art/ui/progress_fill"});
+  std::vector<std::string> pictures;
+  for (const char* art : {kArt.backdrop, kArt.logo, kArt.card, kArt.bar, kArt.fill})
+    pictures.push_back(Kit::ArtResource(art));
+  ScenePictures::KeepReadyWhileOpen(pictures);
 }
 
 void RegisterLoadingPanelTemplate() {

@@ -39,11 +39,13 @@ RectTransform* ScreenCanvas(const std::string& name, int sortOrder) {
   return rt;
 }
 
+std::string ArtResource(const std::string& artPath) { return "art/" + artPath; }
+
 UiImage* Picture(RectTransform* rt, const std::string& artPath, bool raycast) {
   auto* image = rt->GetSceneObject()->AddComponent<UiImage>();
   // The picture comes from the background decoder (the frame waits for it); whether it is a
   // 9-slice is known from the art manifest without it.
-  image->SetSpriteSource(SpriteSource::FromPath("art/" + artPath));
+  image->SetSpriteSource(SpriteSource::FromPath(ArtResource(artPath)));
   const ArtEntry* art = Resources::FindArt(artPath);
   const bool sliced = art && (art->border.x > 0 || art->border.y > 0 || art->border.z > 0 || art->border.w > 0);
   image->SetType(sliced ? UiImage::Type::Sliced : UiImage::Type::Simple);
@@ -103,7 +105,7 @@ void SetUsable(Button* button, bool usable) {
   }
 }
 
-UiImage* PanelCard(RectTransform* rt) { return Picture(rt, "ui/panel", true); }
+UiImage* PanelCard(RectTransform* rt) { return Picture(rt, kPanelCardArt, true); }
 
 RectTransform* Backdrop(const std::string& name, Transform* parent, std::function<void()> dismiss) {
   RectTransform* rt = Fill(name, parent);

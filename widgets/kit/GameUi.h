@@ -65,6 +65,8 @@ Engine::RectTransform* Fill(const std::string& name, Engine::Transform* parent, 
 /// A full-screen overlay canvas scaled to the 1080 x 1920 design size, drawn at sortOrder.
 Engine::RectTransform* ScreenCanvas(const std::string& name, int sortOrder = 0);
 
+/// The resource path of the picture at artPath ("ui/panel" -> "art/ui/panel").
+std::string ArtResource(const std::string& artPath);
 /// An image of the picture at artPath ("ui/panel") on rt; sliced when the picture has borders.
 Engine::UiImage* Picture(Engine::RectTransform* rt, const std::string& artPath, bool raycast = false);
 /// A flat colour fill on rt (a page or strip behind other pieces).
@@ -79,6 +81,8 @@ Engine::Button* PillButton(const std::string& name, Engine::Transform* parent, E
 /// Greys a control out (kDisabledAlpha) or brings it back, and makes it (not) interactable.
 void SetUsable(Engine::Button* button, bool usable);
 
+/// The picture of a panel card.
+inline constexpr const char* kPanelCardArt = "ui/panel";
 /// A sliced candy panel (plum outline, cream inside) filling rt.
 Engine::UiImage* PanelCard(Engine::RectTransform* rt);
 /// A full-screen dim layer under parent that makes what is on it modal (ModalBackdrop): it
